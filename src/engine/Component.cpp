@@ -1,0 +1,40 @@
+#include "engine/Component.h"
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() {
+  if (_object) {
+    RoutineScheduler& scheduler = _object->GetScene().Scheduler();
+    scheduler.StopAll(this);
+    scheduler.CancelAllInvokes(this);
+  }
+}
+
+Scene& Component::GetScene() const { return _object->GetScene(); }
+
+bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // As in most engines, an inactive component cannot start a routine.
+  if (!_object->ActiveInHierarchy()) return {};
+  return GetScene().Scheduler().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetScene().Scheduler().Stop(handle); }
+
+void Component::StopAllRoutines() { GetScene().Scheduler().StopAll(this); }
+
+void Component::Invoke(std::string name, float delaySeconds, std::function<void()> operation) {
+  GetScene().Scheduler().Invoke(this, std::move(name), delaySeconds, std::move(operation));
+}
+
+void Component::CancelInvoke(const std::string& name) { GetScene().Scheduler().CancelInvoke(this, name); }
+
+bool Component::IsInvoking(const std::string& name) const {
+  return GetScene().Scheduler().IsInvoking(this, name);
+}
+
+}  // namespace engine

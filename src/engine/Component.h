@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// Behaviour attached to a scene object. The scene calls the steps in the
+// fixed frame order (see Scene::Tick): Start once before the first update of
+// an active component, then Update and LateUpdate every frame.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& Object() const { return *_object; }
+  Scene& GetScene() const;
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+  // Timed routines owned by this component; they end when the component is
+  // destroyed or its object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Delayed call of one of this component's operations, by name.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> operation);
+  void CancelInvoke(const std::string& name);
+  bool IsInvoking(const std::string& name) const;
+
+ protected:
+  friend class Scene;
+  friend class SceneObject;
+
+  virtual void Awake() {}  // when the component is added
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+ private:
+  SceneObject* _object = nullptr;
+  bool _enabled = true;
+  bool _started = false;
+};
+
+}  // namespace engine

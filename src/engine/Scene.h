@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+class Scene;
+
+// A template builds an object tree and returns its root.
+using ObjectTemplate = std::function<SceneObject&(Scene&)>;
+
+// Owns the scene objects and runs one frame at a time in a fixed order.
+class Scene {
+ public:
+  explicit Scene(Log& log);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Log& GetLog() const { return *_log; }
+  RoutineScheduler& Scheduler() { return _scheduler; }
+
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const glm::vec3& position);
+  SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject& parent);
+  // Marks an object and its children for destruction; they are swept after
+  // the frame's updates, never in the middle of them.
+  void Destroy(SceneObject& object);
+
+  SceneObject* Find(const std::string& name) const;
+  SceneObject* FindWithTag(const std::string& tag) const;
+  std::vector<SceneObject*> Objects() const;
+
+  // One frame, always in this order:
+  //   frame-start steps (input) -> Start of new components -> Update ->
+  //   timed routines and delayed calls that are due -> LateUpdate -> destroys.
+  // Rendering is the platform's, after Tick returns.
+  void Tick(float deltaSeconds);
+  // Adds a step that runs first in every frame (the input system's).
+  void AddFrameStartStep(std::function<void()> step) { _frameStartSteps.push_back(std::move(step)); }
+
+  float DeltaTime() const { return _deltaTime; }
+  double Time() const { return static_cast<double>(_scheduler.NowMicros()) / 1e6; }
+  std::uint64_t FrameCount() const { return _frameCount; }
+
+ private:
+  friend class SceneObject;
+  void RunStarts();
+  void SweepDestroyed();
+  void MarkDestroyed(SceneObject& object);
+
+  Log* _log;
+  RoutineScheduler _scheduler;
+  std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
+  std::vector<std::function<void()>> _frameStartSteps;
+  bool _hasDestroyed = false;
+  float _deltaTime = 0.0f;
+  std::uint64_t _frameCount = 0;
+};
+
+}  // namespace engine

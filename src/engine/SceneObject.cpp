@@ -1,0 +1,97 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* object = this; object; object = object->_parent)
+    if (!object->_active) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (_active == active) return;
+  const bool wasActive = ActiveInHierarchy();
+  _active = active;
+  if (wasActive && !active) StopRoutinesInHierarchy();
+}
+
+void SceneObject::StopRoutinesInHierarchy() {
+  for (const auto& component : _components) _scene->Scheduler().StopAll(component.get());
+  for (SceneObject* child : _children)
+    if (child->_active) child->StopRoutinesInHierarchy();
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+  for (SceneObject* child : _children)
+    if (child->_name == name) return child;
+  return nullptr;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+  if (parent == _parent) return;
+  for (SceneObject* p = parent; p; p = p->_parent)
+    if (p == this) return;  // would make a cycle
+  const glm::vec3 worldPosition = Position();
+  const glm::quat worldRotation = Rotation();
+  const glm::vec3 worldScale = LossyScale();
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = parent;
+  if (_parent) _parent->_children.push_back(this);
+  if (keepWorld) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
+    _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+  }
+}
+
+glm::vec3 SceneObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void SceneObject::SetPosition(const glm::vec3& world) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+}
+
+glm::quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+
+void SceneObject::SetRotation(const glm::quat& world) {
+  _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
+}
+
+glm::vec3 SceneObject::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+
+glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
+  const glm::vec3 inParent = _localPosition + _localRotation * (_localScale * local);
+  return _parent ? _parent->TransformPoint(inParent) : inParent;
+}
+
+glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& world) const {
+  const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
+  return (glm::inverse(_localRotation) * (inParent - _localPosition)) / _localScale;
+}
+
+void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& up) {
+  const glm::vec3 direction = target - Position();
+  if (glm::length(direction) < 1e-6f) return;
+  // quatLookAtLH: the forward axis (+z) points along the direction.
+  SetRotation(glm::quatLookAtLH(glm::normalize(direction), up));
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->_object = this;
+  Component& added = *component;
+  _components.push_back(std::move(component));
+  added.Awake();
+}
+
+}  // namespace engine

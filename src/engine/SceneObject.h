@@ -1,0 +1,111 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Scene;
+
+// A node of the scene: a name, a tag, an active flag, a transform relative
+// to its parent, children and components. Objects are owned by their Scene.
+class SceneObject {
+ public:
+  SceneObject(Scene& scene, std::string name);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  Scene& GetScene() const { return *_scene; }
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+
+  // Showing and hiding. Deactivating stops the timed routines of every
+  // component that stops being active in the hierarchy.
+  bool ActiveSelf() const { return _active; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroyed() const { return _destroyed; }
+
+  SceneObject* Parent() const { return _parent; }
+  const std::vector<SceneObject*>& Children() const { return _children; }
+  SceneObject* FindChild(const std::string& name) const;
+  // Attaches to a new parent (or detaches with nullptr); keeps the world
+  // position, rotation and scale when keepWorld is true.
+  void SetParent(SceneObject* parent, bool keepWorld = true);
+
+  // Transform. Local values are relative to the parent.
+  const glm::vec3& LocalPosition() const { return _localPosition; }
+  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  const glm::quat& LocalRotation() const { return _localRotation; }
+  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  const glm::vec3& LocalScale() const { return _localScale; }
+  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& world);
+  glm::vec3 LossyScale() const;
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+  // Turns the object so that its forward axis points at `target`.
+  void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& component : _components)
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    return nullptr;
+  }
+
+  template <typename T>
+  T* GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) return own;
+    for (SceneObject* child : _children)
+      if (T* found = child->GetComponentInChildren<T>()) return found;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+ private:
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> component);
+  void StopRoutinesInHierarchy();
+
+  Scene* _scene;
+  std::string _name;
+  std::string _tag;
+  bool _active = true;
+  bool _destroyed = false;
+  SceneObject* _parent = nullptr;
+  std::vector<SceneObject*> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "game/domain/EmployeeMoraleState.h"
+#include "game/domain/EmployeeType.h"
+#include "game/domain/Task.h"
+
+// The record of one desk slot's employee. Shared by reference between the
+// profile, the desk slot and the staff list.
+class Employee {
+ public:
+  Employee() = default;
+  // A desk slot's initial record, with its scene-set values.
+  explicit Employee(EmployeeType type, EmployeeMoraleState moraleState = EmployeeMoraleState::Motivated)
+      : _moraleState(moraleState), _type(type) {}
+
+  void AddTotalTask() { ++_totalTaskDone; }
+  void AddTaskDone() { ++_taskDoneForDance; }
+  void ResetTaskDone() { _taskDoneForDance = 0; }
+  void Hire() { _isHired = true; }
+  void AddLevel() { ++_level; }
+  void ResetLevel() { _level = 0; }
+  // true: one step better (towards Motivated); false: one step worse.
+  // Callers keep the morale within Motivated to Resignation.
+  void ChangeMoralState(bool isIncrease) {
+    _moralLevel += isIncrease ? -1 : 1;
+    _moraleState = static_cast<EmployeeMoraleState>(_moralLevel);
+  }
+  void SetMoraleState(std::int32_t moraleIndex) {
+    _moralLevel = moraleIndex;
+    _moraleState = static_cast<EmployeeMoraleState>(moraleIndex);
+  }
+
+  std::int32_t Level() const { return _level; }
+  EmployeeMoraleState MoraleState() const { return _moraleState; }
+  EmployeeType Type() const { return _type; }
+  std::int32_t MoralLevel() const { return _moralLevel; }
+  bool IsHired() const { return _isHired; }
+  std::int32_t TaskDoneForDance() const { return _taskDoneForDance; }
+  std::int32_t TotalTaskDone() const { return _totalTaskDone; }
+
+  // Public read-write members.
+  std::shared_ptr<Task> taskDoing;
+  std::int32_t SpentTimeInCurrentMorale = 0;
+  std::int32_t Reward = 0;
+
+ private:
+  friend class ProfileJsonReader;  // fills the persisted fields when loading
+  friend class ProfileSanitizer;   // brings stored values into range
+
+  std::int32_t _level = 0;
+  std::int32_t _moralLevel = 0;
+  std::int32_t _taskDoneForDance = 0;
+  std::int32_t _totalTaskDone = 0;
+  bool _isHired = false;
+  EmployeeMoraleState _moraleState = EmployeeMoraleState::Motivated;
+  EmployeeType _type = EmployeeType::D1;
+};

@@ -1,0 +1,104 @@
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+class Recorder : public engine::Component {
+ public:
+  explicit Recorder(std::string name) : _name(std::move(name)) {}
+
+ protected:
+  void Awake() override { gTrace->push_back(_name + ".Awake"); }
+  void Start() override {
+    gTrace->push_back(_name + ".Start");
+    StartRoutine(Work());
+    Invoke("Later", 0.0f, [this] { gTrace->push_back(_name + ".Invoke"); });
+  }
+  void Update() override { gTrace->push_back(_name + ".Update"); }
+  void LateUpdate() override { gTrace->push_back(_name + ".LateUpdate"); }
+  void OnDestroy() override { gTrace->push_back(_name + ".OnDestroy"); }
+
+ private:
+  engine::Routine Work() {
+    for (;;) {
+      co_await engine::NextFrame{};
+      gTrace->push_back(_name + ".Routine");
+    }
+  }
+  std::string _name;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gTrace = &trace; }
+  void TearDown() override { gTrace = nullptr; }
+  engine::CapturedLog log;
+  std::vector<std::string> trace;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, AFrameRunsInTheFixedOrder) {
+  engine::Scene scene(log);
+  scene.AddFrameStartStep([&] { trace.push_back("Input"); });
+  scene.CreateObject("a").AddComponent<Recorder>("a");
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "Input", "a.Start", "a.Update", "a.LateUpdate"}));
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"Input", "a.Update", "a.Routine", "a.Invoke", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyIsSweptAfterTheFrameAndStopsRoutines) {
+  engine::Scene scene(log);
+  engine::SceneObject& parent = scene.CreateObject("parent");
+  engine::SceneObject& child = scene.CreateObject("child", &parent);
+  child.AddComponent<Recorder>("c");
+  scene.Tick(0.1f);
+  EXPECT_EQ(scene.Scheduler().RunningCount(), 1u);
+
+  trace.clear();
+  scene.Destroy(parent);
+  EXPECT_TRUE(child.IsDestroyed());  // marked now, swept at the end of the frame
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace.back(), "c.OnDestroy");
+  EXPECT_EQ(scene.Find("child"), nullptr);
+  EXPECT_EQ(scene.Find("parent"), nullptr);
+  EXPECT_EQ(scene.Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(SceneTest, DeactivatingStopsRoutinesAndUpdatesOfTheHierarchy) {
+  engine::Scene scene(log);
+  engine::SceneObject& parent = scene.CreateObject("parent");
+  scene.CreateObject("child", &parent).AddComponent<Recorder>("c");
+  scene.Tick(0.1f);
+  parent.SetActive(false);
+  EXPECT_EQ(scene.Scheduler().RunningCount(), 0u);
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_TRUE(trace.empty() || trace == std::vector<std::string>{"c.Invoke"});
+}
+
+TEST_F(SceneTest, ParentingKeepsTheWorldPositionAndTagsFindObjects) {
+  engine::Scene scene(log);
+  engine::SceneObject& parent = scene.CreateObject("parent");
+  parent.SetPosition({10, 0, 0});
+  parent.SetLocalScale({2, 2, 2});
+  engine::SceneObject& child = scene.CreateObject("child");
+  child.SetPosition({12, 4, 0});
+  child.SetParent(&parent);
+  EXPECT_FLOAT_EQ(child.LocalPosition().x, 1.0f);
+  EXPECT_FLOAT_EQ(child.LocalPosition().y, 2.0f);
+  EXPECT_FLOAT_EQ(child.Position().x, 12.0f);
+  child.SetParent(nullptr);
+  EXPECT_FLOAT_EQ(child.Position().y, 4.0f);
+
+  child.SetTag("MainCamera");
+  EXPECT_EQ(scene.FindWithTag("MainCamera"), &child);
+}
