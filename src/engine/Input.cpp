@@ -43,12 +43,15 @@ void Input::BeginFrame() {
     touch.fingerId = finger.id;
     touch.position = finger.position;
     touch.deltaPosition = finger.began ? glm::vec2(0.0f) : finger.position - finger.lastFramePosition;
-    if (finger.cancelled) {
+    // A finger that went down and up between two frames still shows as
+    // began in one frame and ended in the next.
+    finger.reportedEnd = !finger.began && finger.ended;
+    if (finger.began) {
+      touch.phase = TouchPhase::Began;
+    } else if (finger.cancelled) {
       touch.phase = TouchPhase::Cancelled;
     } else if (finger.ended) {
       touch.phase = TouchPhase::Ended;
-    } else if (finger.began) {
-      touch.phase = TouchPhase::Began;
     } else {
       touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
@@ -57,7 +60,7 @@ void Input::BeginFrame() {
     finger.began = false;
   }
   // A finger reported as ended or cancelled this frame leaves afterwards.
-  std::erase_if(_fingers, [](const Finger& finger) { return finger.ended; });
+  std::erase_if(_fingers, [](const Finger& finger) { return finger.reportedEnd; });
   _mouse = _pendingMouse;
   _keysDown = std::move(_pendingKeys);
   _pendingKeys.clear();

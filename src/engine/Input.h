@@ -50,6 +50,7 @@ class Input {
     bool began = true;   // not yet seen by a frame
     bool ended = false;  // released since the last frame
     bool cancelled = false;
+    bool reportedEnd = false;  // this frame showed its end
   };
   Finger* FindFinger(int fingerId);
 
