@@ -66,6 +66,7 @@ void Scene::Tick(float deltaSeconds) {
   ++_frameCount;
   _scheduler.AdvanceTo(_scheduler.NowMicros() + RoutineScheduler::ToMicros(deltaSeconds));
 
+  _input.BeginFrame();
   for (const auto& step : _frameStartSteps) step();
   RunStarts();
   // Index loops: objects and components created during a step are appended

@@ -7,6 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <glm/vec2.hpp>
+
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
@@ -28,6 +31,12 @@ class Scene {
 
   Log& GetLog() const { return *_log; }
   RoutineScheduler& Scheduler() { return _scheduler; }
+  // This frame's input; the platform feeds its raw events between frames.
+  Input& GetInput() { return _input; }
+  const Input& GetInput() const { return _input; }
+  // The size of the screen (window or canvas) in pixels; set by the platform.
+  glm::vec2 ScreenSize() const { return _screenSize; }
+  void SetScreenSize(glm::vec2 pixels) { _screenSize = pixels; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const glm::vec3& position);
@@ -41,11 +50,12 @@ class Scene {
   std::vector<SceneObject*> Objects() const;
 
   // One frame, always in this order:
-  //   frame-start steps (input) -> Start of new components -> Update ->
+  //   input (latch, then frame-start steps such as the UI event system) ->
+  //   Start of new components -> Update ->
   //   timed routines and delayed calls that are due -> LateUpdate -> destroys.
   // Rendering is the platform's, after Tick returns.
   void Tick(float deltaSeconds);
-  // Adds a step that runs first in every frame (the input system's).
+  // Adds a step that runs right after the input is latched, before Start.
   void AddFrameStartStep(std::function<void()> step) { _frameStartSteps.push_back(std::move(step)); }
 
   float DeltaTime() const { return _deltaTime; }
@@ -60,6 +70,8 @@ class Scene {
 
   Log* _log;
   RoutineScheduler _scheduler;
+  Input _input;
+  glm::vec2 _screenSize{1080.0f, 1920.0f};
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<std::function<void()>> _frameStartSteps;
   bool _hasDestroyed = false;
