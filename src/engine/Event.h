@@ -27,6 +27,10 @@ class Event {
     std::erase_if(_handlers, [token](const Entry& e) { return e.token == token; });
   }
 
+  // Drops every handler; tokens handed out before stay unique, so an old
+  // token can never remove a handler subscribed later.
+  void UnsubscribeAll() { _handlers.clear(); }
+
   void Raise(Args... args) const {
     if (_handlers.empty()) return;
     const std::vector<Entry> snapshot = _handlers;

@@ -1,0 +1,117 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+namespace {
+
+// A minimised window may report no size at all; a pixel is the least a
+// canvas works with, so that no division comes out infinite.
+glm::vec2 UsableScreen(glm::vec2 screenPixels) { return glm::max(screenPixels, glm::vec2(1.0f)); }
+
+}  // namespace
+
+void Canvas::Awake() {
+  _root = Object().GetComponent<Widget>();
+  if (!_root) _root = &Object().AddComponent<Widget>();
+  _root->_rootOf = this;
+}
+
+void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0.0f)) {
+    GetScene().GetLog().Error("Canvas " + Object().Name() + ": pixels per unit must be positive; using 1");
+    pixelsPerUnit = 1.0f;
+  }
+  _space = CanvasSpace::World;
+  _worldSize = sizeInReferenceUnits;
+  Object().SetLocalScale(glm::vec3(1.0f / pixelsPerUnit));
+}
+
+void Canvas::SetScreenMatch(ScreenMatch mode, float match) {
+  _match = mode;
+  _matchValue = std::clamp(match, 0.0f, 1.0f);
+}
+
+float Canvas::ScaleFactorFor(glm::vec2 screenPixels, ScreenMatch mode, float match) {
+  const glm::vec2 ratio = UsableScreen(screenPixels) / kReferenceResolution;
+  if (mode == ScreenMatch::Expand) return std::min(ratio.x, ratio.y);
+  const float m = std::clamp(match, 0.0f, 1.0f);
+  return std::exp2((1.0f - m) * std::log2(ratio.x) + m * std::log2(ratio.y));
+}
+
+float Canvas::ScaleFactor() const {
+  return _space == CanvasSpace::Screen ? ScaleFactorFor(GetScene().ScreenSize(), _match, _matchValue) : 1.0f;
+}
+
+glm::vec2 Canvas::Size() const {
+  if (_space == CanvasSpace::World) return _worldSize;
+  return UsableScreen(GetScene().ScreenSize()) / ScaleFactor();
+}
+
+void Canvas::PlaceOnScreen() const {
+  if (_space != CanvasSpace::Screen) return;
+  const float scale = ScaleFactor();
+  const glm::vec2 centre = UsableScreen(GetScene().ScreenSize()) * 0.5f;
+  SceneObject& object = Object();
+  object.SetLocalPosition({centre.x, centre.y, 0.0f});
+  object.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  object.SetLocalScale({scale, scale, 1.0f});
+}
+
+std::optional<glm::vec2> Canvas::WorldToScreen(const glm::vec3& world) const {
+  if (_space == CanvasSpace::Screen) return glm::vec2(world);
+  if (!_worldCamera) return std::nullopt;
+  const glm::vec3 projected = _worldCamera(world);
+  if (!(projected.z > 0.0f)) return std::nullopt;
+  return glm::vec2(projected);
+}
+
+void Canvas::UpdateLayout() { LayOut(Object()); }
+
+void Canvas::LayOut(SceneObject& object) {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  if (&object != &Object() && object.GetComponent<Canvas>()) return;  // lays itself out
+  if (const Widget* widget = object.GetComponent<Widget>()) widget->Sync();
+  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+  for (SceneObject* child : object.Children()) LayOut(*child);
+}
+
+std::vector<Graphic*> Canvas::Graphics() const {
+  std::vector<Graphic*> graphics;
+  CollectGraphics(Object(), graphics);
+  return graphics;
+}
+
+void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& graphics) const {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  if (&object != &Object() && object.GetComponent<Canvas>()) return;  // drawn as a canvas of its own
+  for (const auto& component : object.Components())
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+      graphics.push_back(graphic);
+  for (const SceneObject* child : object.Children()) CollectGraphics(*child, graphics);
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
+  std::vector<Canvas*> canvases;
+  for (SceneObject* object : scene.Objects())
+    for (const auto& component : object->Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
+        canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aOnScreen = a->_space == CanvasSpace::Screen;
+    const bool bOnScreen = b->_space == CanvasSpace::Screen;
+    if (aOnScreen != bOnScreen) return bOnScreen;
+    return a->_sortOrder < b->_sortOrder;
+  });
+  return canvases;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,13 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+void Graphic::Awake() {
+  _widget = Object().GetComponent<Widget>();
+  if (!_widget) _widget = &Object().AddComponent<Widget>();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/Widget.h"
+
+using engine::ui::Canvas;
+using engine::ui::Rect;
+using engine::ui::Widget;
+
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  glm::vec2 screen;
+  float scale;
+};
+
+class CanvasLayoutTest : public UiFixture {
+ protected:
+  // A task strip along the bottom edge and a settings button in the top-right corner.
+  Widget& AddStrip() {
+    Widget& strip = scene.CreateObject("Strip", &CanvasObject()).AddComponent<Widget>();
+    strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    strip.SetPivot({0.5f, 0.0f});
+    strip.SetSizeDelta({0.0f, 300.0f});
+    strip.SetAnchoredPosition({0.0f, 0.0f});
+    return strip;
+  }
+  Widget& AddCornerButton() {
+    Widget& button = scene.CreateObject("Settings", &CanvasObject()).AddComponent<Widget>();
+    button.SetAnchors({1.0f, 1.0f});
+    button.SetPivot({1.0f, 1.0f});
+    button.SetSizeDelta({160.0f, 160.0f});
+    button.SetAnchoredPosition({-40.0f, -40.0f});
+    return button;
+  }
+};
+
+bool Inside(const Rect& rect, glm::vec2 screen) {
+  return rect.min.x >= -1e-3f && rect.min.y >= -1e-3f && rect.max.x <= screen.x + 1e-3f &&
+         rect.max.y <= screen.y + 1e-3f;
+}
+
+}  // namespace
+
+TEST_F(CanvasLayoutTest, OneLayoutHoldsFromATallPhoneToAWideWindow) {
+  const ScreenCase cases[] = {
+      {"tall phone 9:19.5", {1080.0f, 2340.0f}, 1.0f},
+      {"reference 9:16", {1080.0f, 1920.0f}, 1.0f},
+      {"wide window 16:9", {1920.0f, 1080.0f}, 0.5625f},
+  };
+  Widget& strip = AddStrip();
+  Widget& button = AddCornerButton();
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.SetScreenSize(c.screen);
+    Frame();
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-6f);
+    EXPECT_VEC2_NEAR(canvas->Size(), c.screen / c.scale);
+
+    const Rect stripRect = strip.ScreenRect();
+    EXPECT_VEC2_NEAR(stripRect.min, glm::vec2(0.0f));
+    EXPECT_VEC2_NEAR(stripRect.max, glm::vec2(c.screen.x, 300.0f * c.scale));
+
+    const Rect buttonRect = button.ScreenRect();
+    EXPECT_TRUE(Inside(buttonRect, c.screen));
+    EXPECT_VEC2_NEAR(buttonRect.max, c.screen - 40.0f * c.scale);
+    EXPECT_VEC2_NEAR(buttonRect.Size(), glm::vec2(160.0f * c.scale));
+    EXPECT_VEC2_NEAR(button.AnchoredPosition(), glm::vec2(-40.0f));
+  }
+}
+
+TEST(CanvasScale, MatchingWidthOrHeightBlendsTheTwoRatios) {
+  const glm::vec2 wide{1920.0f, 1080.0f};
+  EXPECT_NEAR(Canvas::ScaleFactorFor(wide, engine::ui::ScreenMatch::WidthOrHeight, 0.0f), 1920.0f / 1080.0f, 1e-5f);
+  EXPECT_NEAR(Canvas::ScaleFactorFor(wide, engine::ui::ScreenMatch::WidthOrHeight, 1.0f), 1080.0f / 1920.0f, 1e-5f);
+  // Halfway between in log space: the two ratios are inverses here.
+  EXPECT_NEAR(Canvas::ScaleFactorFor(wide, engine::ui::ScreenMatch::WidthOrHeight, 0.5f), 1.0f, 1e-5f);
+  // A window with no size yet (minimised) still gives a usable scale.
+  EXPECT_GT(Canvas::ScaleFactorFor({0.0f, 0.0f}), 0.0f);
+}
+
+TEST_F(CanvasLayoutTest, NestedWidgetsStretchAndPinAgainstTheirParent) {
+  Widget& panel = scene.CreateObject("Panel", &CanvasObject()).AddComponent<Widget>();
+  panel.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  panel.SetSizeDelta({-100.0f, -100.0f});  // a 50-unit margin all round
+  Widget& label = scene.CreateObject("Label", &panel.Object()).AddComponent<Widget>();
+  label.SetAnchors({0.0f, 0.0f});
+  label.SetPivot({0.0f, 0.0f});
+  label.SetSizeDelta({100.0f, 50.0f});
+  label.SetAnchoredPosition({10.0f, 10.0f});
+  Frame();
+
+  EXPECT_VEC2_NEAR(panel.Size(), glm::vec2(980.0f, 1820.0f));
+  EXPECT_VEC2_NEAR(label.CanvasRect().min, glm::vec2(60.0f, 60.0f));
+  EXPECT_VEC2_NEAR(label.CanvasRect().max, glm::vec2(160.0f, 110.0f));
+
+  // Scaling the panel about its pivot (the centre) shrinks the label's corner towards it.
+  panel.Object().SetLocalScale(glm::vec3(0.5f));
+  EXPECT_VEC2_NEAR(label.CanvasRect().min, glm::vec2(540.0f - 480.0f * 0.5f, 960.0f - 900.0f * 0.5f));
+}
+
+TEST_F(CanvasLayoutTest, MovingTheTransformMovesTheWidgetAndAResizeKeepsItsAnchoredPosition) {
+  auto& card = AddImage("Card", CanvasObject(), {0.0f, 0.0f}, {200.0f, 300.0f});
+  Frame();
+  EXPECT_VEC2_NEAR(card.GetWidget().ScreenRect().Center(), glm::vec2(540.0f, 960.0f));
+
+  // A dragged card takes the finger's screen position as its own position.
+  card.Object().SetPosition({300.0f, 500.0f, 0.0f});
+  EXPECT_VEC2_NEAR(card.GetWidget().ScreenRect().Center(), glm::vec2(300.0f, 500.0f));
+  EXPECT_VEC2_NEAR(card.GetWidget().AnchoredPosition(), glm::vec2(-240.0f, -460.0f));
+
+  scene.SetScreenSize({1080.0f, 2340.0f});
+  Frame();
+  EXPECT_VEC2_NEAR(card.GetWidget().ScreenRect().Center(), glm::vec2(300.0f, 1170.0f - 460.0f));
+  EXPECT_VEC2_NEAR(card.GetWidget().AnchoredPosition(), glm::vec2(-240.0f, -460.0f));
+}
+
+TEST_F(CanvasLayoutTest, ReparentingKeepsTheWorldPositionOrTheAnchoredPositionAsAsked) {
+  Widget& left = scene.CreateObject("Left", &CanvasObject()).AddComponent<Widget>();
+  left.SetAnchors({0.0f, 0.5f});
+  left.SetAnchoredPosition({200.0f, 0.0f});
+  Widget& right = scene.CreateObject("Right", &CanvasObject()).AddComponent<Widget>();
+  right.SetAnchors({1.0f, 0.5f});
+  right.SetAnchoredPosition({-200.0f, 0.0f});
+  right.SetSizeDelta({300.0f, 300.0f});
+  auto& coin = AddImage("Coin", left.Object(), {10.0f, 20.0f}, {50.0f, 50.0f});
+  coin.GetWidget().SetAnchors({0.0f, 0.0f});  // off the bottom-left corner of its parent
+  Frame();
+  const glm::vec2 before = coin.GetWidget().ScreenRect().Center();
+  EXPECT_VEC2_NEAR(before, glm::vec2(200.0f - 50.0f + 10.0f, 960.0f - 50.0f + 20.0f));
+
+  coin.Object().SetParent(&right.Object(), true);
+  Frame();
+  EXPECT_VEC2_NEAR(coin.GetWidget().ScreenRect().Center(), before);
+
+  coin.Object().SetParent(&left.Object(), false);
+  coin.GetWidget().SetAnchoredPosition({10.0f, 20.0f});
+  EXPECT_VEC2_NEAR(coin.GetWidget().ScreenRect().Center(), before);
+  coin.Object().SetParent(&right.Object(), false);
+  Frame();
+  EXPECT_VEC2_NEAR(coin.GetWidget().AnchoredPosition(), glm::vec2(10.0f, 20.0f));
+  EXPECT_VEC2_NEAR(coin.GetWidget().ScreenRect().Center(), glm::vec2(880.0f - 150.0f + 10.0f, 960.0f - 150.0f + 20.0f));
+}
+
+TEST_F(CanvasLayoutTest, AWorldCanvasSitsAtItsObjectAtItsPixelsPerUnit) {
+  engine::SceneObject& desk = scene.CreateObject("Desk");
+  desk.SetPosition({10.0f, 0.0f, 5.0f});
+  engine::SceneObject& labelObject = scene.CreateObject("DeskLabel", &desk);
+  labelObject.SetLocalPosition({0.0f, 2.0f, 0.0f});
+  Canvas& world = labelObject.AddComponent<Canvas>();
+  world.SetWorldSpace({200.0f, 100.0f}, 100.0f);
+  Widget& fill = scene.CreateObject("Fill", &labelObject).AddComponent<Widget>();
+  fill.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  fill.SetSizeDelta({0.0f, 0.0f});
+  Frame();
+
+  const auto corners = fill.WorldCorners();
+  EXPECT_NEAR(glm::distance(corners[0], glm::vec3(9.0f, 1.5f, 5.0f)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(corners[2], glm::vec3(11.0f, 2.5f, 5.0f)), 0.0f, 1e-5f);
+
+  // Turned half a turn about y (as a billboard might be), the corners follow.
+  labelObject.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
+  EXPECT_NEAR(glm::distance(fill.WorldCorners()[0], glm::vec3(11.0f, 1.5f, 5.0f)), 0.0f, 1e-5f);
+  // Without a camera the canvas cannot be measured on screen.
+  EXPECT_FALSE(fill.ScreenCorners().has_value());
+  EXPECT_EQ(fill.ScreenRect(), Rect{});
+}
