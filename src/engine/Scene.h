@@ -48,6 +48,13 @@ class Scene {
   SceneObject* Find(const std::string& name) const;
   SceneObject* FindWithTag(const std::string& tag) const;
   std::vector<SceneObject*> Objects() const;
+  // Visits the live objects in creation order without building a list (the
+  // renderer walks the scene every frame).
+  template <typename Visit>
+  void ForEachObject(Visit&& visit) const {
+    for (const auto& object : _objects)
+      if (!object->_destroyed) visit(static_cast<const SceneObject&>(*object));
+  }
 
   // One frame, always in this order:
   //   input (latch, then frame-start steps such as the UI event system) ->

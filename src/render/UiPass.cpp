@@ -1,0 +1,95 @@
+#include "render/UiPass.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/UiShader.h"
+
+namespace render {
+
+std::optional<UiPass> UiPass::Create(engine::Log& log, const FontAtlas& atlas) {
+  auto program = ShaderProgram::Build(log, "ui", UiVertexShader(), UiFragmentShader());
+  if (!program) return std::nullopt;
+  UiPass pass(std::move(*program));
+  pass._matrix = pass._program.Uniform("u_matrix");
+  glUseProgram(pass._program.Id());
+  glUniform1i(pass._program.Uniform("u_atlas"), 0);
+  glUniform1f(pass._program.Uniform("u_edge"), static_cast<float>(FontAtlas::kEdgeValue) / 255.0f);
+
+  pass._atlas = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, pass._atlas.Name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  pass._indices = MakeBuffer();
+  for (Buffer& buffer : pass._buffers) {
+    buffer.vertexArray = MakeVertexArray();
+    buffer.vertices = MakeBuffer();
+    glBindVertexArray(buffer.vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass._indices.Name());
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    const GLsizei stride = sizeof(UiVertex);
+    for (GLuint location = 0; location < 6; ++location) glEnableVertexAttribArray(location);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, params)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color2)));
+    glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, stride, at(offsetof(UiVertex, kind)));
+  }
+  glBindVertexArray(0);
+  return pass;
+}
+
+void UiPass::EnsureQuadIndices(std::size_t quads) {
+  if (quads <= _indexedQuads) return;
+  std::size_t count = _indexedQuads == 0 ? 1024 : _indexedQuads;
+  while (count < quads) count *= 2;
+  std::vector<std::uint32_t> indices;
+  indices.reserve(count * 6);
+  for (std::uint32_t quad = 0; quad < count; ++quad)
+    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
+  // The element buffer is part of each vertex array's state: bind it through one.
+  glBindVertexArray(_buffers[0].vertexArray.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  _indexedQuads = count;
+}
+
+void UiPass::Upload(Slot slot, const UiBatch& batch) {
+  EnsureQuadIndices(batch.QuadCount());
+  Buffer& buffer = _buffers[static_cast<int>(slot)];
+  const auto bytes = static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(UiVertex));
+  if (bytes == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices.Name());
+  if (bytes > buffer.capacity) {
+    buffer.capacity = bytes * 3 / 2;
+    glBufferData(GL_ARRAY_BUFFER, buffer.capacity, nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.Vertices().data());
+}
+
+int UiPass::Draw(Slot slot, std::size_t first, std::size_t count, const glm::mat4& matrix) {
+  if (count == 0) return 0;
+  glUseProgram(_program.Id());
+  glUniformMatrix4fv(_matrix, 1, GL_FALSE, glm::value_ptr(matrix));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _atlas.Name());
+  glBindVertexArray(_buffers[static_cast<int>(slot)].vertexArray.Name());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
+  glBindVertexArray(0);
+  return 1;
+}
+
+}  // namespace render

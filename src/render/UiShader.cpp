@@ -1,0 +1,248 @@
+#include "render/UiShader.h"
+
+#include "render/Shape.h"
+
+namespace render {
+namespace {
+
+std::string Define(const char* name, Shape shape) {
+  return std::string("#define ") + name + " " + std::to_string(static_cast<int>(shape)) + "u\n";
+}
+
+std::string ShapeNumbers() {
+  return Define("RECT", Shape::Rect) + Define("ROUNDED_RECT", Shape::RoundedRect) + Define("PILL", Shape::Pill) +
+         Define("CIRCLE", Shape::Circle) + Define("RING", Shape::Ring) + Define("SOFT_SHADOW", Shape::SoftShadow) +
+         Define("GLYPH", Shape::Glyph) + Define("COIN", Shape::Coin) + Define("LOCK", Shape::Lock) +
+         Define("HAND", Shape::Hand) + Define("GEAR", Shape::Gear) + Define("CLOSE", Shape::Close) +
+         Define("CHECK", Shape::Check) + Define("PLUS", Shape::Plus) + Define("ARROW_UP", Shape::ArrowUp) +
+         Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) + Define("PERSON", Shape::Person) +
+         Define("CLOCK", Shape::Clock) + Define("FACE_HAPPY", Shape::FaceHappy) +
+         Define("FACE_SMILE", Shape::FaceSmile) + Define("FACE_NEUTRAL", Shape::FaceNeutral) +
+         Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) +
+         "#define FILL_HORIZONTAL " + std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" +
+         "#define FILL_RADIAL " + std::to_string(static_cast<int>(FillMode::Radial)) + "u\n";
+}
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_local;
+layout(location = 2) in vec4 a_params;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_color2;
+layout(location = 5) in uvec4 a_kind;
+uniform mat4 u_matrix;
+out vec2 v_local;
+out vec4 v_params;
+out vec4 v_color;
+out vec4 v_color2;
+flat out uint v_shape;
+flat out uint v_fill;
+void main() {
+  v_local = a_local;
+  v_params = a_params;
+  v_color = a_color;
+  v_color2 = a_color2;
+  v_shape = a_kind.x;
+  v_fill = a_kind.y;
+  gl_Position = u_matrix * vec4(a_position, 1.0);
+}
+)";
+
+// Every shape is a signed distance d (negative inside) in the quad's own
+// units; coverage() turns it into an anti-aliased alpha using how fast d
+// changes across the pixel, so the edge is one pixel soft at any scale.
+// Icons work in q = p / radius, the quad's inscribed square as [-1, 1].
+constexpr const char* kFragment = R"(
+precision highp float;
+precision highp int;
+in vec2 v_local;
+in vec4 v_params;
+in vec4 v_color;
+in vec4 v_color2;
+flat in uint v_shape;
+flat in uint v_fill;
+uniform sampler2D u_atlas;
+uniform float u_edge;
+out vec4 o_color;
+
+const float TAU = 6.28318531;
+const vec3 INK = vec3(0.27, 0.23, 0.31);
+
+float coverage(float d) {
+  float w = length(vec2(dFdx(d), dFdy(d)));
+  return clamp(0.5 - d / max(w, 1e-6), 0.0, 1.0);
+}
+vec4 paint(vec4 under, vec3 color, float alpha) { return vec4(color, 1.0) * alpha + under * (1.0 - alpha); }
+
+float sdBox(vec2 p, vec2 b) {
+  vec2 q = abs(p) - b;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
+}
+float sdRoundBox(vec2 p, vec2 b, float r) {
+  r = min(r, min(b.x, b.y));
+  return sdBox(p, b - r) - r;
+}
+float sdSegment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+  return length(pa - ba * h);
+}
+// A star of n points, its first tip straight up.
+float sdStar(vec2 p, float n, float outer, float inner) {
+  float sector = TAU / n;
+  float a = atan(p.x, p.y + 1e-7);
+  a = mod(a + sector * 0.5, sector) - sector * 0.5;
+  vec2 q = length(p) * vec2(abs(sin(a)), cos(a));
+  vec2 tip = vec2(0.0, outer);
+  vec2 e = inner * vec2(sin(sector * 0.5), cos(sector * 0.5)) - tip;
+  vec2 w = q - tip;
+  float d = length(w - e * clamp(dot(w, e) / dot(e, e), 0.0, 1.0));
+  return (e.x * w.y - e.y * w.x) < 0.0 ? -d : d;
+}
+// The part of the plane swept clockwise from straight up by amount * 360 degrees.
+float sdSector(vec2 p, float amount) {
+  if (amount >= 1.0) return -1e6;
+  if (amount <= 0.0) return 1e6;
+  float angle = amount * TAU;
+  vec2 d1 = vec2(sin(angle), cos(angle));
+  float a = atan(p.x, p.y + 1e-7);
+  if (a < 0.0) a += TAU;
+  float e0 = p.y > 0.0 ? abs(p.x) : length(p);
+  float e1 = dot(p, d1) > 0.0 ? abs(d1.x * p.y - d1.y * p.x) : length(p);
+  float e = min(e0, e1);
+  return a <= angle ? -e : e;
+}
+
+vec4 coin(vec2 q) {
+  float r = length(q);
+  vec4 c = paint(vec4(0.0), vec3(0.88, 0.58, 0.16), coverage(r - 1.0));
+  c = paint(c, vec3(1.0, 0.81, 0.32), coverage(r - 0.80));
+  c = paint(c, vec3(1.0, 0.90, 0.55), coverage(abs(r - 0.68) - 0.035) * step(0.25, q.y - q.x * 0.6));
+  return paint(c, vec3(0.93, 0.63, 0.19), coverage(sdStar(q, 5.0, 0.5, 0.24)));
+}
+float lockShape(vec2 q) {
+  float body = sdRoundBox(q - vec2(0.0, -0.3), vec2(0.66, 0.5), 0.16);
+  vec2 s = q - vec2(0.0, 0.24);
+  float arc = max(abs(length(s) - 0.38) - 0.11, -s.y);
+  float legs = min(sdSegment(q, vec2(-0.38, 0.24), vec2(-0.38, 0.0)), sdSegment(q, vec2(0.38, 0.24), vec2(0.38, 0.0))) - 0.11;
+  float hole = min(length(q - vec2(0.0, -0.22)) - 0.13, sdSegment(q, vec2(0.0, -0.22), vec2(0.0, -0.5)) - 0.065);
+  return max(min(body, min(arc, legs)), -hole);
+}
+float handShape(vec2 q) {
+  float finger = sdSegment(q, vec2(-0.1, -0.1), vec2(-0.1, 0.72)) - 0.17;
+  float palm = sdRoundBox(q - vec2(0.1, -0.44), vec2(0.42, 0.4), 0.22);
+  float thumb = sdSegment(q, vec2(-0.36, -0.34), vec2(-0.64, -0.04)) - 0.14;
+  return min(finger, min(palm, thumb));
+}
+float gearShape(vec2 q) {
+  float r = length(q);
+  float a = atan(q.x, q.y + 1e-7);
+  float teeth = clamp(cos(a * 8.0) * 2.5 + 0.3, -1.0, 1.0);
+  return max(r - (0.78 + 0.16 * teeth), -(r - 0.3));
+}
+float personShape(vec2 q) {
+  float head = length(q - vec2(0.0, 0.42)) - 0.34;
+  float body = max(sdRoundBox(q - vec2(0.0, -0.56), vec2(0.7, 0.44), 0.4), -(q.y + 0.92));
+  return min(head, body);
+}
+float clockShape(vec2 q) {
+  float rim = abs(length(q) - 0.84) - 0.12;
+  float hands = min(sdSegment(q, vec2(0.0), vec2(0.0, 0.5)), sdSegment(q, vec2(0.0), vec2(0.36, 0.0))) - 0.09;
+  return min(rim, hands);
+}
+vec4 face(vec2 q, uint mood) {
+  vec4 c = paint(vec4(0.0), vec3(1.0), coverage(length(q) - 1.0));
+  float eyes = min(length(q - vec2(-0.34, 0.2)) - 0.12, length(q - vec2(0.34, 0.2)) - 0.12);
+  float mouth;
+  if (mood == FACE_HAPPY) {
+    mouth = max(length(q - vec2(0.0, -0.12)) - 0.5, q.y + 0.12);
+  } else if (mood == FACE_SMILE) {
+    mouth = max(abs(length(q - vec2(0.0, 0.08)) - 0.5) - 0.08, q.y + 0.2);
+  } else if (mood == FACE_NEUTRAL) {
+    mouth = sdSegment(q, vec2(-0.3, -0.4), vec2(0.3, -0.4)) - 0.08;
+  } else if (mood == FACE_TIRED) {
+    eyes = min(sdSegment(q, vec2(-0.48, 0.16), vec2(-0.2, 0.16)), sdSegment(q, vec2(0.2, 0.16), vec2(0.48, 0.16))) - 0.07;
+    mouth = sdSegment(q, vec2(-0.2, -0.42), vec2(0.2, -0.42)) - 0.08;
+  } else {
+    float brows = min(sdSegment(q, vec2(-0.56, 0.48), vec2(-0.18, 0.36)), sdSegment(q, vec2(0.56, 0.48), vec2(0.18, 0.36))) - 0.07;
+    eyes = min(eyes, brows);
+    mouth = max(abs(length(q - vec2(0.0, -0.8)) - 0.42) - 0.08, -(q.y + 0.5));
+  }
+  return paint(c, INK, coverage(min(eyes, mouth)));
+}
+// White fill with a dark rim, so that the shape reads on any background.
+vec4 outlined(float d) { return paint(paint(vec4(0.0), INK, coverage(d)), vec3(1.0), coverage(d + 0.1)); }
+vec4 solid(float d) { return vec4(coverage(d)); }
+
+vec4 shapeColor(vec2 p, vec2 h) {
+  float radius = min(h.x, h.y);
+  vec2 q = p / radius;
+  float size = v_params.z;
+  if (v_shape == RECT) return solid(sdBox(p, h));
+  if (v_shape == ROUNDED_RECT || v_shape == PILL) {
+    float r = v_shape == PILL ? radius : size;
+    if (v_fill == FILL_HORIZONTAL) {
+      // A bar fills by growing from the left with its rounded end.
+      float w = h.x * v_params.w;
+      return v_params.w <= 0.0 ? vec4(0.0) : solid(sdRoundBox(p - vec2(w - h.x, 0.0), vec2(w, h.y), r));
+    }
+    return solid(sdRoundBox(p, h, r));
+  }
+  if (v_shape == CIRCLE) return solid(length(p) - radius);
+  if (v_shape == RING) {
+    float t = radius * (size > 0.0 ? size : 0.2);
+    return solid(abs(length(p) - (radius - t * 0.5)) - t * 0.5);
+  }
+  if (v_shape == SOFT_SHADOW) {
+    float r = length(p / h);
+    return vec4(exp(-3.0 * r * r) * (1.0 - smoothstep(0.75, 1.0, r)));
+  }
+  if (v_shape == COIN) return coin(q);
+  if (v_shape == LOCK) return solid(lockShape(q));
+  if (v_shape == HAND) return outlined(handShape(q));
+  if (v_shape == GEAR) return solid(gearShape(q));
+  if (v_shape == CLOSE) return solid(min(sdSegment(q, vec2(-0.55), vec2(0.55)), sdSegment(q, vec2(-0.55, 0.55), vec2(0.55, -0.55))) - 0.16);
+  if (v_shape == CHECK) return solid(min(sdSegment(q, vec2(-0.62, 0.02), vec2(-0.18, -0.44)), sdSegment(q, vec2(-0.18, -0.44), vec2(0.64, 0.5))) - 0.15);
+  if (v_shape == PLUS) return solid(min(sdSegment(q, vec2(-0.6, 0.0), vec2(0.6, 0.0)), sdSegment(q, vec2(0.0, -0.6), vec2(0.0, 0.6))) - 0.16);
+  if (v_shape == ARROW_UP) {
+    float head = min(sdSegment(q, vec2(-0.5, 0.12), vec2(0.0, 0.64)), sdSegment(q, vec2(0.5, 0.12), vec2(0.0, 0.64)));
+    return solid(min(head, sdSegment(q, vec2(0.0, -0.66), vec2(0.0, 0.6))) - 0.16);
+  }
+  if (v_shape == STAR) return solid(sdStar(q, 5.0, 1.0, 0.48));
+  if (v_shape == SPARKLE) return solid(sdStar(q, 4.0, 1.0, 0.3));
+  if (v_shape == PERSON) return solid(personShape(q));
+  if (v_shape == CLOCK) return solid(clockShape(q));
+  return face(q, v_shape);
+}
+
+void main() {
+  vec4 color;
+  if (v_shape == GLYPH) {
+    float d = u_edge - texture(u_atlas, v_local).r;
+    float w = max(length(vec2(dFdx(d), dFdy(d))), 1e-5);
+    float inner = clamp(0.5 - d / w, 0.0, 1.0);
+    float outer = clamp(0.5 - (d - v_params.x) / max(w, v_params.y), 0.0, 1.0);
+    vec4 fill = vec4(v_color.rgb, 1.0) * v_color.a;
+    vec4 rim = vec4(v_color2.rgb, 1.0) * v_color2.a;
+    color = (v_params.x > 0.0 || v_params.y > 0.0) ? fill * inner + rim * (outer - inner) : fill * inner;
+  } else {
+    vec2 h = v_params.xy;
+    color = shapeColor(v_local, h);
+    color.rgb *= v_color.rgb;
+    color *= v_color.a;
+    if (v_fill == FILL_RADIAL) color *= coverage(sdSector(v_local, v_params.w));
+    if (v_fill == FILL_HORIZONTAL && v_shape != ROUNDED_RECT && v_shape != PILL)
+      color *= coverage(v_local.x - (2.0 * v_params.w - 1.0) * h.x);
+  }
+  if (color.a <= 0.0) discard;
+  o_color = color;
+}
+)";
+
+}  // namespace
+
+std::string UiVertexShader() { return std::string("#version 300 es\n") + kVertex; }
+
+std::string UiFragmentShader() { return std::string("#version 300 es\n") + ShapeNumbers() + kFragment; }
+
+}  // namespace render
