@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/ColliderTapDetector.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -42,6 +43,10 @@ class Scene {
   // Colliders and rigid bodies; stepped by Tick.
   PhysicsWorld& GetPhysicsWorld() { return _physicsWorld; }
   const PhysicsWorld& GetPhysicsWorld() const { return _physicsWorld; }
+  // Where audio sources play. Silent until the platform gives a backend,
+  // which must outlive the scene; nullptr goes back to silence.
+  AudioBackend& GetAudioBackend() const { return *_audioBackend; }
+  void SetAudioBackend(AudioBackend* backend) { _audioBackend = backend ? backend : &_silentAudio; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const glm::vec3& position);
@@ -79,6 +84,8 @@ class Scene {
   Input _input;
   ColliderTapDetector _colliderTaps;
   PhysicsWorld _physicsWorld;
+  SilentAudioBackend _silentAudio;
+  AudioBackend* _audioBackend = &_silentAudio;
   glm::vec2 _screenSize{1080.0f, 1920.0f};
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<std::function<void()>> _frameStartSteps;
