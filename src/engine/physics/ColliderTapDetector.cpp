@@ -30,6 +30,7 @@ void NotifyHandlers(SceneObject& object) {
 }  // namespace
 
 void ColliderTapDetector::Process(Scene& scene) {
+  if (scene.GetInput().TouchCount() == 0) return;
   const Camera* camera = Camera::Main(scene);
   // Copied: a handler may act on the input.
   const std::vector<Touch> touches = scene.GetInput().Touches();
