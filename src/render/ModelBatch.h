@@ -36,6 +36,7 @@ struct ShadowInstance {
 class ModelBatch {
  public:
   void Collect(const engine::Scene& scene);
+  void Clear();
 
   const std::vector<ModelInstance>& Opaque(engine::Primitive primitive) const {
     return _opaque[static_cast<std::size_t>(primitive)];
@@ -47,7 +48,6 @@ class ModelBatch {
   std::size_t InstanceCount() const;
 
  private:
-  void Clear();
   std::array<std::vector<ModelInstance>, engine::kPrimitiveCount> _opaque;
   std::array<std::vector<ModelInstance>, engine::kPrimitiveCount> _translucent;
   std::vector<ShadowInstance> _shadows;

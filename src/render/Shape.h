@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace render {
 
@@ -13,20 +11,18 @@ enum class Shape : std::uint8_t {
   Pill,         // fully rounded ends
   Circle,
   Ring,         // thickness as a fraction of the radius
-  SoftShadow,   // blurred ellipse: blob shadows and drop shadows
+  SoftShadow,   // blurred ellipse: blob shadows
   Glyph,        // a text glyph from the font atlas
   Coin,
   Lock,
   Hand,
   Gear,
   Close,
-  Check,
-  Plus,
   ArrowUp,
   Star,
   Sparkle,
-  Person,
-  Clock,
+  Speaker,
+  Music,
   FaceHappy,
   FaceSmile,
   FaceNeutral,
@@ -35,9 +31,7 @@ enum class Shape : std::uint8_t {
 };
 
 enum class FillMode : std::uint8_t { None, Horizontal, Radial };
-
-// The procedural sprites by the names widgets use ("panel", "ring", "coin",
-// ...). See render/README.md for the list.
-std::optional<Shape> ShapeForSprite(std::string_view name);
+// Where a fill starts: the edge a bar grows from, the side a pie starts at.
+enum class FillStart : std::uint8_t { Left, Right, Bottom, Top };
 
 }  // namespace render

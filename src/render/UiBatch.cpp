@@ -30,7 +30,8 @@ void UiBatch::AddShape(const QuadFrame& frame, glm::vec2 min, glm::vec2 max, con
     corner.params = params;
     corner.color = color;
     corner.color2 = {0, 0, 0, 0};
-    corner.kind = {static_cast<std::uint8_t>(style.shape), static_cast<std::uint8_t>(style.fill), 0, 0};
+    corner.kind = {static_cast<std::uint8_t>(style.shape), static_cast<std::uint8_t>(style.fill),
+                   static_cast<std::uint8_t>(style.start), static_cast<std::uint8_t>(style.counterClockwise)};
     _vertices.push_back(corner);
   }
 }

@@ -29,6 +29,8 @@ struct ShapeStyle {
   float size = 0.0f;
   FillMode fill = FillMode::None;
   float amount = 1.0f;  // filled fraction, 0..1
+  FillStart start = FillStart::Left;
+  bool counterClockwise = false;  // radial fills
 };
 
 struct GlyphStyle {
@@ -46,7 +48,7 @@ struct UiVertex {
   glm::vec4 params;  // half width, half height, style size, fill amount (glyphs: outline, softness)
   std::array<std::uint8_t, 4> color;
   std::array<std::uint8_t, 4> color2;
-  std::array<std::uint8_t, 4> kind;  // shape, fill mode
+  std::array<std::uint8_t, 4> kind;  // shape, fill mode, fill start, counter-clockwise
 };
 static_assert(sizeof(UiVertex) == 48);
 

@@ -14,13 +14,15 @@ std::string ShapeNumbers() {
          Define("CIRCLE", Shape::Circle) + Define("RING", Shape::Ring) + Define("SOFT_SHADOW", Shape::SoftShadow) +
          Define("GLYPH", Shape::Glyph) + Define("COIN", Shape::Coin) + Define("LOCK", Shape::Lock) +
          Define("HAND", Shape::Hand) + Define("GEAR", Shape::Gear) + Define("CLOSE", Shape::Close) +
-         Define("CHECK", Shape::Check) + Define("PLUS", Shape::Plus) + Define("ARROW_UP", Shape::ArrowUp) +
-         Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) + Define("PERSON", Shape::Person) +
-         Define("CLOCK", Shape::Clock) + Define("FACE_HAPPY", Shape::FaceHappy) +
+         Define("ARROW_UP", Shape::ArrowUp) + Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) +
+         Define("SPEAKER", Shape::Speaker) + Define("MUSIC", Shape::Music) + Define("FACE_HAPPY", Shape::FaceHappy) +
          Define("FACE_SMILE", Shape::FaceSmile) + Define("FACE_NEUTRAL", Shape::FaceNeutral) +
          Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) +
          "#define FILL_HORIZONTAL " + std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" +
-         "#define FILL_RADIAL " + std::to_string(static_cast<int>(FillMode::Radial)) + "u\n";
+         "#define FILL_RADIAL " + std::to_string(static_cast<int>(FillMode::Radial)) + "u\n" +
+         "#define START_RIGHT " + std::to_string(static_cast<int>(FillStart::Right)) + "u\n" +
+         "#define START_BOTTOM " + std::to_string(static_cast<int>(FillStart::Bottom)) + "u\n" +
+         "#define START_LEFT " + std::to_string(static_cast<int>(FillStart::Left)) + "u\n";
 }
 
 constexpr const char* kVertex = R"(
@@ -37,6 +39,8 @@ out vec4 v_color;
 out vec4 v_color2;
 flat out uint v_shape;
 flat out uint v_fill;
+flat out uint v_start;
+flat out uint v_counterClockwise;
 void main() {
   v_local = a_local;
   v_params = a_params;
@@ -44,6 +48,8 @@ void main() {
   v_color2 = a_color2;
   v_shape = a_kind.x;
   v_fill = a_kind.y;
+  v_start = a_kind.z;
+  v_counterClockwise = a_kind.w;
   gl_Position = u_matrix * vec4(a_position, 1.0);
 }
 )";
@@ -61,6 +67,8 @@ in vec4 v_color;
 in vec4 v_color2;
 flat in uint v_shape;
 flat in uint v_fill;
+flat in uint v_start;
+flat in uint v_counterClockwise;
 uniform sampler2D u_atlas;
 uniform float u_edge;
 out vec4 o_color;
@@ -128,11 +136,16 @@ float lockShape(vec2 q) {
   float hole = min(length(q - vec2(0.0, -0.22)) - 0.13, sdSegment(q, vec2(0.0, -0.22), vec2(0.0, -0.5)) - 0.065);
   return max(min(body, min(arc, legs)), -hole);
 }
+// A hand pointing up and a little to the left, its fingertip near the
+// top-left corner of the quad (the point a tutorial hand shows): the index
+// finger up, the other fingers folded as knuckles over the palm, the thumb.
 float handShape(vec2 q) {
-  float finger = sdSegment(q, vec2(-0.1, -0.1), vec2(-0.1, 0.72)) - 0.17;
-  float palm = sdRoundBox(q - vec2(0.1, -0.44), vec2(0.42, 0.4), 0.22);
-  float thumb = sdSegment(q, vec2(-0.36, -0.34), vec2(-0.64, -0.04)) - 0.14;
-  return min(finger, min(palm, thumb));
+  q = mat2(0.966, -0.259, 0.259, 0.966) * (q - vec2(-0.225, 0.121)) / 0.9;
+  float finger = sdSegment(q, vec2(-0.2, 0.0), vec2(-0.2, 0.75)) - 0.2;
+  float palm = sdRoundBox(q - vec2(0.1, -0.45), vec2(0.45, 0.42), 0.25);
+  float knuckles = min(length(q - vec2(0.12, 0.0)) - 0.17, min(length(q - vec2(0.34, -0.04)) - 0.16, length(q - vec2(0.52, -0.12)) - 0.14));
+  float thumb = sdSegment(q, vec2(-0.32, -0.4), vec2(-0.62, -0.1)) - 0.15;
+  return min(min(finger, palm), min(knuckles, thumb));
 }
 float gearShape(vec2 q) {
   float r = length(q);
@@ -140,15 +153,19 @@ float gearShape(vec2 q) {
   float teeth = clamp(cos(a * 8.0) * 2.5 + 0.3, -1.0, 1.0);
   return max(r - (0.78 + 0.16 * teeth), -(r - 0.3));
 }
-float personShape(vec2 q) {
-  float head = length(q - vec2(0.0, 0.42)) - 0.34;
-  float body = max(sdRoundBox(q - vec2(0.0, -0.56), vec2(0.7, 0.44), 0.4), -(q.y + 0.92));
-  return min(head, body);
+float speakerShape(vec2 q) {
+  float box = sdBox(q - vec2(-0.56, 0.0), vec2(0.16, 0.22));
+  float cone = max(max(-0.45 - q.x, q.x - 0.02), abs(q.y) - (0.22 + (q.x + 0.45) * 0.8));
+  vec2 s = q - vec2(0.02, 0.0);
+  float wedge = abs(s.y) - s.x * 1.1;
+  float waves = max(min(abs(length(s) - 0.38) - 0.07, abs(length(s) - 0.66) - 0.07), wedge);
+  return min(min(box, cone), waves);
 }
-float clockShape(vec2 q) {
-  float rim = abs(length(q) - 0.84) - 0.12;
-  float hands = min(sdSegment(q, vec2(0.0), vec2(0.0, 0.5)), sdSegment(q, vec2(0.0), vec2(0.36, 0.0))) - 0.09;
-  return min(rim, hands);
+float musicShape(vec2 q) {
+  float heads = min(length((q - vec2(-0.46, -0.52)) * vec2(1.0, 1.3)) - 0.22, length((q - vec2(0.4, -0.38)) * vec2(1.0, 1.3)) - 0.22);
+  float stems = min(sdSegment(q, vec2(-0.27, -0.5), vec2(-0.27, 0.52)), sdSegment(q, vec2(0.59, -0.36), vec2(0.59, 0.66))) - 0.06;
+  float beam = sdSegment(q, vec2(-0.27, 0.52), vec2(0.59, 0.66)) - 0.12;
+  return min(heads, min(stems, beam));
 }
 vec4 face(vec2 q, uint mood) {
   vec4 c = paint(vec4(0.0), vec3(1.0), coverage(length(q) - 1.0));
@@ -171,7 +188,7 @@ vec4 face(vec2 q, uint mood) {
   return paint(c, INK, coverage(min(eyes, mouth)));
 }
 // White fill with a dark rim, so that the shape reads on any background.
-vec4 outlined(float d) { return paint(paint(vec4(0.0), INK, coverage(d)), vec3(1.0), coverage(d + 0.1)); }
+vec4 outlined(float d) { return paint(paint(vec4(0.0), INK, coverage(d)), vec3(1.0), coverage(d + 0.09)); }
 vec4 solid(float d) { return vec4(coverage(d)); }
 
 vec4 shapeColor(vec2 p, vec2 h) {
@@ -194,24 +211,23 @@ vec4 shapeColor(vec2 p, vec2 h) {
     return solid(abs(length(p) - (radius - t * 0.5)) - t * 0.5);
   }
   if (v_shape == SOFT_SHADOW) {
+    // Dense in the middle, fading out softly towards the rim.
     float r = length(p / h);
-    return vec4(exp(-3.0 * r * r) * (1.0 - smoothstep(0.75, 1.0, r)));
+    return vec4(1.0 - smoothstep(0.3, 1.0, r));
   }
   if (v_shape == COIN) return coin(q);
   if (v_shape == LOCK) return solid(lockShape(q));
   if (v_shape == HAND) return outlined(handShape(q));
   if (v_shape == GEAR) return solid(gearShape(q));
   if (v_shape == CLOSE) return solid(min(sdSegment(q, vec2(-0.55), vec2(0.55)), sdSegment(q, vec2(-0.55, 0.55), vec2(0.55, -0.55))) - 0.16);
-  if (v_shape == CHECK) return solid(min(sdSegment(q, vec2(-0.62, 0.02), vec2(-0.18, -0.44)), sdSegment(q, vec2(-0.18, -0.44), vec2(0.64, 0.5))) - 0.15);
-  if (v_shape == PLUS) return solid(min(sdSegment(q, vec2(-0.6, 0.0), vec2(0.6, 0.0)), sdSegment(q, vec2(0.0, -0.6), vec2(0.0, 0.6))) - 0.16);
   if (v_shape == ARROW_UP) {
     float head = min(sdSegment(q, vec2(-0.5, 0.12), vec2(0.0, 0.64)), sdSegment(q, vec2(0.5, 0.12), vec2(0.0, 0.64)));
     return solid(min(head, sdSegment(q, vec2(0.0, -0.66), vec2(0.0, 0.6))) - 0.16);
   }
   if (v_shape == STAR) return solid(sdStar(q, 5.0, 1.0, 0.48));
   if (v_shape == SPARKLE) return solid(sdStar(q, 4.0, 1.0, 0.3));
-  if (v_shape == PERSON) return solid(personShape(q));
-  if (v_shape == CLOCK) return solid(clockShape(q));
+  if (v_shape == SPEAKER) return solid(speakerShape(q));
+  if (v_shape == MUSIC) return solid(musicShape(q));
   return face(q, v_shape);
 }
 
@@ -227,12 +243,23 @@ void main() {
     color = (v_params.x > 0.0 || v_params.y > 0.0) ? fill * inner + rim * (outer - inner) : fill * inner;
   } else {
     vec2 h = v_params.xy;
-    color = shapeColor(v_local, h);
+    // A bar that fills from the right is the mirror image of one from the left.
+    vec2 p = v_local;
+    if (v_fill == FILL_HORIZONTAL && v_start == START_RIGHT) p.x = -p.x;
+    color = shapeColor(p, h);
     color.rgb *= v_color.rgb;
     color *= v_color.a;
-    if (v_fill == FILL_RADIAL) color *= coverage(sdSector(v_local, v_params.w));
     if (v_fill == FILL_HORIZONTAL && v_shape != ROUNDED_RECT && v_shape != PILL)
-      color *= coverage(v_local.x - (2.0 * v_params.w - 1.0) * h.x);
+      color *= coverage(p.x - (2.0 * v_params.w - 1.0) * h.x);
+    if (v_fill == FILL_RADIAL) {
+      // Turn the starting side to the top, where the sector begins.
+      vec2 r = v_local;
+      if (v_start == START_RIGHT) r = vec2(-r.y, r.x);
+      else if (v_start == START_BOTTOM) r = -r;
+      else if (v_start == START_LEFT) r = vec2(r.y, -r.x);
+      if (v_counterClockwise != 0u) r.x = -r.x;
+      color *= coverage(sdSector(r, v_params.w));
+    }
   }
   if (color.a <= 0.0) discard;
   o_color = color;

@@ -74,6 +74,11 @@ void ParticleEffect::Emit(int count) {
 std::vector<ParticleView> ParticleEffect::Particles() const {
   std::vector<ParticleView> views;
   views.reserve(_particles.size());
+  AppendParticles(views);
+  return views;
+}
+
+void ParticleEffect::AppendParticles(std::vector<ParticleView>& views) const {
   const bool world = _settings.space == SimulationSpace::World;
   for (const Particle& particle : _particles) {
     const float t = particle.lifetime > 0.0f ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
@@ -86,7 +91,6 @@ std::vector<ParticleView> ParticleEffect::Particles() const {
     view.glyph = _settings.shape == ParticleShape::Glyph ? _settings.glyph : '\0';
     views.push_back(view);
   }
-  return views;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class ParticleEffect : public Component {
 
   // The live particles, oldest first.
   std::vector<ParticleView> Particles() const;
+  // The same, added to the end of a list the caller keeps (the renderer
+  // gathers every effect's particles each frame without allocating).
+  void AppendParticles(std::vector<ParticleView>& views) const;
 
  protected:
   void LateUpdate() override;

@@ -17,11 +17,13 @@ constexpr char kMainCameraTag[] = "MainCamera";
 }  // namespace
 
 Camera* Camera::Main(const Scene& scene) {
-  for (SceneObject* object : scene.Objects()) {
-    if (object->Tag() != kMainCameraTag || !object->ActiveInHierarchy()) continue;
-    if (Camera* camera = object->GetComponent<Camera>(); camera && camera->Enabled()) return camera;
-  }
-  return nullptr;
+  // Asked every frame by the renderer: walk the scene without a list.
+  Camera* main = nullptr;
+  scene.ForEachObject([&main](const SceneObject& object) {
+    if (main || object.Tag() != kMainCameraTag || !object.ActiveInHierarchy()) return;
+    if (Camera* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) main = camera;
+  });
+  return main;
 }
 
 float Camera::Aspect() const {

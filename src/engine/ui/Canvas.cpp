@@ -86,8 +86,13 @@ void Canvas::LayOut(SceneObject& object) {
 
 std::vector<Graphic*> Canvas::Graphics() const {
   std::vector<Graphic*> graphics;
-  CollectGraphics(Object(), graphics);
+  Graphics(graphics);
   return graphics;
+}
+
+void Canvas::Graphics(std::vector<Graphic*>& graphics) const {
+  graphics.clear();
+  CollectGraphics(Object(), graphics);
 }
 
 void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& graphics) const {
@@ -101,17 +106,23 @@ void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& g
 
 std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (SceneObject* object : scene.Objects())
-    for (const auto& component : object->Components())
+  ActiveCanvases(scene, canvases);
+  return canvases;
+}
+
+void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
+  canvases.clear();
+  scene.ForEachObject([&canvases](const SceneObject& object) {
+    for (const auto& component : object.Components())
       if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
         canvases.push_back(canvas);
+  });
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     const bool aOnScreen = a->_space == CanvasSpace::Screen;
     const bool bOnScreen = b->_space == CanvasSpace::Screen;
     if (aOnScreen != bOnScreen) return bOnScreen;
     return a->_sortOrder < b->_sortOrder;
   });
-  return canvases;
 }
 
 }  // namespace engine::ui

@@ -76,8 +76,12 @@ class Canvas : public Component {
   // Active, enabled graphics in draw order: parents before children,
   // siblings in order, the components of one object in order.
   std::vector<Graphic*> Graphics() const;
+  // The same into a list the caller keeps (cleared first), so that a
+  // renderer walking the canvases every frame allocates nothing.
+  void Graphics(std::vector<Graphic*>& graphics) const;
   // Active canvases of a scene in draw order.
   static std::vector<Canvas*> ActiveCanvases(const Scene& scene);
+  static void ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
 
  protected:
   void Awake() override;

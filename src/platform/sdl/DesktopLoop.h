@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include <SDL_events.h>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/MouseTouch.h"
+#include "platform/sdl/WheelPinch.h"
+#include "render/Renderer.h"
+
+namespace platform {
+
+// The desktop frame loop: SDL events in (mouse as finger 0, wheel as pinch,
+// keys, window changes, quit), one application frame, the picture out.
+class DesktopLoop {
+ public:
+  DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer, engine::Log& log);
+
+  // Until the window closes or a quit signal comes; then the application's
+  // quit path. Returns the exit status.
+  int Run();
+  // Draws `frames` frames of 1/60 s, writes the last one as a PNG, takes
+  // the quit path. Returns the exit status.
+  int RunForScreenshot(const std::string& path, int frames);
+
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // While the window is minimised the game goes on, undrawn, at this pace.
+  static constexpr double kHiddenFrameSeconds = 0.1;
+  // A stall (a dragged window, a debugger) is not replayed as one huge step.
+  static constexpr float kLongestStep = 0.25f;
+
+ private:
+  void Poll();
+  void Handle(const SDL_Event& event);
+  void UpdateSizes();
+  void Quit();
+
+  engine::Application* _application;
+  GlWindow* _window;
+  render::Renderer* _renderer;
+  engine::Log* _log;
+  MouseTouch _mouse;
+  WheelPinch _wheel;
+  bool _quit = false;
+  bool _paused = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// The command line of `deskwork`.
+struct DesktopOptions {
+  std::string storePath;       // empty: the default preferences file
+  std::string screenshotPath;  // empty: run interactively
+  int frames = 1;              // with a screenshot: frames drawn before it is taken
+  bool developer = false;
+
+  // Reads the arguments after the program name. On a mistake, writes what
+  // was wrong into `error` and gives nothing.
+  static std::optional<DesktopOptions> Parse(std::span<const char* const> arguments, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace platform

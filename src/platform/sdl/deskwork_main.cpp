@@ -1,0 +1,56 @@
+// deskwork: the desktop game. See DesktopOptions for the command line.
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "engine/Log.h"
+#include "platform/posix/FilePreferencesStore.h"
+#include "platform/posix/StandardStreamsLog.h"
+#include "platform/sdl/DesktopFonts.h"
+#include "platform/sdl/DesktopLoop.h"
+#include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/QuitSignals.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/TitleApplication.h"
+#include "render/Renderer.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = platform::DesktopOptions::Parse(
+      std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)), error);
+  if (!options) {
+    std::fprintf(stderr, "deskwork: %s\n%s\n", error.c_str(), platform::DesktopOptions::Usage());
+    return 1;
+  }
+  engine::Log log(platform::StandardStreamsSink());
+  platform::QuitSignals::Install();
+
+  const bool screenshot = !options->screenshotPath.empty();
+  platform::SdlVideo video;
+  const auto started = video.Start(screenshot);
+  if (started == platform::SdlVideo::Result::NoDisplay) {
+    std::fputs("deskwork: no display found (set DISPLAY or use --screenshot)\n", stderr);
+    return 2;
+  }
+  if (started == platform::SdlVideo::Result::Offscreen) log.Info("deskwork: no display; drawing offscreen");
+
+  const auto window = platform::GlWindow::Open(log, {});
+  if (!window) return 1;
+  log.Info("deskwork: " + window->Description());
+  const auto fonts = platform::DesktopFonts::Load(log);
+  if (!fonts) return 1;
+  const auto renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);
+  if (!renderer) return 1;
+
+  // The preferences file is opened (and a damaged one set aside) before the
+  // application starts, as the game will need it.
+  platform::FilePreferencesStore store(
+      options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath() : std::filesystem::path(options->storePath),
+      log);
+  platform::TitleApplication application(log, options->developer);
+  application.Start();
+  platform::DesktopLoop loop(application, *window, *renderer, log);
+  return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();
+}

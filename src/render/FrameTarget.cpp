@@ -1,0 +1,76 @@
+#include "render/FrameTarget.h"
+
+#include <algorithm>
+#include <string>
+
+namespace render {
+namespace {
+
+// The window framebuffer's colour format, as a multisampled buffer must
+// match it to be resolved into it; 0 when it is none we can match.
+GLenum WindowColorFormat() {
+  GLint red = 0, green = 0, blue = 0, alpha = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE, &green);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, &blue);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+  if (red == 8 && green == 8 && blue == 8) return alpha == 8 ? GL_RGBA8 : alpha == 0 ? GL_RGB8 : 0;
+  if (red == 5 && green == 6 && blue == 5 && alpha == 0) return GL_RGB565;
+  return 0;
+}
+
+}  // namespace
+
+FrameTarget::FrameTarget(engine::Log& log, int wantedSamples) : _log(&log) {
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  _colorFormat = WindowColorFormat();
+  _samples = _colorFormat == 0 ? 0 : std::min(wantedSamples, static_cast<int>(maxSamples));
+  if (_samples < 2) {
+    _samples = 0;
+    _log->Info("render: no multisampling; edges rely on the shaders' smoothing");
+  }
+}
+
+void FrameTarget::Make(glm::ivec2 size) {
+  _size = size;
+  _framebuffer = MakeFramebuffer();
+  _color = MakeRenderbuffer();
+  _depth = MakeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, _colorFormat, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    _log->Error("render: the multisampled framebuffer is incomplete (status " + std::to_string(status) +
+                "); drawing to the window directly");
+    _samples = 0;
+    _framebuffer.Reset();
+    _color.Reset();
+    _depth.Reset();
+  }
+}
+
+void FrameTarget::Begin(glm::ivec2 size) {
+  if (_samples > 0 && size != _size) Make(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _framebuffer.Name() : 0);
+  glViewport(0, 0, size.x, size.y);
+}
+
+void FrameTarget::Resolve() {
+  if (_samples == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Depth is not needed past this point: tell a tiled GPU not to store it.
+  const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+  glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, discard);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace render

@@ -1,0 +1,38 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/Log.h"
+#include "render/GlObject.h"
+
+namespace render {
+
+// Where a frame is drawn: a multisampled framebuffer of the window's size,
+// resolved into the window's own at the end. Rendering to our own target
+// gives the same smooth model edges on every platform (an EGL pbuffer, a
+// WebGL canvas) whatever the window's pixel format offers. Without
+// multisampling (or with a window format it cannot resolve into) the frame
+// goes straight to the window.
+class FrameTarget {
+ public:
+  FrameTarget(engine::Log& log, int wantedSamples);
+
+  // Binds the target for a frame of this size, (re)making its buffers when
+  // the size changed.
+  void Begin(glm::ivec2 size);
+  // Copies the finished frame into the window's framebuffer and binds it.
+  void Resolve();
+  int Samples() const { return _samples; }
+
+ private:
+  void Make(glm::ivec2 size);
+
+  engine::Log* _log;
+  int _samples = 0;
+  GLenum _colorFormat = GL_RGBA8;
+  glm::ivec2 _size{0};
+  GlFramebuffer _framebuffer;
+  GlRenderbuffer _color;
+  GlRenderbuffer _depth;
+};
+
+}  // namespace render

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "OffscreenGl.h"
+#include "TestScene.h"
+#include "engine/ui/Widget.h"
+#include "platform/sdl/PngFile.h"
+
+namespace {
+
+constexpr glm::ivec2 kSize{540, 960};
+
+class RendererSmokeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    gl = OpenGl(error).release();
+    // No context is a failure of the test run, never a quiet skip.
+    ASSERT_NE(gl, nullptr) << error;
+  }
+  static void TearDownTestSuite() {
+    delete gl;
+    gl = nullptr;
+  }
+  static std::unique_ptr<tests::OffscreenGl> OpenGl(std::string& error) {
+    static engine::CapturedLog glLog;
+    return tests::OffscreenGl::Open(glLog, kSize, error);
+  }
+
+  void SetUp() override { ASSERT_NE(gl, nullptr); }
+
+  // Renders a few frames (the widgets lay out, particles fly) and reads the
+  // last one back, also kept as a PNG beside the test for a look by eye.
+  render::Image Render(engine::Scene& scene, const std::string& name, int frames = 3) {
+    scene.SetScreenSize(glm::vec2(kSize));
+    for (int i = 0; i < frames; ++i) {
+      scene.Tick(1.0f / 60.0f);
+      gl->Renderer().Render(scene);
+    }
+    render::Image image = gl->Renderer().Capture();
+    platform::WritePng(std::string(DESKWORK_TEST_OUTPUT_DIR) + "/" + name + ".png", image, log);
+    return image;
+  }
+
+  // The colour at a screen point (pixels, origin bottom left).
+  static glm::vec4 At(const render::Image& image, glm::vec2 point) {
+    const int x = std::clamp(static_cast<int>(point.x), 0, image.width - 1);
+    const int y = std::clamp(image.height - 1 - static_cast<int>(point.y), 0, image.height - 1);
+    const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    return glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
+  }
+
+  static void ExpectColor(const render::Image& image, glm::vec2 point, glm::vec3 expected, const char* what) {
+    const glm::vec3 seen(At(image, point));
+    EXPECT_LT(glm::length(seen - expected), 0.025f)
+        << what << " at " << point.x << "," << point.y << ": seen " << seen.x << " " << seen.y << " " << seen.z
+        << ", expected " << expected.x << " " << expected.y << " " << expected.z;
+  }
+
+  static tests::OffscreenGl* gl;
+  engine::CapturedLog log;
+};
+
+tests::OffscreenGl* RendererSmokeTest::gl = nullptr;
+
+TEST_F(RendererSmokeTest, DrawsTheTestSceneWithEachColourInItsPlace) {
+  engine::Scene scene(log);
+  const tests::TestScene built = tests::TestScene::Build(scene);
+  built.coins->Play();
+  const render::Image image = Render(scene, "test-scene");
+  ASSERT_EQ(image.width, kSize.x);
+  ASSERT_EQ(image.height, kSize.y);
+
+  // Not blank: a real picture has many colours.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4 * 7)
+    colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+  EXPECT_GT(colours.size(), 500u);
+
+  // Screen widgets are drawn unlit, in their own colours.
+  ExpectColor(image, built.panel->GetWidget().ScreenRect().Center() + glm::vec2(80.0f, 0.0f),
+              glm::vec3(tests::TestScene::kPanelColor), "the panel");
+  const engine::ui::Rect button = built.button->GetWidget().ScreenRect();
+  ExpectColor(image, {button.min.x + 30.0f, button.Center().y}, glm::vec3(tests::TestScene::kButtonColor),
+              "the button");
+  // The ring is filled clockwise from the top for 65 %: its right side is
+  // drawn, its left side is not.
+  const engine::ui::Rect ring = built.ring->GetWidget().ScreenRect();
+  const float ringRadius = ring.Size().x * 0.5f * 0.9f;
+  ExpectColor(image, ring.Center() + glm::vec2(ringRadius, 0.0f), glm::vec3(tests::TestScene::kRingColor),
+              "the filled ring");
+  EXPECT_GT(glm::length(glm::vec3(At(image, ring.Center() - glm::vec2(ringRadius, 0.0f))) -
+                        glm::vec3(tests::TestScene::kRingColor)),
+            0.2f);
+
+  // The floor, lit by the sun and the sky, where nothing stands.
+  const render::Lighting lighting;
+  const float sun = std::max(glm::normalize(lighting.towardsLight).y, 0.0f);
+  const glm::vec3 litFloor = glm::vec3(tests::TestScene::kFloorColor) * (lighting.skyAmbient + lighting.lightColor * sun);
+  const glm::vec3 openFloor = built.camera->WorldToScreenPoint(tests::TestScene::kOpenFloor);
+  ExpectColor(image, glm::vec2(openFloor), litFloor, "the open floor");
+  // In front of the floor plant its blob shadow darkens the floor, in the
+  // floor's own hue.
+  const glm::vec3 shaded(
+      At(image, glm::vec2(built.camera->WorldToScreenPoint(tests::TestScene::kFloorPlant + glm::vec3(0, 0, 0.35f)))));
+  EXPECT_LT(shaded.x, litFloor.x - 0.08f);
+  EXPECT_GT(shaded.x, litFloor.x * 0.5f);
+
+  // The worker's floating label: its light pill faces the camera.
+  const engine::ui::Rect label = built.worldLabel->GetWidget().ScreenRect();
+  EXPECT_GT(label.Size().x, 20.0f);
+  const glm::vec3 pill(At(image, {label.min.x + label.Size().x * 0.1f, label.Center().y}));
+  EXPECT_GT(std::min({pill.x, pill.y, pill.z}), 0.85f);
+
+  const render::FrameStats& stats = gl->Renderer().Stats();
+  EXPECT_GT(stats.particles, 0u);
+  EXPECT_LE(stats.drawCalls, 10);
+}
+
+TEST_F(RendererSmokeTest, AFullOfficeStaysAHandfulOfDrawCalls) {
+  engine::Scene scene(log);
+  tests::TestScene::Build(scene, 48);
+  Render(scene, "full-office", 1);
+  const render::FrameStats& stats = gl->Renderer().Stats();
+  EXPECT_GT(stats.modelInstances, 600u);
+  EXPECT_LE(stats.drawCalls, 10);
+}
+
+}  // namespace
