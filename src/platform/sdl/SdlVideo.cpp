@@ -17,8 +17,14 @@ SdlVideo::Result SdlVideo::Start(bool offscreenAllowed) {
   // Keep the desktop's compositor running while the game is open.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (offscreenAllowed && !displayNamed && !std::getenv("SDL_VIDEODRIVER"))
+  const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+  if (!displayNamed && !chosenDriver) {
+    // Nothing names a display: do not probe the window systems (they print
+    // their own complaints). A console display can be asked for by name
+    // (SDL_VIDEODRIVER=kmsdrm).
+    if (!offscreenAllowed) return Result::NoDisplay;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (!offscreenAllowed) return Result::NoDisplay;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -26,7 +32,14 @@ SdlVideo::Result SdlVideo::Start(bool offscreenAllowed) {
   }
   _started = true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::strcmp(driver, "offscreen") == 0 ? Result::Offscreen : Result::Display;
+  const bool windowless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (!windowless) return Result::Display;
+  // SDL falls back to a driver without windows by itself when it finds no
+  // display; only a screenshot, or someone who asked for it by name, wants that.
+  if (offscreenAllowed || chosenDriver) return Result::Offscreen;
+  SDL_Quit();
+  _started = false;
+  return Result::NoDisplay;
 }
 
 }  // namespace platform

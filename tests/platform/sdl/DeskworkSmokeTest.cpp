@@ -1,0 +1,149 @@
+// Runs the real `deskwork` program: the display fallback, the screenshot,
+// the quit path on SIGTERM and the command-line errors.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class DeskworkSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(DESKWORK_TEST_OUTPUT_DIR) / ("deskwork-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+
+  // Starts deskwork with no display in its environment (plus `extraEnv`),
+  // calls `whileRunning` with its process id, and waits for it to end.
+  Outcome Run(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv = {},
+              const std::function<void(pid_t)>& whileRunning = {}) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string variable = *entry;
+      if (variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+          variable.starts_with("SDL_VIDEODRIVER=") || variable.starts_with("ASAN_OPTIONS="))
+        continue;
+      env.push_back(variable);
+    }
+    // Mesa's drivers keep some memory to the end of the process.
+    env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (std::string& variable : env) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argv{DESKWORK_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argp;
+    for (std::string& argument : argv) argp.push_back(argument.data());
+    argp.push_back(nullptr);
+
+    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, DESKWORK_PROGRAM, &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome outcome;
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << DESKWORK_PROGRAM << ": " << std::strerror(spawned);
+      return outcome;
+    }
+    if (whileRunning) whileRunning(pid);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.out = ReadText(out);
+    outcome.err = ReadText(err);
+    return outcome;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(DeskworkSmokeTest, WithoutADisplayItSaysSoAndExitsWithStatusTwo) {
+  const Outcome outcome = Run({"--store", (dir / "store.json").string()});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err, "deskwork: no display found (set DISPLAY or use --screenshot)\n");
+}
+
+TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
+  const fs::path png = dir / "title.png";
+  const Outcome outcome =
+      Run({"--screenshot", png.string(), "--frames", "3", "--store", (dir / "store.json").string(), "--dev"});
+  ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+  EXPECT_NE(outcome.out.find("deskwork: no display; drawing offscreen"), std::string::npos) << outcome.out;
+
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr) << "no readable PNG at " << png;
+  EXPECT_EQ(width, 540);
+  EXPECT_EQ(height, 960);
+  // The white title stands out in the top third of the portrait picture.
+  int white = 0;
+  for (int y = 0; y < height / 3; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = pixels + (y * width + x) * 4;
+      if (p[0] > 250 && p[1] > 250 && p[2] > 250) ++white;
+    }
+  stbi_image_free(pixels);
+  EXPECT_GT(white, 2000);
+}
+
+TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
+  const fs::path out = dir / "stdout.txt";
+  const Outcome outcome =
+      Run({"--store", (dir / "store.json").string()}, {"SDL_VIDEODRIVER=offscreen"}, [&](pid_t pid) {
+        // Once it draws, ask it to stop.
+        for (int i = 0; i < 200 && ReadText(out).find("deskwork: OpenGL") == std::string::npos; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(pid, SIGTERM);
+      });
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("deskwork: quitting"), std::string::npos) << outcome.out;
+}
+
+TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
+  const Outcome outcome = Run({"--frames", "2"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, std::string("deskwork: --frames goes with --screenshot\n") +
+                             "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]\n");
+}
+
+}  // namespace
