@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libglm-dev
+  nlohmann-json3-dev libglm-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

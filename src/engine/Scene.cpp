@@ -67,8 +67,10 @@ void Scene::Tick(float deltaSeconds) {
   _scheduler.AdvanceTo(_scheduler.NowMicros() + RoutineScheduler::ToMicros(deltaSeconds));
 
   _input.BeginFrame();
+  _colliderTaps.Process(*this);
   for (const auto& step : _frameStartSteps) step();
   RunStarts();
+  _physicsWorld.Simulate(deltaSeconds);
   // Index loops: objects and components created during a step are appended
   // and picked up in the next frame (their Start has not run yet).
   for (std::size_t i = 0; i < _objects.size(); ++i) {

@@ -13,6 +13,9 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/physics/ColliderTapDetector.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -37,6 +40,13 @@ class Scene {
   // The size of the screen (window or canvas) in pixels; set by the platform.
   glm::vec2 ScreenSize() const { return _screenSize; }
   void SetScreenSize(glm::vec2 pixels) { _screenSize = pixels; }
+  // Colliders and rigid bodies; stepped by Tick.
+  PhysicsWorld& GetPhysicsWorld() { return _physicsWorld; }
+  const PhysicsWorld& GetPhysicsWorld() const { return _physicsWorld; }
+  // Where audio sources play. Silent until the platform gives a backend,
+  // which must outlive the scene; nullptr goes back to silence.
+  AudioBackend& GetAudioBackend() const { return *_audioBackend; }
+  void SetAudioBackend(AudioBackend* backend) { _audioBackend = backend ? backend : &_silentAudio; }
 
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const glm::vec3& position);
@@ -50,8 +60,9 @@ class Scene {
   std::vector<SceneObject*> Objects() const;
 
   // One frame, always in this order:
-  //   input (latch, then frame-start steps such as the UI event system) ->
-  //   Start of new components -> Update ->
+  //   input (latch, taps released on colliders, then frame-start steps such
+  //   as the UI event system) -> Start of new components ->
+  //   fixed physics steps that are due -> Update ->
   //   timed routines and delayed calls that are due -> LateUpdate -> destroys.
   // Rendering is the platform's, after Tick returns.
   void Tick(float deltaSeconds);
@@ -71,6 +82,10 @@ class Scene {
   Log* _log;
   RoutineScheduler _scheduler;
   Input _input;
+  ColliderTapDetector _colliderTaps;
+  PhysicsWorld _physicsWorld;
+  SilentAudioBackend _silentAudio;
+  AudioBackend* _audioBackend = &_silentAudio;
   glm::vec2 _screenSize{1080.0f, 1920.0f};
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<std::function<void()>> _frameStartSteps;

@@ -80,6 +80,12 @@ glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& world) const {
   return (glm::inverse(_localRotation) * (inParent - _localPosition)) / _localScale;
 }
 
+glm::mat4 SceneObject::LocalToWorldMatrix() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1.0f), _localScale);
+  return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
 void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& up) {
   const glm::vec3 direction = target - Position();
   if (glm::length(direction) < 1e-6f) return;

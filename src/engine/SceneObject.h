@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
@@ -58,6 +59,8 @@ class SceneObject {
   glm::vec3 LossyScale() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  // Local space to world space: position, rotation and scale of the whole chain.
+  glm::mat4 LocalToWorldMatrix() const;
   glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
   glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
