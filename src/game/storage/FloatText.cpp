@@ -28,7 +28,8 @@ bool ReadsBackTo(std::uint64_t digits, int exponent, float value) {
 // `value`. When the float's last mantissa bit is even, a decimal lying exactly
 // on an end of that interval also reads back to it (ties go to even), and it
 // can be one digit or more shorter. Such an end is always a neighbour of
-// Grisu's digits one place up, so trying those two settles it.
+// Grisu's digits one place up, so trying those two settles it (checked
+// against the standard library's shortest form over every float).
 void ShortenOntoIntervalEnd(char* digits, int& length, int& exponent, float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
