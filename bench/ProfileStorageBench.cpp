@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/Container.h"
-#include "engine/GameAnalyticsClient.h"
+#include "engine/SilentGameAnalyticsClient.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "game/domain/Profile.h"
@@ -65,14 +65,6 @@ void ReadProfile(benchmark::State& state) {
 }
 BENCHMARK(ReadProfile);
 
-class NoAnalytics : public engine::GameAnalyticsClient {
- public:
-  void Initialize() override {}
-  void NewProgressionEvent(engine::ProgressionStatus, const std::string&) override {}
-  void NewResourceEvent(engine::ResourceFlowType, const std::string&, float, const std::string&,
-                        const std::string&) override {}
-};
-
 void SaveProfileToFile(benchmark::State& state) {
   std::string folder = (std::filesystem::temp_directory_path() / "deskwork-bench-XXXXXX").string();
   if (!::mkdtemp(folder.data())) {
@@ -83,12 +75,12 @@ void SaveProfileToFile(benchmark::State& state) {
     engine::ManualClock clock = Clock();
     engine::Log log;
     platform::FilePreferencesStore preferences(std::filesystem::path(folder) / "preferences.json", log);
-    NoAnalytics analytics;
+    engine::SilentGameAnalyticsClient analytics;
     engine::Container container;
     container.RegisterInstance<platform::FilePreferencesStore, engine::PreferencesStore>(preferences);
     container.RegisterInstance<engine::Log>(log);
     container.RegisterInstance<engine::ManualClock, engine::LocalClock>(clock);
-    container.RegisterInstance<NoAnalytics, engine::GameAnalyticsClient>(analytics);
+    container.RegisterInstance<engine::SilentGameAnalyticsClient, engine::GameAnalyticsClient>(analytics);
     container.Register<ProfileStorage, IProfileStorage>();
     IProfileStorage& storage = container.Resolve<IProfileStorage>();
     FillLateGame(storage.GetProfile(), clock);

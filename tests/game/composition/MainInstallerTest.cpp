@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Container.h"
-#include "engine/GameAnalyticsClient.h"
+#include "engine/SilentGameAnalyticsClient.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -29,14 +29,6 @@ using namespace MiniModule;
 namespace config = EmployeeDataGiver::config;
 
 namespace {
-
-class SilentAnalytics : public engine::GameAnalyticsClient {
- public:
-  void Initialize() override {}
-  void NewProgressionEvent(engine::ProgressionStatus, const std::string&) override {}
-  void NewResourceEvent(engine::ResourceFlowType, const std::string&, float, const std::string&,
-                        const std::string&) override {}
-};
 
 // Initialised before the repository, it hands the holder another data set:
 // the repository's answers then show which of the two went first.
@@ -72,7 +64,7 @@ class MainInstallerTest : public ::testing::Test {
   engine::MemoryPreferencesStore preferences;
   engine::ManualClock clock{engine::DateTime()};
   engine::Random random{3};
-  SilentAnalytics analytics;
+  engine::SilentGameAnalyticsClient analytics;
   engine::Scene scene{log};
   BalanceData balance;
   TimerThatSwapsTheEmployeeData& timer = scene.CreateObject("timer").AddComponent<TimerThatSwapsTheEmployeeData>();

@@ -69,6 +69,22 @@ TEST_F(FilePreferencesStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   EXPECT_EQ(Contents(aside), R"({"Profile":"{\"_coin\":5})");
   EXPECT_EQ(platform::FilePreferencesStore(_path, _log).GetString("Profile"), "new");
   EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"preferences.json", "preferences.json.damaged"}));
+
+  // A second damaged file goes beside the first, not over it.
+  std::ofstream(_path, std::ios::trunc) << "not json";
+  platform::FilePreferencesStore again(_path, _log);
+  EXPECT_EQ(Contents(aside), R"({"Profile":"{\"_coin\":5})");
+  EXPECT_EQ(FilesInFolder(),
+            (std::vector<std::string>{"preferences.json.damaged", "preferences.json.damaged.1"}));
+}
+
+TEST_F(FilePreferencesStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
+  std::filesystem::create_directories(_path);  // a folder where the file should be: opening it for reading fails
+  platform::FilePreferencesStore store(_path, _log);
+  ASSERT_FALSE(_log.Lines().empty());
+  store.SetString("Profile", "new");
+  EXPECT_EQ(store.GetString("Profile"), "new");  // play goes on in memory
+  EXPECT_TRUE(std::filesystem::is_directory(_path));
 }
 
 }  // namespace
