@@ -87,8 +87,8 @@ int Simulation::Run(const Script& script) {
     const bool done = lastFrame ? frame >= *lastFrame : _steps.empty() && next == lines.size();
     if (done) {
       if (next < lines.size())
-        *_out << "sim: stopped after " << *_options->seconds << " s of game time; " << lines.size() - next
-              << " script lines were not reached\n";
+        *_out << "sim: stopped after " << *_options->seconds
+              << " s of game time; script lines not reached: " << lines.size() - next << '\n';
       return 0;
     }
     if (!_steps.empty()) {
