@@ -16,9 +16,7 @@ engine::ManualClock StartClock(const SimOptions& options) {
 }  // namespace
 
 HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink)
-    : _log(std::move(logSink)),
-      _clock(StartClock(options)),
-      _random(options.seed) {
+    : _log(std::move(logSink)), _clock(StartClock(options)), _random(options.seed) {
   if (options.storePath)
     _store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
   else

@@ -44,7 +44,8 @@ std::string Trimmed(const std::string& text) {
 
 // Fills the line from its words; an empty string when it is well formed.
 std::string ReadLine(const std::vector<std::string>& words, double previousTime, ScriptLine& line) {
-  if (!ReadNumber(words[0], line.time) || line.time < 0.0) return "the time must be a number of seconds, 0 or more";
+  if (!ReadNumber(words[0], line.time) || line.time < 0.0 || line.time > kLongestRunSeconds)
+    return "the time must be a number of seconds from 0 to 1e9";
   if (line.time < previousTime) return "lines must come in time order";
   if (words.size() < 2) return "a verb must follow the time";
   const VerbShape* shape = nullptr;
@@ -60,7 +61,8 @@ std::string ReadLine(const std::vector<std::string>& words, double previousTime,
       continue;
     }
     float number = 0.0f;
-    if (!ReadNumber(word, number)) return "expected " + std::string(shape->usage) + ", and \"" + word + "\" is no number";
+    if (!ReadNumber(word, number))
+      return "expected " + std::string(shape->usage) + ", and \"" + word + "\" is no number";
     line.numbers.push_back(number);
   }
   if (line.verb == Verb::Pinch && !(line.numbers[0] > 0.0f)) return "the pinch factor must be above 0";

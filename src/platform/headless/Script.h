@@ -6,12 +6,16 @@
 
 namespace platform::headless {
 
+// The longest run, in seconds of game time (about 31 years): frame numbers
+// and clock ticks stay well inside 64 bits.
+constexpr double kLongestRunSeconds = 1e9;
+
 enum class Verb { Tap, Drag, TapAt, DragAt, Pinch, Key, Quit, Dump, DumpUi };
 
 // One line of a simulation script: `<seconds> <verb> <args>`.
 struct ScriptLine {
-  int number = 0;    // in the file, from 1
-  std::string text;  // as written, for messages
+  int number = 0;     // in the file, from 1
+  std::string text;   // as written, for messages
   double time = 0.0;  // seconds of game time from the start of the run
   Verb verb = Verb::Quit;
   std::vector<std::string> words;  // object names, or the key

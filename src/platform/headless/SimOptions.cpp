@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/LocalClock.h"
+#include "platform/headless/Script.h"
 
 namespace platform::headless {
 
@@ -90,8 +91,8 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
       options.analyticsPath = std::filesystem::path(value);
     } else if (name == "--seconds") {
       double seconds = 0.0;
-      if (!ReadNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0)
-        return refuse("a number of seconds, 0 or more");
+      if (!ReadNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0 || seconds > kLongestRunSeconds)
+        return refuse("a number of seconds from 0 to 1e9");
       options.seconds = seconds;
     } else if (name == "--fps") {
       if (!ReadNumber(value, options.fps) || options.fps < 1 || options.fps > 1000)

@@ -52,9 +52,7 @@ void Simulation::AdvanceClockTo(std::int64_t frame) {
   _clock->Set(engine::DateTime(_start.Ticks() + ticks, engine::DateTimeKind::Local, _start.OffsetMinutes()));
 }
 
-glm::vec2 Simulation::FromScript(glm::vec2 point) const {
-  return {point.x, _app->GetScene().ScreenSize().y - point.y};
-}
+glm::vec2 Simulation::FromScript(glm::vec2 point) const { return {point.x, _app->GetScene().ScreenSize().y - point.y}; }
 
 // Flipping y is its own inverse.
 glm::vec2 Simulation::ToScript(glm::vec2 point) const { return FromScript(point); }
@@ -102,7 +100,9 @@ int Simulation::Run(const Script& script) {
 
 Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
   std::string error;
-  const auto locate = [&](const std::string& name) { return error.empty() ? _locator.Locate(name, error) : std::nullopt; };
+  const auto locate = [&](const std::string& name) {
+    return error.empty() ? _locator.Locate(name, error) : std::nullopt;
+  };
   const auto onScreen = [&](glm::vec2 scriptPoint) -> std::optional<glm::vec2> {
     const glm::vec2 point = FromScript(scriptPoint);
     if (error.empty() && !_locator.IsOnScreen(point))
@@ -197,8 +197,8 @@ void Simulation::DumpUi() {
   }
 }
 
-int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script,
-                  engine::ManualClock& clock, std::ostream& out) {
+int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script, engine::ManualClock& clock,
+                  std::ostream& out) {
   std::string error;
   const std::optional<Script> parsed = Script::Parse(script, error);
   if (!parsed) {

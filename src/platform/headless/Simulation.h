@@ -73,7 +73,7 @@ class Simulation {
 // frame when the script is not well formed, otherwise as Simulation::Run.
 // Everything the run reports (the driver's lines, "profile: " and "ui: "
 // lines) goes to `out`.
-int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script,
-                  engine::ManualClock& clock, std::ostream& out);
+int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script, engine::ManualClock& clock,
+                  std::ostream& out);
 
 }  // namespace platform::headless

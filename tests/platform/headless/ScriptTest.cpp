@@ -55,8 +55,9 @@ TEST(ScriptTest, ReadsEveryVerbSkippingCommentsAndBlankLines) {
 TEST(ScriptTest, TheFirstFaultyLineIsNamedWithItsNumberAndText) {
   const std::pair<std::string, std::string> cases[] = {
       {"1 wave Crate", "line 2 (1 wave Crate): unknown verb \"wave\""},
-      {"soon tap Crate", "line 2 (soon tap Crate): the time must be a number of seconds, 0 or more"},
-      {"-1 tap Crate", "line 2 (-1 tap Crate): the time must be a number of seconds, 0 or more"},
+      {"soon tap Crate", "line 2 (soon tap Crate): the time must be a number of seconds from 0 to 1e9"},
+      {"-1 tap Crate", "line 2 (-1 tap Crate): the time must be a number of seconds from 0 to 1e9"},
+      {"1e300 tap Crate", "line 2 (1e300 tap Crate): the time must be a number of seconds from 0 to 1e9"},
       {"0.5 tap Crate", "line 2 (0.5 tap Crate): lines must come in time order"},
       {"2", "line 2 (2): a verb must follow the time"},
       {"2 tap", "line 2 (2 tap): expected tap NAME"},

@@ -24,11 +24,10 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->fps, 60);
   EXPECT_EQ(defaults->screenSize, glm::ivec2(1080, 1920));
 
-  const std::optional<SimOptions> all =
-      Parse({"--store", "s.json", "--seconds", "2.5", "--fps", "30", "--seed", "4294967295", "--clock",
-             "2024-05-01T09:30:00.25-05:30", "--script", "run.txt", "--analytics", "events.jsonl", "--dev", "--size",
-             "390x844"},
-            error);
+  const std::optional<SimOptions> all = Parse({"--store", "s.json", "--seconds", "2.5", "--fps", "30", "--seed",
+                                               "4294967295", "--clock", "2024-05-01T09:30:00.25-05:30", "--script",
+                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size", "390x844"},
+                                              error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->storePath, "s.json");
   EXPECT_EQ(all->seconds, 2.5);
@@ -56,15 +55,17 @@ TEST(SimOptionsTest, BadOptionsAreRefusedWithAReason) {
       {{"--fast"}, "unknown option --fast"},
       {{"--seconds"}, "--seconds needs a value"},
       {{"--store", ""}, "--store needs a value"},
-      {{"--seconds", "-1"}, "--seconds -1: expected a number of seconds, 0 or more"},
-      {{"--seconds", "inf"}, "--seconds inf: expected a number of seconds, 0 or more"},
+      {{"--seconds", "-1"}, "--seconds -1: expected a number of seconds from 0 to 1e9"},
+      {{"--seconds", "inf"}, "--seconds inf: expected a number of seconds from 0 to 1e9"},
+      {{"--seconds", "2e9"}, "--seconds 2e9: expected a number of seconds from 0 to 1e9"},
       {{"--fps", "0"}, "--fps 0: expected frames per second from 1 to 1000"},
       {{"--fps", "29.97"}, "--fps 29.97: expected frames per second from 1 to 1000"},
       {{"--seed", "-3"}, "--seed -3: expected a whole number from 0 to 4294967295"},
       {{"--size", "1080"}, "--size 1080: expected a screen size in pixels such as 1080x1920"},
       {{"--size", "0x1920"}, "--size 0x1920: expected a screen size in pixels such as 1080x1920"},
       {{"--size", "1080x"}, "--size 1080x: expected a screen size in pixels such as 1080x1920"},
-      {{"--clock", "2024-02-30T09:00:00"}, "--clock 2024-02-30T09:00:00: expected a local time such as 2024-05-01T09:30:00+02:00"},
+      {{"--clock", "2024-02-30T09:00:00"},
+       "--clock 2024-02-30T09:00:00: expected a local time such as 2024-05-01T09:30:00+02:00"},
       {{"--clock", "yesterday"}, "--clock yesterday: expected a local time such as 2024-05-01T09:30:00+02:00"},
   };
   for (const auto& [args, message] : cases) {

@@ -46,8 +46,7 @@ class SimTestScene : public engine::Application {
  private:
   void BuildWorld();
   void BuildHud();
-  engine::ui::Image& AddImage(const std::string& name, engine::SceneObject& parent, glm::vec2 position,
-                              glm::vec2 size);
+  engine::ui::Image& AddImage(const std::string& name, engine::SceneObject& parent, glm::vec2 position, glm::vec2 size);
   engine::ui::Text& AddLabel(const std::string& name, engine::SceneObject& parent, glm::vec2 position,
                              std::string text);
   void Log(const std::string& line) { _scene.GetLog().Info(line); }
