@@ -53,7 +53,6 @@ class EmployeeInstanceManager : public engine::Component {
 
  private:
   void BindStoredRecords();
-  void RestoreSlotTypes();
 
   MiniModule::EmployeeTaskManager::EmployeeTaskManagerController* _employeeTaskManager = nullptr;
   MiniModule::TaskTimeCalculator::TaskTimeCalculatorController* _taskTimeCalculator = nullptr;
