@@ -6,14 +6,6 @@ namespace {
 
 using HireTest = OfficeFixture;
 
-StoredProfile OnlyFirstHired(std::int32_t coin) {
-  StoredProfile stored;
-  stored.coin = coin;
-  stored.employees.assign(kDeskCount, StoredEmployee{});
-  stored.employees[0].hired = true;
-  return stored;
-}
-
 TEST_F(HireTest, EverySlotSettlesItsFaceHalfASecondAfterStartUp) {
   StartGame();
   // The price is written at once, from the slot's grade.

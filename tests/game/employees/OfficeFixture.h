@@ -71,6 +71,16 @@ struct StoredProfile {
   }
 };
 
+// A profile after the tutorial whose first desk alone is hired, with
+// `coin` coins; the other desks' records are blank.
+inline StoredProfile OnlyFirstHired(std::int32_t coin = 0) {
+  StoredProfile stored;
+  stored.coin = coin;
+  stored.employees.assign(kDeskCount, StoredEmployee{});
+  stored.employees[0].hired = true;
+  return stored;
+}
+
 // A small office: nine desk slots with every part a slot drives, the real
 // rule services and profile storage through the composition root, and
 // recording stand-ins for the HUD, the tutorial and the sound. The slots'
