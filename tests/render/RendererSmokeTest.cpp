@@ -9,7 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "OffscreenGl.h"
-#include "TestScene.h"
+#include "RenderTestScene.h"
 #include "engine/ui/Widget.h"
 #include "platform/sdl/PngFile.h"
 
@@ -70,9 +70,9 @@ class RendererSmokeTest : public ::testing::Test {
 
 tests::OffscreenGl* RendererSmokeTest::gl = nullptr;
 
-TEST_F(RendererSmokeTest, DrawsTheTestSceneWithEachColourInItsPlace) {
+TEST_F(RendererSmokeTest, DrawsTheRenderTestSceneWithEachColourInItsPlace) {
   engine::Scene scene(log);
-  const tests::TestScene built = tests::TestScene::Build(scene);
+  const tests::RenderTestScene built = tests::RenderTestScene::Build(scene);
   built.coins->Play();
   const render::Image image = Render(scene, "test-scene");
   ASSERT_EQ(image.width, kSize.x);
@@ -86,30 +86,30 @@ TEST_F(RendererSmokeTest, DrawsTheTestSceneWithEachColourInItsPlace) {
 
   // Screen widgets are drawn unlit, in their own colours.
   ExpectColor(image, built.panel->GetWidget().ScreenRect().Center() + glm::vec2(80.0f, 0.0f),
-              glm::vec3(tests::TestScene::kPanelColor), "the panel");
+              glm::vec3(tests::RenderTestScene::kPanelColor), "the panel");
   const engine::ui::Rect button = built.button->GetWidget().ScreenRect();
-  ExpectColor(image, {button.min.x + 30.0f, button.Center().y}, glm::vec3(tests::TestScene::kButtonColor),
+  ExpectColor(image, {button.min.x + 30.0f, button.Center().y}, glm::vec3(tests::RenderTestScene::kButtonColor),
               "the button");
   // The ring is filled clockwise from the top for 65 %: its right side is
   // drawn, its left side is not.
   const engine::ui::Rect ring = built.ring->GetWidget().ScreenRect();
   const float ringRadius = ring.Size().x * 0.5f * 0.9f;
-  ExpectColor(image, ring.Center() + glm::vec2(ringRadius, 0.0f), glm::vec3(tests::TestScene::kRingColor),
+  ExpectColor(image, ring.Center() + glm::vec2(ringRadius, 0.0f), glm::vec3(tests::RenderTestScene::kRingColor),
               "the filled ring");
   EXPECT_GT(glm::length(glm::vec3(At(image, ring.Center() - glm::vec2(ringRadius, 0.0f))) -
-                        glm::vec3(tests::TestScene::kRingColor)),
+                        glm::vec3(tests::RenderTestScene::kRingColor)),
             0.2f);
 
   // The floor, lit by the sun and the sky, where nothing stands.
   const render::Lighting lighting;
   const float sun = std::max(glm::normalize(lighting.towardsLight).y, 0.0f);
-  const glm::vec3 litFloor = glm::vec3(tests::TestScene::kFloorColor) * (lighting.skyAmbient + lighting.lightColor * sun);
-  const glm::vec3 openFloor = built.camera->WorldToScreenPoint(tests::TestScene::kOpenFloor);
+  const glm::vec3 litFloor = glm::vec3(tests::RenderTestScene::kFloorColor) * (lighting.skyAmbient + lighting.lightColor * sun);
+  const glm::vec3 openFloor = built.camera->WorldToScreenPoint(tests::RenderTestScene::kOpenFloor);
   ExpectColor(image, glm::vec2(openFloor), litFloor, "the open floor");
   // In front of the floor plant its blob shadow darkens the floor, in the
   // floor's own hue.
   const glm::vec3 shaded(
-      At(image, glm::vec2(built.camera->WorldToScreenPoint(tests::TestScene::kFloorPlant + glm::vec3(0, 0, 0.35f)))));
+      At(image, glm::vec2(built.camera->WorldToScreenPoint(tests::RenderTestScene::kFloorPlant + glm::vec3(0, 0, 0.35f)))));
   EXPECT_LT(shaded.x, litFloor.x - 0.08f);
   EXPECT_GT(shaded.x, litFloor.x * 0.5f);
 
@@ -126,7 +126,7 @@ TEST_F(RendererSmokeTest, DrawsTheTestSceneWithEachColourInItsPlace) {
 
 TEST_F(RendererSmokeTest, AFullOfficeStaysAHandfulOfDrawCalls) {
   engine::Scene scene(log);
-  tests::TestScene::Build(scene, 48);
+  tests::RenderTestScene::Build(scene, 48);
   Render(scene, "full-office", 1);
   const render::FrameStats& stats = gl->Renderer().Stats();
   EXPECT_GT(stats.modelInstances, 600u);

@@ -31,7 +31,7 @@ void Profile::AddCoin(std::int32_t count) {
   }
 }
 
-void Profile::UpdateLevel(bool /*win*/) { ++_currentLevel; }
+void Profile::UpdateLevel(bool /*win*/) { _currentLevel = WrappingAdd(_currentLevel, 1); }
 
 void Profile::UpdateBoughtOffice(std::int32_t index, bool Value) {
   if (index < 0) return;

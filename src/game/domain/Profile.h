@@ -5,6 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "game/domain/Employee.h"
+#include "game/domain/WrappingAdd.h"
 
 namespace engine {
 class GameAnalyticsClient;
@@ -22,15 +23,15 @@ class Profile {
   // analytics client once the balance has changed. Sums saturate at the
   // 32-bit limits instead of wrapping round to the other sign.
   void AddCoin(std::int32_t count);
-  void AddTotalTask() { ++_totalTaskDone; }
+  void AddTotalTask() { _totalTaskDone = WrappingAdd(_totalTaskDone, 1); }
   void SetTime(engine::DateTime date) { _lastTimeInGame = date; }
   void EnableMusic(bool enable) { _music = enable; }
   void EnableSFX(bool enable) { _SFX = enable; }
   void SetEmployees(std::vector<std::shared_ptr<Employee>> employees) { _employees = std::move(employees); }
   void ResetTotlaLastIncome() { _totalIncomeInLastPlay = 0; }
   void UpdateLevel(bool win);
-  void UpdateOfficeLevel() { ++_officeLevel; }
-  void UpdateOfficeFloorLevel() { ++_officeFloor; }
+  void UpdateOfficeLevel() { _officeLevel = WrappingAdd(_officeLevel, 1); }
+  void UpdateOfficeFloorLevel() { _officeFloor = WrappingAdd(_officeFloor, 1); }
   // Grows the flag array when the index lies past its end.
   void UpdateBoughtOffice(std::int32_t index, bool Value);
   void FinishTutorial() { _isTutorialDone = true; }

@@ -1,13 +1,11 @@
 #include "platform/posix/FilePreferencesStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -48,17 +46,36 @@ std::string FilePreferencesStore::GetString(const std::string& key) const {
   return it == _values.end() ? std::string() : it->second;
 }
 
+bool FilePreferencesStore::ReadWholeFile(std::string& text) const {
+  const int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  char chunk[16384];
+  while (ok) {
+    const ssize_t count = ::read(fd, chunk, sizeof chunk);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ok = count == 0;
+      break;
+    }
+    text.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return ok;
+}
+
 void FilePreferencesStore::Load() {
   std::error_code error;
-  if (!std::filesystem::exists(_path, error)) return;  // a first launch
-  std::ifstream file(_path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  if (!file) {
-    _log->Error("The preferences file " + _path.string() + " can't be read: " + std::strerror(errno));
+  if (!std::filesystem::exists(_path, error) && !error) return;  // a first launch
+  std::string text;
+  if (!ReadWholeFile(text)) {
+    // Saving now would replace a file we could not read: keep it as it is.
+    _log->Error("The preferences file " + _path.string() + " can't be read; nothing will be saved this run");
+    _readOnly = true;
     return;
   }
-  const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
   if (!document.is_object()) {
     _log->Error("The preferences file " + _path.string() + " is damaged; starting with empty preferences");
     KeepDamagedFile();
@@ -74,19 +91,28 @@ void FilePreferencesStore::Load() {
 }
 
 void FilePreferencesStore::KeepDamagedFile() {
-  // Never overwrite what we could not read: move it aside for recovery.
+  // Never overwrite what we could not read: move it aside for recovery,
+  // beside any earlier damaged file rather than over it.
   std::filesystem::path aside = _path;
   aside += ".damaged";
   std::error_code error;
+  for (int n = 1; std::filesystem::exists(aside, error); ++n) {
+    aside = _path;
+    aside += ".damaged." + std::to_string(n);
+  }
   std::filesystem::rename(_path, aside, error);
-  if (error)
-    _log->Error("The damaged preferences file could not be moved aside: " + error.message());
-  else
+  if (error) {
+    _log->Error("The damaged preferences file could not be moved aside (" + error.message() +
+                "); nothing will be saved this run");
+    _readOnly = true;
+  } else {
     _log->Info("The damaged preferences file was kept as " + aside.string());
+  }
 }
 
 void FilePreferencesStore::SetString(const std::string& key, const std::string& value) {
   _values[key] = value;
+  if (_readOnly) return;
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [k, v] : _values) document[k] = v;
   // Invalid UTF-8 in a value is written replaced rather than failing the save.

@@ -27,12 +27,14 @@ class FilePreferencesStore : public engine::PreferencesStore {
 
  private:
   void Load();
+  bool ReadWholeFile(std::string& text) const;
   bool WriteAtomically(const std::string& text);
   void KeepDamagedFile();
 
   std::filesystem::path _path;
   engine::Log* _log;
   std::map<std::string, std::string> _values;
+  bool _readOnly = false;  // the file on disk could not be read and must not be replaced
 };
 
 }  // namespace platform

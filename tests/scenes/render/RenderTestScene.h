@@ -14,7 +14,7 @@ namespace tests {
 // built from several parts, a worker with a label floating above it that
 // faces the camera, particles, and a screen canvas with a panel, a button
 // with a label, a filling ring, a bar and the icon sprites.
-struct TestScene {
+struct RenderTestScene {
   static constexpr glm::vec4 kFloorColor{0.93f, 0.88f, 0.8f, 1.0f};
   static constexpr glm::vec4 kPanelColor{0.99f, 0.97f, 0.94f, 1.0f};
   static constexpr glm::vec4 kButtonColor{0.55f, 0.8f, 0.6f, 1.0f};
@@ -33,7 +33,7 @@ struct TestScene {
   engine::ParticleEffect* coins = nullptr;
 
   // Builds into an empty scene; `desks` desks in rows of four.
-  static TestScene Build(engine::Scene& scene, int desks = 6);
+  static RenderTestScene Build(engine::Scene& scene, int desks = 6);
 };
 
 }  // namespace tests

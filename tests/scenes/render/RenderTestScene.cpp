@@ -1,4 +1,4 @@
-#include "TestScene.h"
+#include "RenderTestScene.h"
 
 #include <string>
 
@@ -83,8 +83,8 @@ engine::ui::Text& AddText(engine::Scene& scene, engine::SceneObject& parent, con
 
 }  // namespace
 
-TestScene TestScene::Build(engine::Scene& scene, int desks) {
-  TestScene built;
+RenderTestScene RenderTestScene::Build(engine::Scene& scene, int desks) {
+  RenderTestScene built;
   const glm::vec4 ink{0.3f, 0.26f, 0.4f, 1.0f};
 
   engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");

@@ -1,0 +1,51 @@
+#include "game/composition/MainInstaller.h"
+
+#include "engine/Container.h"
+#include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
+#include "game/EmployeeDataGiver/controller/EmployeeDataGiverControllerImp.h"
+#include "game/EmployeeDataGiver/domain/repository/EmployeeDataRepoImp.h"
+#include "game/EmployeeDataGiver/domain/usecase/DataAssetReaderImp.h"
+#include "game/MiniModule/DeskManager/DeskManagerImp.h"
+#include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerImp.h"
+#include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorImp.h"
+#include "game/MiniModule/OfficeDataGiver/OfficeDataGiverImp.h"
+#include "game/MiniModule/StaffManager/StaffListManagerImp.h"
+#include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
+#include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/storage/ProfileStorage.h"
+
+namespace config = EmployeeDataGiver::config;
+namespace controller = EmployeeDataGiver::controller;
+namespace repository = EmployeeDataGiver::domain::repository;
+namespace usecase = EmployeeDataGiver::domain::usecase;
+using namespace MiniModule::EmployeeTaskManager;
+using namespace MiniModule::MoraleTimerSectionCalculator;
+using namespace MiniModule::OfficeDataGiver;
+using namespace MiniModule::StaffManager;
+using namespace MiniModule::TaskGenerationManager;
+using namespace MiniModule::TaskTimeCalculator;
+
+// The order matters: the container resolves the existing objects and runs the
+// initialisation steps in registration order.
+void MainInstaller::Configure(engine::Container& container) {
+  Platform.RegisterIn(container);
+
+  container.RegisterInstance<EmployeeTaskManagerImp, EmployeeTaskManagerController, engine::IInitializable>(
+      *_employeeTaskManagerImp);
+  container.Register<ProfileStorage, IProfileStorage>();
+  container.Register<TaskGenerationManagerImp, TaskGenerationManagerController>();
+  container.Register<StaffListManagerImp, StaffListController>();
+  container.Register<TaskTimeCalculatorImp, TaskTimeCalculatorController>();
+  container.Register<MiniModule::DeskManager::DeskManagerImp, DeskManagerController>();
+  container.Register<MoraleTimerSectionCalculatorImp, MoraleTimerSectionCalculatorController>();
+  container.Register<controller::EmployeeDataGiverControllerImp, controller::EmployeeDataController>();
+  container.Register<usecase::DataAssetReaderImp, usecase::DataAssetReader>();
+  container.Register<repository::EmployeeDataRepoImp, repository::EmployeeDataGiverRepo, engine::IInitializable>();
+  container.Register<OfficeDataGiverImp, OfficeDataGiverController>();
+  container.RegisterInstance<TaskGenerationManagerDataSO>(*_taskGenerationManagerDataSO);
+  container.RegisterInstance<EmployeeTaskManagerDataSO>(*_employeeTaskManagerDataSO);
+  container.RegisterInstance<TaskTimeCalculatorDataSO>(*_taskTimeCalculatorDataSO);
+  container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
+  container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
+  container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
+}

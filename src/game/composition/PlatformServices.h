@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Container;
+class GameAnalyticsClient;
+class LocalClock;
+class Log;
+class PreferencesStore;
+class Random;
+}  // namespace engine
+
+// The services the platform hands the game. The composition root registers
+// them as existing instances before anything that needs them.
+struct PlatformServices {
+  engine::Log* Log = nullptr;
+  engine::PreferencesStore* Preferences = nullptr;
+  engine::LocalClock* Clock = nullptr;
+  engine::Random* Random = nullptr;
+  engine::GameAnalyticsClient* Analytics = nullptr;
+
+  // Registers every service that is set; a set-up that leaves one out (a
+  // harness of one module) gets a resolution error only if something asks for it.
+  void RegisterIn(engine::Container& container) const;
+};

@@ -1,0 +1,37 @@
+#include "game/storage/ProfileSanitizer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/domain/Profile.h"
+
+namespace {
+
+void Clamp(std::int32_t& value, std::int32_t low, std::int32_t high, const std::string& what,
+           std::vector<std::string>& changes) {
+  const std::int32_t clamped = std::clamp(value, low, high);
+  if (clamped == value) return;
+  changes.push_back(what + " " + std::to_string(value) + " -> " + std::to_string(clamped));
+  value = clamped;
+}
+
+}  // namespace
+
+std::vector<std::string> ProfileSanitizer::Repair(Profile& profile) {
+  std::vector<std::string> changes;
+  Clamp(profile._officeLevel, 0, Profile::OfficeItemCount, "office level", changes);
+  std::vector<bool>& flags = profile._officeUpgradeBought;
+  if (flags.size() < static_cast<std::size_t>(Profile::OfficeItemCount)) {
+    changes.push_back("office flags padded from " + std::to_string(flags.size()) + " to " +
+                      std::to_string(Profile::OfficeItemCount));
+    flags.resize(Profile::OfficeItemCount, false);
+  }
+  for (std::size_t i = 0; i < profile._employees.size(); ++i) {
+    if (!profile._employees[i]) continue;
+    Employee& employee = *profile._employees[i];
+    const std::string name = "employee " + std::to_string(i);
+    Clamp(employee._level, 0, MaxEmployeeLevel, name + " level", changes);
+    Clamp(employee._moralLevel, 0, MaxMoralLevel, name + " morale", changes);
+  }
+  return changes;
+}

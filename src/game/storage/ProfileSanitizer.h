@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class Profile;
+
+// Brings the stored values that index the game's tables into range after a
+// load, so that a damaged or hand-edited save cannot make the game read
+// outside a table: employee levels to 0..8, morale to 0..5, the office level
+// to 0..28, and office flags padded with false up to one per office item (a
+// longer array is kept). Every value already in range stays as stored.
+class ProfileSanitizer {
+ public:
+  static constexpr int MaxEmployeeLevel = 8;
+  static constexpr int MaxMoralLevel = 5;
+
+  // What was changed, one entry per value, in the profile's order; empty when
+  // the profile was already sound.
+  static std::vector<std::string> Repair(Profile& profile);
+};

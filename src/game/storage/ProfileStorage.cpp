@@ -1,0 +1,50 @@
+#include "game/storage/ProfileStorage.h"
+
+#include "engine/Container.h"
+#include "engine/GameAnalyticsClient.h"
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/PreferencesStore.h"
+#include "game/storage/ProfileJsonReader.h"
+#include "game/storage/ProfileJsonWriter.h"
+#include "game/storage/ProfileSanitizer.h"
+
+void ProfileStorage::Inject(engine::Container& container) {
+  _preferences = &container.Resolve<engine::PreferencesStore>();
+  _log = &container.Resolve<engine::Log>();
+  _clock = &container.Resolve<engine::LocalClock>();
+  _analytics = &container.Resolve<engine::GameAnalyticsClient>();
+}
+
+Profile& ProfileStorage::GetProfile() {
+  if (!_profile) {
+    _profile = Load();
+    _profile->SetAnalytics(_analytics);
+  }
+  return *_profile;
+}
+
+void ProfileStorage::SaveProfile() {
+  const Profile& profile = GetProfile();
+  if (!profile.IsTutorialDone()) return;
+  _preferences->SetString(_profileKey, ProfileJsonWriter::Write(profile));
+}
+
+std::unique_ptr<Profile> ProfileStorage::Load() {
+  if (!_preferences->HasKey(_profileKey)) return std::make_unique<Profile>();
+  const std::string stored = _preferences->GetString(_profileKey);
+  std::unique_ptr<Profile> profile = ProfileJsonReader::Read(stored, *_clock);
+  if (!profile) {
+    _log->Info(stored);
+    _log->Error(UnreadableError);
+    _preferences->SetString(UnreadableKey, stored);
+    return std::make_unique<Profile>();
+  }
+  const std::vector<std::string> changes = ProfileSanitizer::Repair(*profile);
+  if (!changes.empty()) {
+    std::string line = "The stored profile was repaired:";
+    for (std::size_t i = 0; i < changes.size(); ++i) line += (i == 0 ? " " : "; ") + changes[i];
+    _log->Info(line);
+  }
+  return profile;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+
+#include "game/domain/Profile.h"
+#include "game/storage/IProfileStorage.h"
+
+namespace engine {
+class Container;
+class GameAnalyticsClient;
+class LocalClock;
+class Log;
+class PreferencesStore;
+}  // namespace engine
+
+// Owns the one Profile of the run. It is loaded from the preferences store on
+// the first access and written back whole, as one JSON document, on every
+// save once the tutorial is done.
+class ProfileStorage : public IProfileStorage {
+ public:
+  static constexpr const char* _profileKey = "Profile";
+  // Where a stored document that could not be read is kept, so that the
+  // first save after the next tutorial does not destroy the only copy of the
+  // player's progress; deskwork-save can read it back.
+  static constexpr const char* UnreadableKey = "Profile.unreadable";
+  static constexpr const char* UnreadableError = "The profile can't be deserialized!";
+
+  ProfileStorage() = default;
+  void Inject(engine::Container& container);
+
+  Profile& GetProfile() override;
+  void SaveProfile() override;
+
+ private:
+  std::unique_ptr<Profile> Load();
+
+  engine::PreferencesStore* _preferences = nullptr;
+  engine::Log* _log = nullptr;
+  engine::LocalClock* _clock = nullptr;
+  engine::GameAnalyticsClient* _analytics = nullptr;
+  std::unique_ptr<Profile> _profile;
+};

@@ -1,0 +1,26 @@
+#include "platform/headless/HeadlessServices.h"
+
+#include "engine/MemoryPreferencesStore.h"
+#include "platform/posix/FilePreferencesStore.h"
+#include "platform/posix/SystemClock.h"
+
+namespace platform::headless {
+
+namespace {
+
+engine::ManualClock StartClock(const SimOptions& options) {
+  const engine::DateTime start = options.clockStart ? *options.clockStart : SystemClock().Now();
+  return engine::ManualClock(start, start.OffsetMinutes());
+}
+
+}  // namespace
+
+HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink)
+    : _log(std::move(logSink)), _clock(StartClock(options)), _random(options.seed) {
+  if (options.storePath)
+    _store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
+  else
+    _store = std::make_unique<engine::MemoryPreferencesStore>();
+}
+
+}  // namespace platform::headless

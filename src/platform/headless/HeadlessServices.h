@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Random.h"
+#include "platform/headless/SimOptions.h"
+
+namespace platform::headless {
+
+// The platform services of a headless run, built from its options, for the
+// application's constructor: the log, the preferences store (the --store
+// file, or memory when there is none), the virtual local clock that the
+// simulation moves on with game time, and the seeded random source.
+class HeadlessServices {
+ public:
+  HeadlessServices(const SimOptions& options, engine::Log::Sink logSink);
+
+  engine::Log& GetLog() { return _log; }
+  engine::PreferencesStore& Store() { return *_store; }
+  engine::ManualClock& Clock() { return _clock; }
+  engine::Random& GetRandom() { return _random; }
+
+ private:
+  engine::Log _log;
+  std::unique_ptr<engine::PreferencesStore> _store;
+  engine::ManualClock _clock;
+  engine::Random _random;
+};
+
+}  // namespace platform::headless

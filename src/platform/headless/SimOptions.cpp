@@ -1,0 +1,112 @@
+#include "platform/headless/SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "engine/LocalClock.h"
+#include "platform/headless/Script.h"
+
+namespace platform::headless {
+
+namespace {
+
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, status] = std::from_chars(text.data(), end, value);
+  return status == std::errc() && stop == end && !text.empty();
+}
+
+bool ReadSize(std::string_view text, glm::ivec2& size) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return false;
+  int width = 0;
+  int height = 0;
+  if (!ReadNumber(text.substr(0, cross), width) || !ReadNumber(text.substr(cross + 1), height)) return false;
+  constexpr int kLargest = 16384;
+  if (width < 1 || height < 1 || width > kLargest || height > kLargest) return false;
+  size = {width, height};
+  return true;
+}
+
+// A local time such as 2024-05-01T09:30:00+02:00. The offset as written
+// becomes the zone of the run's clock; a time without one, or ending in Z,
+// is in a zone at UTC.
+std::optional<engine::DateTime> ReadClock(std::string_view text) {
+  int offsetMinutes = 0;
+  if (text.size() > 6 && (text[text.size() - 6] == '+' || text[text.size() - 6] == '-') &&
+      text[text.size() - 3] == ':') {
+    int hours = 0;
+    int minutes = 0;
+    if (ReadNumber(text.substr(text.size() - 5, 2), hours) && ReadNumber(text.substr(text.size() - 2, 2), minutes))
+      offsetMinutes = (text[text.size() - 6] == '-' ? -1 : 1) * (hours * 60 + minutes);
+  }
+  // Parsing against a clock in the written zone keeps the wall-clock time as written.
+  const engine::ManualClock zone(engine::DateTime(), offsetMinutes);
+  const std::optional<engine::DateTime> parsed = engine::DateTime::Parse(text, zone);
+  if (!parsed) return std::nullopt;
+  return engine::DateTime(parsed->Ticks(), engine::DateTimeKind::Local, offsetMinutes);
+}
+
+}  // namespace
+
+const char* SimOptions::Usage() {
+  return "usage: deskwork-sim [--store PATH] [--seconds S] [--fps N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS[+HH:MM]]\n"
+         "                    [--script FILE] [--analytics PATH] [--dev] [--size WxH]\n";
+}
+
+std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {
+  SimOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view name = args[i];
+    if (name == "--dev") {
+      options.dev = true;
+      continue;
+    }
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    const bool takesValue = name == "--store" || name == "--seconds" || name == "--fps" || name == "--seed" ||
+                            name == "--clock" || name == "--script" || name == "--analytics" || name == "--size";
+    if (!takesValue) {
+      error = "unknown option " + std::string(name);
+      return std::nullopt;
+    }
+    if (i + 1 == args.size() || std::string_view(args[i + 1]).empty()) {
+      error = std::string(name) + " needs a value";
+      return std::nullopt;
+    }
+    const std::string_view value = args[++i];
+    const auto refuse = [&](const char* expected) {
+      error = std::string(name) + " " + std::string(value) + ": expected " + expected;
+      return std::nullopt;
+    };
+    if (name == "--store") {
+      options.storePath = std::filesystem::path(value);
+    } else if (name == "--script") {
+      options.scriptPath = std::filesystem::path(value);
+    } else if (name == "--analytics") {
+      options.analyticsPath = std::filesystem::path(value);
+    } else if (name == "--seconds") {
+      double seconds = 0.0;
+      if (!ReadNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0 || seconds > kLongestRunSeconds)
+        return refuse("a number of seconds from 0 to 1e9");
+      options.seconds = seconds;
+    } else if (name == "--fps") {
+      if (!ReadNumber(value, options.fps) || options.fps < 1 || options.fps > 1000)
+        return refuse("frames per second from 1 to 1000");
+    } else if (name == "--seed") {
+      if (!ReadNumber(value, options.seed)) return refuse("a whole number from 0 to 4294967295");
+    } else if (name == "--clock") {
+      options.clockStart = ReadClock(value);
+      if (!options.clockStart) return refuse("a local time such as 2024-05-01T09:30:00+02:00");
+    } else if (!ReadSize(value, options.screenSize)) {
+      return refuse("a screen size in pixels such as 1080x1920");
+    }
+  }
+  return options;
+}
+
+}  // namespace platform::headless

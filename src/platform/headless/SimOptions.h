@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/DateTime.h"
+
+namespace platform::headless {
+
+// The command line of deskwork-sim.
+struct SimOptions {
+  // The preferences file; none keeps the preferences in memory, so that a
+  // simulation never touches the player's own save by accident.
+  std::optional<std::filesystem::path> storePath;
+  // Game time to run for; none runs until the script is done.
+  std::optional<double> seconds;
+  int fps = 60;
+  std::uint32_t seed = 1;
+  // The local time at the start of the run, with its offset from UTC; none
+  // starts from the system's current local time.
+  std::optional<engine::DateTime> clockStart;
+  std::optional<std::filesystem::path> scriptPath;
+  // Where the application writes its analytics events as JSON lines; the
+  // driver only carries it to the application.
+  std::optional<std::filesystem::path> analyticsPath;
+  bool dev = false;
+  // The virtual screen in pixels.
+  glm::ivec2 screenSize{1080, 1920};
+  bool help = false;
+
+  // Reads the arguments after the program name. Gives nothing and says why
+  // in `error` for an unknown option, a missing value or a value out of range.
+  static std::optional<SimOptions> Parse(std::span<const char* const> args, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,55 @@
+// deskwork-save: inspect and repair a Deskwork save document.
+//
+//   deskwork-save < save.json > normalized.json
+//
+// Reads a save document (the string stored under "Profile") on standard
+// input, loads it exactly as the game does at start-up and writes the
+// document the game would store after loading it, followed by a newline, on
+// standard output. Times with an offset come out in this machine's time zone.
+// Log lines (a repair of out-of-range values; for an unreadable document the
+// document itself and "The profile can't be deserialized!") go to standard
+// error.
+//
+// Exit status: 0 when the document was loaded; 1 when it could not be read
+// (standard output then holds a fresh profile's document); 2 on a usage error.
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "game/storage/SaveDocumentNormalizer.h"
+#include "platform/posix/SystemClock.h"
+
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: deskwork-save < SAVE.json\n"
+    "Reads a Deskwork save document on standard input and writes the document the game would store\n"
+    "after loading it on standard output. Log lines go to standard error.\n"
+    "Exit status: 0 loaded, 1 unreadable (a fresh profile is written), 2 usage error.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view argument = argv[1];
+    const bool help = argc == 2 && (argument == "--help" || argument == "-h");
+    (help ? std::cout : std::cerr) << Usage;
+    return help ? 0 : 2;
+  }
+  std::ios::sync_with_stdio(false);
+  std::cin >> std::noskipws;
+  const std::string stored{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+
+  engine::Log log([](engine::LogLevel, std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  });
+  platform::SystemClock clock;
+  const SaveDocumentNormalizer::Result result = SaveDocumentNormalizer::Normalize(stored, clock, log);
+  std::cout << result.document << '\n';
+  std::cout.flush();
+  return result.loaded ? 0 : 1;
+}

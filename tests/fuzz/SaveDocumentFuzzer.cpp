@@ -1,0 +1,54 @@
+// Feeds arbitrary bytes to the load-and-write path of deskwork-save and
+// checks what must hold for every input: no crash or sanitizer report; an
+// unreadable input gives exactly the two log lines and the fresh profile's
+// document; a readable one gives a document that loads again, silently, to
+// the same text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "game/domain/Profile.h"
+#include "game/storage/ProfileJsonWriter.h"
+#include "game/storage/ProfileStorage.h"
+#include "game/storage/SaveDocumentNormalizer.h"
+
+namespace {
+
+void Require(bool condition, const char* what, std::string_view detail) {
+  if (condition) return;
+  std::fprintf(stderr, "%s\n%.*s\n", what, static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A zone with an odd offset west of UTC, so that stored offsets are converted.
+  static engine::ManualClock clock(*engine::DateTime::FromParts(2024, 5, 1, 12, 0, 0, 0, engine::DateTimeKind::Local),
+                                   -90);
+  static const std::string fresh = ProfileJsonWriter::Write(Profile());
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  engine::CapturedLog log;
+  const SaveDocumentNormalizer::Result first = SaveDocumentNormalizer::Normalize(input, clock, log);
+  if (!first.loaded) {
+    Require(first.document == fresh, "an unreadable document did not give the fresh profile", first.document);
+    Require(log.Lines() == std::vector<engine::LogLine>{{engine::LogLevel::Info, std::string(input)},
+                                                        {engine::LogLevel::Error, ProfileStorage::UnreadableError}},
+            "an unreadable document did not give the two log lines", input);
+    return 0;
+  }
+  for (const engine::LogLine& line : log.Lines())
+    Require(line.level == engine::LogLevel::Info, "a readable document logged an error", line.text);
+
+  engine::CapturedLog secondLog;
+  const SaveDocumentNormalizer::Result second = SaveDocumentNormalizer::Normalize(first.document, clock, secondLog);
+  Require(second.loaded, "the written document does not load again", first.document);
+  Require(second.document == first.document, "loading the written document changes it", first.document);
+  Require(secondLog.Lines().empty(), "the written document needed a repair", first.document);
+  return 0;
+}

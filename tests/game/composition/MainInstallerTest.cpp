@@ -1,0 +1,129 @@
+#include "game/composition/MainInstaller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Container.h"
+#include "engine/SilentGameAnalyticsClient.h"
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
+#include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
+#include "game/MiniModule/DeskManager/DeskManagerController.h"
+#include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerImp.h"
+#include "game/MiniModule/EventManager/EventManagerController.h"
+#include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorController.h"
+#include "game/MiniModule/OfficeDataGiver/OfficeDataGiverController.h"
+#include "game/MiniModule/StaffManager/StaffListController.h"
+#include "game/MiniModule/TaskDataGiver/TaskDataGiverController.h"
+#include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerController.h"
+#include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
+#include "game/composition/BalanceData.h"
+#include "game/storage/IProfileStorage.h"
+
+using namespace MiniModule;
+namespace config = EmployeeDataGiver::config;
+
+namespace {
+
+// Initialised before the repository, it hands the holder another data set:
+// the repository's answers then show which of the two went first.
+class TimerThatSwapsTheEmployeeData : public EmployeeTaskManager::EmployeeTaskManagerImp {
+ public:
+  config::EmployeeDataSOHolder* holder = nullptr;
+  const config::EmployeeDataSO* swapIn = nullptr;
+  void Initialize() override {
+    if (swapIn) holder->SetEmployeeDataSO(*swapIn);
+  }
+};
+
+// The game scene's objects that the composition root refers to.
+class MainInstallerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    holder.SetEmployeeDataSO(balance.employees);
+    installer.Platform = {&log, &preferences, &clock, &random, &analytics};
+    installer._employeeTaskManagerImp = &timer;
+    installer._taskGenerationManagerDataSO = &balance.taskGeneration;
+    installer._employeeTaskManagerDataSO = &balance.workTicks;
+    installer._taskTimeCalculatorDataSO = &balance.taskTimes;
+    installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
+    installer._officeDataSO = &balance.office;
+    installer._employeeDataSOHolder = &holder;
+  }
+  void Build() {
+    installer.Configure(container);
+    container.Build();
+  }
+
+  engine::CapturedLog log;
+  engine::MemoryPreferencesStore preferences;
+  engine::ManualClock clock{engine::DateTime()};
+  engine::Random random{3};
+  engine::SilentGameAnalyticsClient analytics;
+  engine::Scene scene{log};
+  BalanceData balance;
+  TimerThatSwapsTheEmployeeData& timer = scene.CreateObject("timer").AddComponent<TimerThatSwapsTheEmployeeData>();
+  config::EmployeeDataSOHolder& holder = scene.CreateObject("holder").AddComponent<config::EmployeeDataSOHolder>();
+  MainInstaller& installer = scene.CreateObject("installer").AddComponent<MainInstaller>();
+  engine::Container container;
+};
+
+}  // namespace
+
+TEST_F(MainInstallerTest, TheTimerIsInitialisedBeforeTheEmployeeRepository) {
+  const config::EmployeeDataSO swapped({7, 7, 7, 7, 7, 7, 7, 7, 7}, {8, 8, 8, 8, 8, 8, 8, 8, 8},
+                                       {9, 9, 9, 9, 9, 9, 9, 9, 9});
+  timer.holder = &holder;
+  timer.swapIn = &swapped;
+  Build();
+  auto& economy = container.Resolve<EmployeeDataGiver::controller::EmployeeDataController>();
+  EXPECT_EQ(economy.GetPay(2), 7);
+  EXPECT_EQ(economy.GetUpgradeCost(2), 8);
+  EXPECT_EQ(economy.GetHireCost(2), 9);
+}
+
+TEST_F(MainInstallerTest, EveryServiceIsOneSharedInstanceOverTheGivenDataSets) {
+  Build();
+  EXPECT_EQ(&container.Resolve<IProfileStorage>(), &container.Resolve<IProfileStorage>());
+  EXPECT_EQ(&container.Resolve<EmployeeTaskManager::EmployeeTaskManagerController>(),
+            static_cast<EmployeeTaskManager::EmployeeTaskManagerController*>(&timer));
+  EXPECT_EQ(&container.Resolve<EmployeeTaskManager::EmployeeTaskManagerImp>(), &timer);
+  EXPECT_EQ(&timer.DataSO(), &balance.workTicks);
+  EXPECT_EQ(&container.Resolve<engine::Random>(), &random);
+  EXPECT_EQ(&container.Resolve<engine::Log>(), &log);
+
+  EXPECT_EQ(container.Resolve<TaskTimeCalculator::TaskTimeCalculatorController>().GetCalculated(0, 0, 1), 25.2f);
+  EXPECT_EQ(container.Resolve<OfficeDataGiver::OfficeDataGiverController>().GetUpgradeCost(1), 50);
+  EXPECT_EQ(container.Resolve<MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController>()
+                .GetCalculated(1, 1),
+            25);
+  EXPECT_EQ(container.Resolve<EmployeeDataGiver::controller::EmployeeDataController>().GetPay(8), 50);
+  container.Resolve<TaskGenerationManager::TaskGenerationManagerController>().SpawnNewTask(0);
+  EXPECT_EQ(log.Texts().back(), "spawn count is:0");
+  EXPECT_EQ(container.Resolve<StaffManager::StaffListController>().Employees(), nullptr);
+  EXPECT_EQ(container.Resolve<DeskManagerController>().Desks(), nullptr);  // no list at all
+}
+
+TEST_F(MainInstallerTest, TheIncomeTableAndTheEventServiceAreNotPartOfTheGame) {
+  Build();
+  try {
+    container.Resolve<TaskDataGiver::TaskDataGiverController>();
+    ADD_FAILURE() << "resolved";
+  } catch (const engine::ResolutionError& error) {
+    EXPECT_NE(std::string(error.what()).find("MiniModule::TaskDataGiver::TaskDataGiverController"),
+              std::string::npos)
+        << error.what();
+  }
+  try {
+    container.Resolve<EventManager::EventManagerController>();
+    ADD_FAILURE() << "resolved";
+  } catch (const engine::ResolutionError& error) {
+    EXPECT_NE(std::string(error.what()).find("MiniModule::EventManager::EventManagerController"), std::string::npos)
+        << error.what();
+  }
+}

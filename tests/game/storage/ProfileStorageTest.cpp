@@ -1,0 +1,101 @@
+#include "game/storage/ProfileStorage.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "game/domain/RecordingAnalytics.h"
+#include "game/storage/ProfileJsonWriter.h"
+#include "game/storage/SaveTestData.h"
+
+namespace {
+
+class ProfileStorageTest : public testing::Test {
+ protected:
+  // A new run of the game over the same preferences.
+  IProfileStorage& NewRun() {
+    _containers.push_back(std::make_unique<engine::Container>());
+    engine::Container& container = *_containers.back();
+    container.RegisterInstance<engine::MemoryPreferencesStore, engine::PreferencesStore>(_preferences);
+    container.RegisterInstance<engine::CapturedLog, engine::Log>(_log);
+    container.RegisterInstance<engine::ManualClock, engine::LocalClock>(_clock);
+    container.RegisterInstance<RecordingAnalytics, engine::GameAnalyticsClient>(_analytics);
+    container.Register<ProfileStorage, IProfileStorage>();
+    return container.Resolve<IProfileStorage>();
+  }
+
+  engine::MemoryPreferencesStore _preferences;
+  engine::CapturedLog _log;
+  engine::ManualClock _clock = GoldenClock();
+  RecordingAnalytics _analytics;
+  std::vector<std::unique_ptr<engine::Container>> _containers;
+};
+
+TEST_F(ProfileStorageTest, FirstLaunchGivesAFreshProfileAndStoresNothingBeforeTheTutorialEnds) {
+  IProfileStorage& storage = NewRun();
+  Profile& profile = storage.GetProfile();
+  EXPECT_EQ(ProfileJsonWriter::Write(profile), ReadSave("fresh.json"));
+  profile.AddCoin(50);
+  storage.SaveProfile();
+  EXPECT_FALSE(_preferences.HasKey("Profile"));
+  EXPECT_EQ(_preferences.WriteCount(), 0);
+  EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(ProfileStorageTest, AfterTheTutorialTheWholeProfileIsStoredAndLoadsInTheNextRun) {
+  IProfileStorage& storage = NewRun();
+  storage.GetProfile().FinishTutorial();
+  storage.SaveProfile();
+  EXPECT_EQ(_preferences.GetString("Profile"), ReadSave("fresh_after_tutorial.json"));
+
+  IProfileStorage& next = NewRun();
+  EXPECT_TRUE(next.GetProfile().IsTutorialDone());
+  next.GetProfile().AddCoin(7);
+  next.SaveProfile();
+  EXPECT_EQ(NewRun().GetProfile().Coin(), 7);
+  EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(ProfileStorageTest, EveryCallerGetsTheSameProfileAndItsCoinsAreReported) {
+  _preferences.SetString("Profile", R"({"_coin":10,"_isTutorialDone":true})");
+  IProfileStorage& storage = NewRun();
+  Profile& first = storage.GetProfile();
+  Profile& second = storage.GetProfile();
+  EXPECT_EQ(&first, &second);
+  first.AddCoin(5);
+  EXPECT_EQ(second.Coin(), 15);
+  EXPECT_EQ(_analytics.resourceEvents, std::vector<ResourceEvent>{CoinEvent(engine::ResourceFlowType::Source, 5)});
+}
+
+TEST_F(ProfileStorageTest, AnUnreadableDocumentIsLoggedKeptAsideAndReplacedByAFreshProfile) {
+  _preferences.SetString("Profile", "{");
+  IProfileStorage& storage = NewRun();
+  Profile& profile = storage.GetProfile();
+
+  EXPECT_EQ(_log.Lines(), (std::vector<engine::LogLine>{{engine::LogLevel::Info, "{"},
+                                                        {engine::LogLevel::Error, "The profile can't be deserialized!"}}));
+  EXPECT_EQ(ProfileJsonWriter::Write(profile), ReadSave("fresh.json"));
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), "{");
+
+  profile.FinishTutorial();
+  storage.SaveProfile();
+  EXPECT_EQ(_preferences.GetString("Profile"), ReadSave("fresh_after_tutorial.json"));
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), "{");  // the save did not touch the copy
+
+  _preferences.SetString("Profile", R"({"_coin":"many"})");
+  NewRun().GetProfile();
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), R"({"_coin":"many"})");
+}
+
+TEST_F(ProfileStorageTest, OutOfRangeStoredValuesAreRepairedWithOneLogLine) {
+  _preferences.SetString("Profile", R"({"_officeUpgradeBought":[true],"_employees":[{"_level":12},{"_level":3}]})");
+  const Profile& profile = NewRun().GetProfile();
+  EXPECT_EQ(profile.Employees()[0]->Level(), 8);
+  EXPECT_EQ(profile.Employees()[1]->Level(), 3);
+  EXPECT_EQ(profile.OfficeUpgradeBought().size(), 28u);
+  EXPECT_EQ(_log.Texts(), std::vector<std::string>{"The stored profile was repaired: office flags padded from 1 to 28; "
+                                                   "employee 0 level 12 -> 8"});
+}
+
+}  // namespace
