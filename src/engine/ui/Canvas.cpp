@@ -117,12 +117,17 @@ void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) 
       if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
         canvases.push_back(canvas);
   });
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+  auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     const bool aOnScreen = a->_space == CanvasSpace::Screen;
     const bool bOnScreen = b->_space == CanvasSpace::Screen;
     if (aOnScreen != bOnScreen) return bOnScreen;
     return a->_sortOrder < b->_sortOrder;
-  });
+  };
+  // A stable insertion sort: a scene has a handful of canvases, and unlike
+  // std::stable_sort it needs no buffer, so drawing a frame allocates nothing.
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && drawsBefore(canvases[j], canvases[j - 1]); --j)
+      std::swap(canvases[j], canvases[j - 1]);
 }
 
 }  // namespace engine::ui
