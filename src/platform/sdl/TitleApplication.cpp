@@ -11,17 +11,8 @@
 namespace platform {
 namespace {
 
-engine::ModelPart Part(engine::Primitive primitive, glm::vec3 offset, glm::vec3 scale, glm::vec4 color) {
-  engine::ModelPart part;
-  part.primitive = primitive;
-  part.offset = offset;
-  part.scale = scale;
-  part.color = color;
-  return part;
-}
-
-engine::ui::Text& Label(engine::Scene& scene, engine::SceneObject& canvas, const std::string& text, float y,
-                        float size, glm::vec4 color) {
+engine::ui::Text& Label(engine::Scene& scene, engine::SceneObject& canvas, const std::string& text, float y, float size,
+                        glm::vec4 color) {
   engine::SceneObject& object = scene.CreateObject(text, &canvas);
   auto& label = object.AddComponent<engine::ui::Text>();
   label.SetText(text);
@@ -38,21 +29,21 @@ engine::ui::Text& Label(engine::Scene& scene, engine::SceneObject& canvas, const
 void TitleApplication::Start() {
   engine::SceneObject& cameraObject = _scene.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.SetPosition({0.0f, 7.0f, 7.5f});
+  cameraObject.SetPosition({0.0f, 8.0f, 5.5f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 40.0f;
-  camera.LookAt({0.0f, 0.2f, 0.8f});
+  camera.LookAt({0.0f, 0.0f, -0.4f});
 
-  const glm::vec4 floorColor{0.80f, 0.86f, 0.93f, 1.0f};
+  const glm::vec4 floorColor{0.84f, 0.88f, 0.96f, 1.0f};
   const glm::vec4 wood{0.96f, 0.78f, 0.6f, 1.0f};
   const glm::vec4 legs{0.55f, 0.5f, 0.62f, 1.0f};
   _scene.CreateObject("Floor").AddComponent<engine::Model>().AddPart(
-      Part(engine::Primitive::Plane, {0.0f, 0.0f, 0.0f}, {14.0f, 1.0f, 14.0f}, floorColor));
+      engine::ModelPart::Make(engine::Primitive::Plane, {0.0f, 0.0f, 0.0f}, {60.0f, 1.0f, 60.0f}, floorColor));
   auto& desk = _scene.CreateObject("Desk").AddComponent<engine::Model>();
-  desk.AddPart(Part(engine::Primitive::RoundedBox, {0.0f, 0.72f, 0.0f}, {1.8f, 0.08f, 0.9f}, wood));
+  desk.AddPart(engine::ModelPart::Make(engine::Primitive::RoundedBox, {0.0f, 0.72f, 0.0f}, {1.8f, 0.08f, 0.9f}, wood));
   for (float x : {-0.8f, 0.8f})
     for (float z : {-0.35f, 0.35f})
-      desk.AddPart(Part(engine::Primitive::Cylinder, {x, 0.35f, z}, {0.07f, 0.7f, 0.07f}, legs));
+      desk.AddPart(engine::ModelPart::Make(engine::Primitive::Cylinder, {x, 0.35f, z}, {0.07f, 0.7f, 0.07f}, legs));
   desk.EnableShadow();
 
   engine::SceneObject& canvas = _scene.CreateObject("Canvas");

@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
 
   // The preferences file is opened (and a damaged one set aside) before the
   // application starts, as the game will need it.
-  platform::FilePreferencesStore store(
-      options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath() : std::filesystem::path(options->storePath),
-      log);
+  platform::FilePreferencesStore store(options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
+                                                                  : std::filesystem::path(options->storePath),
+                                       log);
   platform::TitleApplication application(log, options->developer);
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);

@@ -41,7 +41,8 @@ std::string ReadText(const fs::path& path) {
 class DeskworkSmokeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(DESKWORK_TEST_OUTPUT_DIR) / ("deskwork-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(DESKWORK_TEST_OUTPUT_DIR) /
+          ("deskwork-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
