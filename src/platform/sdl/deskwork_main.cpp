@@ -1,4 +1,6 @@
 // deskwork: the desktop game. See DesktopOptions for the command line.
+// Exit status: 0 after the quit path, 1 when it cannot run (no GL context,
+// no fonts, a screenshot it cannot write), 2 for bad options or no display.
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
       std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)), error);
   if (!options) {
     std::fprintf(stderr, "deskwork: %s\n%s\n", error.c_str(), platform::DesktopOptions::Usage());
-    return 1;
+    return 2;
   }
   engine::Log log(platform::StandardStreamsSink());
   platform::QuitSignals::Install();

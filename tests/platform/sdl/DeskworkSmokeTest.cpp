@@ -142,7 +142,7 @@ TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
 
 TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   const Outcome outcome = Run({"--frames", "2"});
-  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err, std::string("deskwork: --frames goes with --screenshot\n") +
                              "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]\n");
 }
