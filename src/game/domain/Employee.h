@@ -32,6 +32,10 @@ class Employee {
     _moralLevel = moraleIndex;
     _moraleState = static_cast<EmployeeMoraleState>(moraleIndex);
   }
+  // The grade is not stored, so a record read back from a save has D1. The
+  // roster gives each stored record the grade of its desk slot again, so that
+  // an empty desk keeps its price across runs; nothing else changes it.
+  void SetType(EmployeeType type) { _type = type; }
 
   std::int32_t Level() const { return _level; }
   EmployeeMoraleState MoraleState() const { return _moraleState; }

@@ -1,0 +1,7 @@
+#include "game/presentation/CoinEffectManager.h"
+
+#include "game/presentation/CoinMoveToUI.h"
+
+void CoinEffectManager::PlayEffect() {
+  for (CoinMoveToUI* coin : _coins) coin->PlayCoin();
+}
