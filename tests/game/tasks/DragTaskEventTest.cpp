@@ -44,6 +44,18 @@ glm::vec2 OnDesk(OfficeTestScene& office, Desk desk) { return office.ScreenPoint
 void MakeBlack(OfficeTestScene&, TaskDataUI& card) { card.taskInfo->Color = TaskColor::Black; }
 void Nothing(OfficeTestScene&, TaskDataUI&) {}
 
+// A fresh office with every kind of desk set up, its first card readied for `drop`.
+struct DropScene {
+  explicit DropScene(const DropCase& drop) {
+    office.Start(EveryKindOfDesk());
+    office.Run(0.6f);
+    card = office.Cards()[0];
+    drop.prepare(office, *card);
+  }
+  OfficeTestScene office;
+  TaskDataUI* card = nullptr;
+};
+
 }  // namespace
 
 TEST(DragTaskEventTest, ACardDroppedOnAnIdleEmployeeIsHandedOverAndGoes) {
@@ -88,11 +100,9 @@ TEST(DragTaskEventTest, ARefusedCardReturnsToItsPlaceAndNothingChanges) {
   };
   for (const DropCase& drop : cases) {
     SCOPED_TRACE(drop.name);
-    OfficeTestScene office;
-    office.Start(EveryKindOfDesk());
-    office.Run(0.6f);
-    TaskDataUI& card = *office.Cards()[0];
-    drop.prepare(office, card);
+    DropScene scene(drop);
+    OfficeTestScene& office = scene.office;
+    TaskDataUI& card = *scene.card;
     const glm::vec3 origin = card.Object().Position();
     const std::vector<TaskDataUI*> before = office.Cards();
     const long listed = Listed(office, card.taskInfo);
@@ -120,11 +130,9 @@ TEST(DragTaskEventTest, TiredEmployeesTakeTasksAndBlackTasksNeedLevelFour) {
   };
   for (const DropCase& drop : cases) {
     SCOPED_TRACE(drop.name);
-    OfficeTestScene office;
-    office.Start(EveryKindOfDesk());
-    office.Run(0.6f);
-    TaskDataUI& card = *office.Cards()[0];
-    drop.prepare(office, card);
+    DropScene scene(drop);
+    OfficeTestScene& office = scene.office;
+    TaskDataUI& card = *scene.card;
     const std::shared_ptr<Task> task = card.taskInfo;
     office.Drag(office.ScreenPointOf(card.Object()), drop.target(office));
     const std::vector<TaskDataUI*> cards = office.Cards();
