@@ -68,7 +68,10 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
 
   void OnTapReleased() override;
 
-  // Scene data: references and values set when the scene is built.
+  // Scene data: references and values set when the scene is built. Every
+  // object the slot shows and hides (the character, the effects, the ring)
+  // sits on a child object of its own, never on the slot's object, which has
+  // to stay active for the slot's routines to run.
   engine::ui::Image* _timer = nullptr;  // task progress ring; its object shows only while a task runs
   engine::ui::Image* _morale = nullptr;
   engine::Animator* _animator = nullptr;  // the character, shown only when hired
@@ -86,14 +89,14 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   engine::ParticleEffect* _hireEffect = nullptr;
   engine::ParticleEffect* _sleepingEffect = nullptr;
   engine::ParticleEffect* _danceEffect = nullptr;
-  std::vector<glm::vec4> _taskColors;             // by TaskColor
-  std::vector<engine::ui::Sprite> _moraleSprites;  // by morale state
+  std::vector<glm::vec4> _taskColors;             // by TaskColor: seven entries
+  std::vector<engine::ui::Sprite> _moraleSprites;  // by morale state: six entries, Motivated to Resignation
   engine::AnimationPlayer* _moraleAnimation = nullptr;  // holds the clip "morale"
   engine::SceneObject* _groundLock = nullptr;
   std::vector<glm::vec3> _deskPositionsOnFloors;  // the parent's local position, by office floor
   engine::ui::Text* _lvlIndicator = nullptr;
   engine::ui::Text* _powerPercentage = nullptr;
-  std::vector<glm::vec4> _powerColors;  // by morale state
+  std::vector<glm::vec4> _powerColors;  // by morale state: six entries, Motivated to Resignation
   engine::SceneObject* _danceObject = nullptr;
 
   // Read and set by drag-and-drop: true from the hand-over until the task finishes.
