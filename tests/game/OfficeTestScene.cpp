@@ -75,6 +75,8 @@ int CountOf(const std::vector<std::string>& calls, const std::string& call) {
 
 }  // namespace
 
+namespace officetest {
+
 int RecordingTutorial::Count(const std::string& call) const { return CountOf(calls, call); }
 int RecordingSound::Count(const std::string& call) const { return CountOf(calls, call); }
 
@@ -354,3 +356,5 @@ Profile& OfficeTestScene::GetProfile() { return container.Resolve<IProfileStorag
 MiniModule::TaskGenerationManager::TaskGenerationManagerController& OfficeTestScene::Generation() {
   return container.Resolve<MiniModule::TaskGenerationManager::TaskGenerationManagerController>();
 }
+
+}  // namespace officetest

@@ -48,6 +48,10 @@ class Profile;
 class TaskDataUI;
 class TaskManagerUI;
 
+// Test helpers of the board and HUD tests, kept apart from the other test
+// fakes of the same kind so that no two classes share a name.
+namespace officetest {
+
 // Every tutorial signal by name, and flags a test can set.
 class RecordingTutorial : public engine::Component, public TutorialManagerController {
  public:
@@ -227,3 +231,5 @@ class OfficeTestScene {
   EmployeeDataGiver::config::EmployeeDataSOHolder* _holder = nullptr;
   MainInstaller* _installer = nullptr;
 };
+
+}  // namespace officetest

@@ -14,6 +14,9 @@
 
 namespace {
 
+using officetest::OfficeTestScene;
+using officetest::SlotRecord;
+
 using Morale = EmployeeMoraleState;
 
 // Desks of every kind the drop tells apart.

@@ -15,6 +15,9 @@
 
 namespace {
 
+using officetest::OfficeTestScene;
+using officetest::SlotRecord;
+
 // What a card shows: the background and type label of its colour (and of
 // no other), and the figure on that background.
 struct CardLook {

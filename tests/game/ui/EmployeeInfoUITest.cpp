@@ -14,6 +14,9 @@
 
 namespace {
 
+using officetest::OfficeTestScene;
+using officetest::SlotRecord;
+
 using Morale = EmployeeMoraleState;
 
 // An office whose desks are set up (0.5 s after start-up), with the

@@ -15,6 +15,9 @@
 
 namespace {
 
+using officetest::OfficeTestScene;
+using officetest::SlotRecord;
+
 using Morale = EmployeeMoraleState;
 
 engine::DateTime LocalTime(int hour, int minute, int second, std::int64_t fractionTicks = 0) {

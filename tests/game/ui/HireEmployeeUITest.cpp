@@ -13,6 +13,9 @@
 
 namespace {
 
+using officetest::OfficeTestScene;
+using officetest::SlotRecord;
+
 engine::ui::Button& AddButton(engine::SceneObject& parent, const std::string& name, glm::vec2 at) {
   auto& image = parent.GetScene().CreateObject(name, &parent).AddComponent<engine::ui::Image>();
   image.GetWidget().SetAnchoredPosition(at);
