@@ -94,6 +94,16 @@ void Scene::Tick(float deltaSeconds) {
 }
 
 void Scene::RunStarts() {
+  // Every component coming into play here hears OnEnable before any of them
+  // starts, so a start-up step finds the others shown and subscribed.
+  for (std::size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& object = *_objects[i];
+    if (object._destroyed) continue;
+    for (std::size_t c = 0; c < object._components.size(); ++c) {
+      Component& component = *object._components[c];
+      if (!component._started && component.IsActiveAndEnabled()) component.UpdatePlay();
+    }
+  }
   for (std::size_t i = 0; i < _objects.size(); ++i) {
     SceneObject& object = *_objects[i];
     if (object._destroyed) continue;
@@ -113,7 +123,11 @@ void Scene::SweepDestroyed() {
   // Index loop: an OnDestroy step may create objects.
   for (std::size_t i = 0; i < _objects.size(); ++i)
     if (_objects[i]->_destroyed)
-      for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) _objects[i]->_components[c]->OnDestroy();
+      for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) {
+        Component& component = *_objects[i]->_components[c];
+        component.UpdatePlay();  // OnDisable first
+        component.OnDestroy();
+      }
   for (const auto& object : _objects) {
     if (!object->_destroyed) continue;
     if (object->_parent && !object->_parent->_destroyed) std::erase(object->_parent->_children, object.get());
