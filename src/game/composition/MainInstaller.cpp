@@ -13,6 +13,7 @@
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
 #include "game/storage/ProfileStorage.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace config = EmployeeDataGiver::config;
 namespace controller = EmployeeDataGiver::controller;
@@ -48,4 +49,6 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
   container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
+  // Scenes of one subsystem bring a stand-in of their own instead.
+  if (_tutorialManager) container.RegisterInstance<TutorialManager, TutorialManagerController>(*_tutorialManager);
 }

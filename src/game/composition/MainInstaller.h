@@ -25,6 +25,7 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+class TutorialManager;
 
 // The game scene's composition root: registers the platform services, the
 // profile storage, the rule services, the data sets and the scene's manager
@@ -43,4 +44,5 @@ class MainInstaller : public engine::Component {
       nullptr;
   MiniModule::OfficeDataGiver::OfficeDataSO* _officeDataSO = nullptr;
   EmployeeDataGiver::config::EmployeeDataSOHolder* _employeeDataSOHolder = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };

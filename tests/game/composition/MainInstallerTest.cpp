@@ -23,7 +23,9 @@
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerController.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
 #include "game/composition/BalanceData.h"
+#include "game/domain/Profile.h"
 #include "game/storage/IProfileStorage.h"
+#include "game/tutorial/TutorialManager.h"
 
 using namespace MiniModule;
 namespace config = EmployeeDataGiver::config;
@@ -126,4 +128,19 @@ TEST_F(MainInstallerTest, TheIncomeTableAndTheEventServiceAreNotPartOfTheGame) {
     EXPECT_NE(std::string(error.what()).find("MiniModule::EventManager::EventManagerController"), std::string::npos)
         << error.what();
   }
+}
+
+TEST_F(MainInstallerTest, TheTutorialIsRegisteredAsItselfAndItsInterfaceOverTheSharedStorage) {
+  TutorialManager& tutorial = scene.CreateObject("tutorial").AddComponent<TutorialManager>();
+  installer._tutorialManager = &tutorial;
+  Build();
+  EXPECT_EQ(&container.Resolve<TutorialManager>(), &tutorial);
+  EXPECT_EQ(&container.Resolve<TutorialManagerController>(), &tutorial);
+  // Its end is saved through the one storage everybody shares.
+  tutorial._infoPanel = &scene.CreateObject("info");
+  tutorial._camera = &scene.CreateObject("camera");
+  tutorial._upgradeEmployeePanel = &scene.CreateObject("hint");
+  tutorial.RemoveInfoTutorial();
+  EXPECT_TRUE(container.Resolve<IProfileStorage>().GetProfile().IsTutorialDone());
+  EXPECT_TRUE(preferences.HasKey("Profile"));
 }
