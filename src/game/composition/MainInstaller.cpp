@@ -12,7 +12,10 @@
 #include "game/MiniModule/StaffManager/StaffListManagerImp.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/office/DeskInstance.h"
+#include "game/office/OfficeInstanceManager.h"
 #include "game/storage/ProfileStorage.h"
+#include "game/ui/OfflineIncome.h"
 
 namespace config = EmployeeDataGiver::config;
 namespace controller = EmployeeDataGiver::controller;
@@ -48,4 +51,9 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
   container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
+  // A set-up of part of the scene (a test of one subsystem) leaves out the
+  // scene components it does not build.
+  if (_officeInstanceManager) container.RegisterInstance<OfficeInstanceManager>(*_officeInstanceManager);
+  if (_deskInstance) container.RegisterInstance<DeskInstance>(*_deskInstance);
+  if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
 }

@@ -25,6 +25,9 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+class DeskInstance;
+class OfficeInstanceManager;
+class OfflineIncome;
 
 // The game scene's composition root: registers the platform services, the
 // profile storage, the rule services, the data sets and the scene's manager
@@ -43,4 +46,7 @@ class MainInstaller : public engine::Component {
       nullptr;
   MiniModule::OfficeDataGiver::OfficeDataSO* _officeDataSO = nullptr;
   EmployeeDataGiver::config::EmployeeDataSOHolder* _employeeDataSOHolder = nullptr;
+  OfficeInstanceManager* _officeInstanceManager = nullptr;
+  DeskInstance* _deskInstance = nullptr;
+  OfflineIncome* _offlineIncome = nullptr;
 };
