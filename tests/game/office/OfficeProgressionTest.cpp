@@ -7,21 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Container.h"
-#include "engine/LocalClock.h"
-#include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SilentGameAnalyticsClient.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
-#include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerImp.h"
-#include "game/composition/BalanceData.h"
-#include "game/composition/MainInstaller.h"
+#include "game/composition/ComposedScene.h"
 #include "game/domain/Profile.h"
 #include "game/employees/SceneServiceFakes.h"
 #include "game/office/DeskInstance.h"
@@ -53,19 +44,9 @@ struct Point {
 // the office scene builds it, through the real composition root and profile
 // storage, with recording stand-ins for the HUD, the tutorial and the sound.
 // The desks are built before the office, so they start first.
-class OfficeRun {
+class OfficeRun : public ComposedScene {
  public:
-  explicit OfficeRun(engine::MemoryPreferencesStore& preferences) {
-    holder.SetEmployeeDataSO(balance.employees);
-    installer.Platform = {&log, &preferences, &clock, &random, &analytics};
-    installer._employeeTaskManagerImp = &timer;
-    installer._taskGenerationManagerDataSO = &balance.taskGeneration;
-    installer._employeeTaskManagerDataSO = &balance.workTicks;
-    installer._taskTimeCalculatorDataSO = &balance.taskTimes;
-    installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
-    installer._officeDataSO = &balance.office;
-    installer._employeeDataSOHolder = &holder;
-
+  explicit OfficeRun(engine::MemoryPreferencesStore& preferences) : ComposedScene(preferences) {
     SceneObject& deskObject = scene.CreateObject("Desks");
     desks = &deskObject.AddComponent<DeskInstance>();
     for (int i = 0; i < kDesks; ++i) {
@@ -122,7 +103,9 @@ class OfficeRun {
     return static_cast<int>(std::count_if(desks->_desks.begin(), desks->_desks.end(),
                                           [](const SceneObject* desk) { return desk->ActiveSelf(); }));
   }
-  bool FloorShown(int floor) const { return office->_officeFloors[static_cast<std::size_t>(floor)].models->ActiveSelf(); }
+  bool FloorShown(int floor) const {
+    return office->_officeFloors[static_cast<std::size_t>(floor)].models->ActiveSelf();
+  }
 
   // What the player sees of every purchase point, as one text: its models,
   // whether it is there at all, its offer with the price, its buy button.
@@ -142,22 +125,10 @@ class OfficeRun {
     return picture;
   }
 
-  engine::CapturedLog log;
-  engine::ManualClock clock{engine::DateTime()};
-  engine::Random random{5};
-  engine::SilentGameAnalyticsClient analytics;
-  engine::Scene scene{log};
-  BalanceData balance;
   CallList calls;
   RecordingHud hud{calls};
   RecordingTutorial tutorial{calls};
   RecordingSound sound{calls};
-  engine::Container container;
-  MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp& timer =
-      scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  EmployeeDataGiver::config::EmployeeDataSOHolder& holder =
-      scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>();
-  MainInstaller& installer = scene.CreateObject("Installer").AddComponent<MainInstaller>();
   DeskInstance* desks = nullptr;
   OfficeInstanceManager* office = nullptr;
   std::map<std::string, Point> points;
@@ -283,8 +254,8 @@ TEST_F(OfficeProgressionTest, ASpotSellsItsUpgradesInOrderEachModelReplacingTheL
   EXPECT_FALSE(spot.models[1]->ActiveSelf());
   EXPECT_TRUE(spot.models[2]->ActiveSelf());
   EXPECT_FALSE(instance.CheckIfFurnitureHasUpdate());
-  for (const SceneObject* offer : {instance._empty, instance._UI, &instance._priceText->Object(),
-                                   &instance._buyButton->Object()})
+  for (const SceneObject* offer :
+       {instance._empty, instance._UI, &instance._priceText->Object(), &instance._buyButton->Object()})
     EXPECT_FALSE(offer->ActiveSelf()) << offer->Name();
   EXPECT_EQ(profile.Coin(), 500);
   EXPECT_EQ(profile.OfficeLevel(), 3);
@@ -437,8 +408,8 @@ TEST_F(OfficeProgressionTest, AStoredFloorOutsideTheOfficeIsBroughtIntoRange) {
   for (const Case& c : {Case{7, 2, 9}, Case{-1, 0, 3}}) {
     SCOPED_TRACE(c.stored);
     preferences = engine::MemoryPreferencesStore();
-    preferences.SetString("Profile", "{\"_coin\":0,\"_officeFloor\":" + std::to_string(c.stored) +
-                                         ",\"_isTutorialDone\":true}");
+    preferences.SetString("Profile",
+                          "{\"_coin\":0,\"_officeFloor\":" + std::to_string(c.stored) + ",\"_isTutorialDone\":true}");
     OfficeRun& game = Restart();
     EXPECT_TRUE(game.Logged("The stored office floor " + std::to_string(c.stored) +
                             " is not one of the office's 3 floors; the office opens on floor " +
