@@ -12,8 +12,11 @@
 #include "game/MiniModule/StaffManager/StaffListManagerImp.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/office/DeskInstance.h"
+#include "game/office/OfficeInstanceManager.h"
 #include "game/storage/ProfileStorage.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/OfflineIncome.h"
 
 namespace config = EmployeeDataGiver::config;
 namespace controller = EmployeeDataGiver::controller;
@@ -49,6 +52,10 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
   container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
-  // Scenes of one subsystem bring a stand-in of their own instead.
+  // A set-up of part of the scene (a test of one subsystem) leaves out the
+  // scene components it does not build, or brings a stand-in of its own.
+  if (_officeInstanceManager) container.RegisterInstance<OfficeInstanceManager>(*_officeInstanceManager);
+  if (_deskInstance) container.RegisterInstance<DeskInstance>(*_deskInstance);
   if (_tutorialManager) container.RegisterInstance<TutorialManager, TutorialManagerController>(*_tutorialManager);
+  if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
 }

@@ -25,6 +25,9 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+class DeskInstance;
+class OfficeInstanceManager;
+class OfflineIncome;
 class TutorialManager;
 
 // The game scene's composition root: registers the platform services, the
@@ -44,5 +47,8 @@ class MainInstaller : public engine::Component {
       nullptr;
   MiniModule::OfficeDataGiver::OfficeDataSO* _officeDataSO = nullptr;
   EmployeeDataGiver::config::EmployeeDataSOHolder* _employeeDataSOHolder = nullptr;
+  OfficeInstanceManager* _officeInstanceManager = nullptr;
+  DeskInstance* _deskInstance = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  OfflineIncome* _offlineIncome = nullptr;
 };

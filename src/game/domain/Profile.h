@@ -32,6 +32,9 @@ class Profile {
   void UpdateLevel(bool win);
   void UpdateOfficeLevel() { _officeLevel = WrappingAdd(_officeLevel, 1); }
   void UpdateOfficeFloorLevel() { _officeFloor = WrappingAdd(_officeFloor, 1); }
+  // Play only ever climbs floors; this brings a damaged stored floor back
+  // among the floors the office scene has.
+  void SetOfficeFloor(std::int32_t floor) { _officeFloor = floor; }
   // Grows the flag array when the index lies past its end.
   void UpdateBoughtOffice(std::int32_t index, bool Value);
   void FinishTutorial() { _isTutorialDone = true; }
