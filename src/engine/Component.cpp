@@ -17,6 +17,24 @@ Scene& Component::GetScene() const { return _object->GetScene(); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  UpdatePlay();
+}
+
+void Component::UpdatePlay() {
+  // Before the first frame nothing is in play: the first Start pass sends the first OnEnable.
+  const bool inPlay =
+      IsActiveAndEnabled() && !_object->IsDestroyed() && _object->GetScene().FrameCount() > 0;
+  if (inPlay == _inPlay) return;
+  _inPlay = inPlay;
+  if (inPlay)
+    OnEnable();
+  else
+    OnDisable();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   // As in most engines, an inactive component cannot start a routine.
   if (!_object->ActiveInHierarchy()) return {};

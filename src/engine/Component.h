@@ -12,6 +12,14 @@ class SceneObject;
 // Behaviour attached to a scene object. The scene calls the steps in the
 // fixed frame order (see Scene::Tick): Start once before the first update of
 // an active component, then Update and LateUpdate every frame.
+//
+// OnEnable runs each time the component comes into play: enabled, on an
+// object active in the hierarchy, in a scene that runs. The first time is
+// just before Start for a component that is in play when its first frame
+// comes (so a scene built before its services are wired meets them wired);
+// after that, at once, inside the call that shows the object or enables the
+// component. OnDisable runs when a component that had its OnEnable leaves
+// play: hidden, disabled or destroyed.
 class Component {
  public:
   Component() = default;
@@ -23,7 +31,7 @@ class Component {
   Scene& GetScene() const;
 
   bool Enabled() const { return _enabled; }
-  void SetEnabled(bool enabled) { _enabled = enabled; }
+  void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
@@ -43,15 +51,20 @@ class Component {
   friend class SceneObject;
 
   virtual void Awake() {}  // when the component is added
+  virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   SceneObject* _object = nullptr;
   bool _enabled = true;
   bool _started = false;
+  bool _inPlay = false;  // had its OnEnable, not yet its OnDisable
+  // Sends OnEnable or OnDisable when the component's place in play changed.
+  void UpdatePlay();
 };
 
 }  // namespace engine

@@ -100,6 +100,8 @@ void Scene::RunStarts() {
     for (std::size_t c = 0; c < object._components.size(); ++c) {
       Component& component = *object._components[c];
       if (!component._started && component.IsActiveAndEnabled()) {
+        component.UpdatePlay();  // the first OnEnable of a component in play from the start
+        if (!component.IsActiveAndEnabled()) continue;  // its OnEnable hid it
         component._started = true;
         component.Start();
       }
@@ -113,7 +115,11 @@ void Scene::SweepDestroyed() {
   // Index loop: an OnDestroy step may create objects.
   for (std::size_t i = 0; i < _objects.size(); ++i)
     if (_objects[i]->_destroyed)
-      for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) _objects[i]->_components[c]->OnDestroy();
+      for (std::size_t c = 0; c < _objects[i]->_components.size(); ++c) {
+        Component& component = *_objects[i]->_components[c];
+        component.UpdatePlay();  // OnDisable first
+        component.OnDestroy();
+      }
   for (const auto& object : _objects) {
     if (!object->_destroyed) continue;
     if (object->_parent && !object->_parent->_destroyed) std::erase(object->_parent->_children, object.get());

@@ -24,6 +24,13 @@ void SceneObject::SetActive(bool active) {
   const bool wasActive = ActiveInHierarchy();
   _active = active;
   if (wasActive && !active) StopRoutinesInHierarchy();
+  if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
+}
+
+void SceneObject::UpdatePlayInHierarchy() {
+  // Index loops: an OnEnable or OnDisable step may add components or children.
+  for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->UpdatePlay();
+  for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->UpdatePlayInHierarchy();
 }
 
 void SceneObject::StopRoutinesInHierarchy() {
@@ -45,6 +52,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
+  const bool wasActive = ActiveInHierarchy();
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
@@ -54,6 +62,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
     _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
   }
+  if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
 }
 
 glm::vec3 SceneObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
@@ -98,6 +107,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   _components.push_back(std::move(component));
   added.Awake();
+  added.UpdatePlay();
 }
 
 }  // namespace engine

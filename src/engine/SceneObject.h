@@ -97,6 +97,7 @@ class SceneObject {
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
   void StopRoutinesInHierarchy();
+  void UpdatePlayInHierarchy();
 
   Scene* _scene;
   std::string _name;

@@ -102,3 +102,69 @@ TEST_F(SceneTest, ParentingKeepsTheWorldPositionAndTagsFindObjects) {
   child.SetTag("MainCamera");
   EXPECT_EQ(scene.FindWithTag("MainCamera"), &child);
 }
+
+namespace {
+
+class PlayRecorder : public engine::Component {
+ public:
+  explicit PlayRecorder(std::string name) : _name(std::move(name)) {}
+
+ protected:
+  void OnEnable() override { gTrace->push_back(_name + ".OnEnable"); }
+  void Start() override { gTrace->push_back(_name + ".Start"); }
+  void OnDisable() override { gTrace->push_back(_name + ".OnDisable"); }
+  void OnDestroy() override { gTrace->push_back(_name + ".OnDestroy"); }
+
+ private:
+  std::string _name;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, OnEnableComesFirstInTheFirstFrameThenWithEveryShowing) {
+  engine::Scene scene(log);
+  engine::SceneObject& shown = scene.CreateObject("shown");
+  shown.AddComponent<PlayRecorder>("a");
+  engine::SceneObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  scene.CreateObject("child", &hidden).AddComponent<PlayRecorder>("c");
+  shown.SetActive(false);
+  shown.SetActive(true);
+  EXPECT_TRUE(trace.empty());  // nothing is in play before the first frame
+
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.OnEnable", "a.Start"}));
+  trace.clear();
+  hidden.SetActive(true);  // at once, before the next frame's Start
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.OnEnable"}));
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.OnEnable", "c.Start"}));
+
+  trace.clear();
+  hidden.SetActive(false);
+  hidden.SetActive(true);
+  auto& a = *shown.GetComponent<PlayRecorder>();
+  a.SetEnabled(false);
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "a.OnDisable", "a.OnEnable"}));
+
+  trace.clear();
+  scene.CreateObject("late").AddComponent<PlayRecorder>("l");  // added while the scene runs
+  scene.Destroy(shown);
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"l.OnEnable", "l.Start", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(SceneTest, MovingUnderAHiddenParentTakesAComponentOutOfPlay) {
+  engine::Scene scene(log);
+  engine::SceneObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  engine::SceneObject& object = scene.CreateObject("object");
+  object.AddComponent<PlayRecorder>("o");
+  scene.Tick(0.1f);
+  trace.clear();
+  object.SetParent(&hidden);
+  object.SetParent(nullptr);
+  EXPECT_EQ(trace, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
+}

@@ -1,0 +1,132 @@
+#include "game/ui/EmployeeInfoUI.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
+#include "game/composition/GamePlayUIController.h"
+#include "game/composition/SoundManagerController.h"
+#include "game/composition/TutorialManagerController.h"
+#include "game/domain/Employee.h"
+#include "game/domain/Profile.h"
+#include "game/employees/EmployeeInstance.h"
+#include "game/employees/EmployeeInstanceManager.h"
+#include "game/storage/IProfileStorage.h"
+
+namespace {
+
+constexpr std::int32_t kLastUpgradableLevel = 7;  // level 8, shown as 9, is the top
+
+bool CannotAfford(const Profile& profile, std::int32_t price) {
+  return static_cast<std::int64_t>(profile.Coin()) - price < 0;
+}
+
+}  // namespace
+
+// The HUD shows the panel again for every employee it opens, and the close
+// and pay bindings pile up with each showing (a second close or pay in one
+// press finds nothing left to do). The upgrade binding is renewed, so one
+// press upgrades once.
+void EmployeeInfoUI::OnEnable() {
+  _closeBtn->OnClick().Subscribe([this] { Close(); });
+  _updateButton->OnClick().UnsubscribeAll();
+  _updateButton->OnClick().Subscribe([this] { UpdateLevel(); });
+  _payButton->OnClick().Subscribe([this] { Pay(); });
+}
+
+void EmployeeInfoUI::Init(TutorialManagerController& tutorialManagerController,
+                          SoundManagerController& soundManagerController,
+                          EmployeeInstanceManager& employeeInstanceManager, EmployeeInstance& employeeInstance,
+                          bool isTaskDoing, std::shared_ptr<Employee> employee,
+                          MiniModule::EmployeeTaskManager::EmployeeTaskManagerController& employeeTaskManager,
+                          EmployeeDataGiver::controller::EmployeeDataController& employeeData,
+                          IProfileStorage& profileStorage, GamePlayUIController& gamePlayUIController) {
+  _tutorialManagerController = &tutorialManagerController;
+  _soundManagerController = &soundManagerController;
+  _employeeInstanceManager = &employeeInstanceManager;
+  _employeeInstance = &employeeInstance;
+  _isTaskDoing = isTaskDoing;
+  _employee = std::move(employee);
+  _employeeTaskManager = &employeeTaskManager;
+  _employeeData = &employeeData;
+  _profileStorage = &profileStorage;
+  _gamePlayUIController = &gamePlayUIController;
+  RefreshInfo();
+}
+
+void EmployeeInfoUI::RefreshInfo() {
+  _sliderObj->SetActive(_isTaskDoing);
+
+  const std::int32_t level = _employee->Level();
+  if (level < kLastUpgradableLevel) {
+    _toLvlTxt->SetText("To Lvl " + engine::FormatInt(static_cast<std::int64_t>(level) + 2));
+    _nextLvlCost->SetText(engine::FormatInt(_employeeData->GetUpgradeCost(level)));
+  } else if (level == kLastUpgradableLevel) {
+    _toLvlTxt->SetText("To Max Lvl");
+    _nextLvlCost->SetText(engine::FormatInt(_employeeData->GetUpgradeCost(level)));
+  } else {
+    _toLvlTxt->SetText("Max");
+    _nextLvlCost->SetText("Max");
+  }
+  _payCost->SetText(engine::FormatInt(_employeeData->GetPay(level)));
+  _totalTaskDoneText->SetText(engine::FormatInt(_employee->TotalTaskDone()));
+  _gamePlayUIController->RefreshUI();
+}
+
+void EmployeeInfoUI::UpdateLevel() {
+  _tutorialManagerController->RemoveUpgradeEmployee();
+  GetScene().GetLog().Info("cost :" + engine::FormatInt(_employee->Level()));
+  if (_employee->Level() > kLastUpgradableLevel) return;  // the labels already read "Max"
+
+  Profile& profile = _profileStorage->GetProfile();
+  const std::int32_t price = _employeeData->GetUpgradeCost(_employee->Level());
+  if (CannotAfford(profile, price)) {
+    _soundManagerController->ErrorSound();
+    return;
+  }
+  profile.AddCoin(-price);
+  _profileStorage->SaveProfile();
+  _employee->AddLevel();
+  _employeeInstance->ResetMorale();  // a promotion cheers the employee up
+  _gamePlayUIController->RefreshUI();
+  _employeeInstanceManager->SaveEmployees();
+  _soundManagerController->UpgradeEmployeeSound();
+  RefreshInfo();
+}
+
+void EmployeeInfoUI::Pay() {
+  Profile& profile = _profileStorage->GetProfile();
+  const std::int32_t pay = _employeeData->GetPay(_employee->Level());
+  // A Motivated employee has nothing to restore.
+  if (CannotAfford(profile, pay) || _employee->MoraleState() == EmployeeMoraleState::Motivated) return;
+
+  _tutorialManagerController->RemoveUpgradeEmployee();
+  profile.AddCoin(-pay);
+  _profileStorage->SaveProfile();
+  _employeeInstance->ResetMorale();
+  _gamePlayUIController->RefreshUI();
+  _employeeInstanceManager->SaveEmployees();
+  _soundManagerController->CoinSound();
+}
+
+void EmployeeInfoUI::Update() {
+  _payButton->SetInteractable(_employee->MoraleState() != EmployeeMoraleState::Motivated);
+  if (const std::shared_ptr<Task>& task = _employee->taskDoing) {
+    _slider->SetFillAmount(1.0f - task->RemainingTime / task->BaseTime);
+    _morale->SetSprite(_moraleSprites[static_cast<std::size_t>(_employee->MoraleState())]);
+  }
+  if (!_employee->IsHired()) Close();
+}
+
+void EmployeeInfoUI::Close() {
+  _tutorialManagerController->RemoveUpgradeEmployee();
+  _tutorialManagerController->ShowEverything();
+  Object().SetActive(false);
+}
