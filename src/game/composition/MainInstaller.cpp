@@ -12,7 +12,12 @@
 #include "game/MiniModule/StaffManager/StaffListManagerImp.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/employees/EmployeeInstanceManager.h"
+#include "game/presentation/SilentSoundStandIn.h"
 #include "game/storage/ProfileStorage.h"
+#include "game/tasks/TaskManagerUI.h"
+#include "game/tutorial/SilentTutorialStandIn.h"
+#include "game/ui/GamePlayUI.h"
 
 namespace config = EmployeeDataGiver::config;
 namespace controller = EmployeeDataGiver::controller;
@@ -48,4 +53,9 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
   container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
+  if (_taskManagerUI) container.RegisterInstance<TaskManagerUI>(*_taskManagerUI);
+  if (_employeeInstanceManager) container.RegisterInstance<EmployeeInstanceManager>(*_employeeInstanceManager);
+  if (_gamePlayUI) container.RegisterInstance<GamePlayUI, GamePlayUIController>(*_gamePlayUI);
+  if (_tutorialManager) container.RegisterInstance<SilentTutorialStandIn, TutorialManagerController>(*_tutorialManager);
+  if (_soundManager) container.RegisterInstance<SilentSoundStandIn, SoundManagerController>(*_soundManager);
 }
