@@ -127,10 +127,11 @@ void OfficeTestScene::Start(const Options& options) {
   _installer->_moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
   _installer->_officeDataSO = &balance.office;
   _installer->_employeeDataSOHolder = _holder;
+  _installer->_taskManagerUI = board;
+  _installer->_employeeInstanceManager = roster;
+  _installer->_gamePlayUI = hud;
+  // The recording stand-ins take the tutorial's and the sound's places.
   _installer->Configure(container);
-  container.RegisterInstance<TaskManagerUI>(*board);
-  container.RegisterInstance<EmployeeInstanceManager>(*roster);
-  container.RegisterInstance<GamePlayUI, GamePlayUIController>(*hud);
   container.RegisterInstance<RecordingTutorial, TutorialManagerController>(*tutorial);
   container.RegisterInstance<RecordingSound, SoundManagerController>(*sound);
   container.Build();

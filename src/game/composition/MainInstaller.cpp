@@ -12,10 +12,15 @@
 #include "game/MiniModule/StaffManager/StaffListManagerImp.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/employees/EmployeeInstanceManager.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeInstanceManager.h"
+#include "game/presentation/SilentSoundStandIn.h"
 #include "game/storage/ProfileStorage.h"
+#include "game/tasks/TaskManagerUI.h"
+#include "game/tutorial/SilentTutorialStandIn.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GamePlayUI.h"
 #include "game/ui/OfflineIncome.h"
 
 namespace config = EmployeeDataGiver::config;
@@ -54,8 +59,15 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
   // A set-up of part of the scene (a test of one subsystem) leaves out the
   // scene components it does not build, or brings a stand-in of its own.
+  if (_taskManagerUI) container.RegisterInstance<TaskManagerUI>(*_taskManagerUI);
+  if (_employeeInstanceManager) container.RegisterInstance<EmployeeInstanceManager>(*_employeeInstanceManager);
+  if (_gamePlayUI) container.RegisterInstance<GamePlayUI, GamePlayUIController>(*_gamePlayUI);
   if (_officeInstanceManager) container.RegisterInstance<OfficeInstanceManager>(*_officeInstanceManager);
   if (_deskInstance) container.RegisterInstance<DeskInstance>(*_deskInstance);
-  if (_tutorialManager) container.RegisterInstance<TutorialManager, TutorialManagerController>(*_tutorialManager);
+  if (_tutorialManager)
+    container.RegisterInstance<TutorialManager, TutorialManagerController>(*_tutorialManager);
+  else if (_tutorialStandIn)
+    container.RegisterInstance<SilentTutorialStandIn, TutorialManagerController>(*_tutorialStandIn);
+  if (_soundStandIn) container.RegisterInstance<SilentSoundStandIn, SoundManagerController>(*_soundStandIn);
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
 }

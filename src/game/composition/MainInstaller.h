@@ -26,13 +26,21 @@ namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
 class DeskInstance;
+class EmployeeInstanceManager;
+class GamePlayUI;
 class OfficeInstanceManager;
 class OfflineIncome;
+class SilentSoundStandIn;
+class SilentTutorialStandIn;
+class TaskManagerUI;
 class TutorialManager;
 
 // The game scene's composition root: registers the platform services, the
 // profile storage, the rule services, the data sets and the scene's manager
 // components, each as one shared instance, before any other component runs.
+// Until the tutorial and the sound arrive, their silent stand-ins serve
+// their interfaces. A harness that builds only part of the scene leaves the
+// scene components it does not have unset (and registers its own).
 class MainInstaller : public engine::Component {
  public:
   void Configure(engine::Container& container);
@@ -40,6 +48,7 @@ class MainInstaller : public engine::Component {
   // Scene data, set when the scene is built.
   PlatformServices Platform;
   MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp* _employeeTaskManagerImp = nullptr;
+  EmployeeInstanceManager* _employeeInstanceManager = nullptr;
   MiniModule::TaskGenerationManager::TaskGenerationManagerDataSO* _taskGenerationManagerDataSO = nullptr;
   MiniModule::EmployeeTaskManager::EmployeeTaskManagerDataSO* _employeeTaskManagerDataSO = nullptr;
   MiniModule::TaskTimeCalculator::TaskTimeCalculatorDataSO* _taskTimeCalculatorDataSO = nullptr;
@@ -47,8 +56,13 @@ class MainInstaller : public engine::Component {
       nullptr;
   MiniModule::OfficeDataGiver::OfficeDataSO* _officeDataSO = nullptr;
   EmployeeDataGiver::config::EmployeeDataSOHolder* _employeeDataSOHolder = nullptr;
+  TaskManagerUI* _taskManagerUI = nullptr;
+  GamePlayUI* _gamePlayUI = nullptr;
   OfficeInstanceManager* _officeInstanceManager = nullptr;
   DeskInstance* _deskInstance = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  // Until the scene has the real tutorial and sound, these serve their interfaces.
+  SilentTutorialStandIn* _tutorialStandIn = nullptr;
+  SilentSoundStandIn* _soundStandIn = nullptr;
   OfflineIncome* _offlineIncome = nullptr;
 };

@@ -5,8 +5,9 @@
 #include <span>
 #include <sstream>
 
+#include "engine/SilentGameAnalyticsClient.h"
+#include "game/scene/DeskworkApplication.h"
 #include "platform/headless/HeadlessServices.h"
-#include "platform/headless/PlaceholderApplication.h"
 #include "platform/headless/Simulation.h"
 #include "platform/posix/StandardStreamsLog.h"
 
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
   }
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
-  platform::headless::PlaceholderApplication application(services.GetLog());
+  // No analytics outbox yet: the events go nowhere.
+  engine::SilentGameAnalyticsClient analytics;
+  const PlatformServices platformServices{&services.GetLog(), &services.Store(), &services.Clock(),
+                                          &services.GetRandom(), &analytics};
+  DeskworkApplication application(platformServices, nullptr, {options->dev, std::nullopt});
   std::istream& script = options->scriptPath ? static_cast<std::istream&>(scriptFile) : noScript;
   return platform::headless::RunSimulation(application, *options, script, services.Clock(), std::cout);
 }

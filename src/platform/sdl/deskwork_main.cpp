@@ -3,19 +3,25 @@
 // no fonts, a screenshot it cannot write), 2 for bad options or no display.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <span>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SilentGameAnalyticsClient.h"
+#include "game/scene/DeskworkApplication.h"
+#include "platform/openal/OpenALAudioBackend.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/StandardStreamsLog.h"
+#include "platform/posix/SystemClock.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlVideo.h"
-#include "platform/sdl/TitleApplication.h"
 #include "render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -47,11 +53,18 @@ int main(int argc, char** argv) {
   if (!renderer) return 1;
 
   // The preferences file is opened (and a damaged one set aside) before the
-  // application starts, as the game will need it.
-  platform::FilePreferencesStore store(options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
-                                                                  : std::filesystem::path(options->storePath),
-                                       log);
-  platform::TitleApplication application(log, options->developer);
+  // game starts.
+  platform::FilePreferencesStore store(
+      options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath() : std::filesystem::path(options->storePath),
+      log);
+  platform::SystemClock clock;
+  engine::Random random(std::random_device{}());
+  // No analytics outbox yet: the events go nowhere.
+  engine::SilentGameAnalyticsClient analytics;
+  // Without a sound device the game plays on in silence (Open says why).
+  const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics}, audio.get(),
+                                  {options->developer, std::nullopt});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();

@@ -24,8 +24,13 @@
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
 #include "game/composition/BalanceData.h"
 #include "game/domain/Profile.h"
+#include "game/employees/EmployeeInstanceManager.h"
+#include "game/presentation/SilentSoundStandIn.h"
 #include "game/storage/IProfileStorage.h"
+#include "game/tasks/TaskManagerUI.h"
+#include "game/tutorial/SilentTutorialStandIn.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GamePlayUI.h"
 
 using namespace MiniModule;
 namespace config = EmployeeDataGiver::config;
@@ -143,4 +148,26 @@ TEST_F(MainInstallerTest, TheTutorialIsRegisteredAsItselfAndItsInterfaceOverTheS
   tutorial.RemoveInfoTutorial();
   EXPECT_TRUE(container.Resolve<IProfileStorage>().GetProfile().IsTutorialDone());
   EXPECT_TRUE(preferences.HasKey("Profile"));
+}
+
+TEST_F(MainInstallerTest, TheScenesComponentsAreRegisteredAsThemselvesAndUnderTheirInterfaces) {
+  auto& board = scene.CreateObject("board").AddComponent<TaskManagerUI>();
+  auto& roster = scene.CreateObject("roster").AddComponent<EmployeeInstanceManager>();
+  auto& hud = scene.CreateObject("hud").AddComponent<GamePlayUI>();
+  auto& tutorial = scene.CreateObject("tutorial").AddComponent<SilentTutorialStandIn>();
+  auto& sound = scene.CreateObject("sound").AddComponent<SilentSoundStandIn>();
+  installer._taskManagerUI = &board;
+  installer._employeeInstanceManager = &roster;
+  installer._gamePlayUI = &hud;
+  installer._tutorialStandIn = &tutorial;
+  installer._soundStandIn = &sound;
+  Build();
+  EXPECT_EQ(&container.Resolve<TaskManagerUI>(), &board);
+  EXPECT_EQ(&container.Resolve<EmployeeInstanceManager>(), &roster);
+  EXPECT_EQ(&container.Resolve<GamePlayUI>(), &hud);
+  EXPECT_EQ(&container.Resolve<GamePlayUIController>(), static_cast<GamePlayUIController*>(&hud));
+  EXPECT_EQ(&container.Resolve<TutorialManagerController>(), static_cast<TutorialManagerController*>(&tutorial));
+  EXPECT_EQ(&container.Resolve<SilentTutorialStandIn>(), &tutorial);
+  EXPECT_EQ(&container.Resolve<SoundManagerController>(), static_cast<SoundManagerController*>(&sound));
+  EXPECT_EQ(&container.Resolve<SilentSoundStandIn>(), &sound);
 }

@@ -46,11 +46,14 @@ std::string WriteScript(const std::string& name, const std::string& text) {
 TEST(DeskworkSimTest, ExitStatuses) {
   const ProgramRun seconds = RunProgram("--seconds 0.5 --clock 2024-05-01T09:30:00");
   EXPECT_EQ(seconds.status, 0);
-  EXPECT_THAT(seconds.output, HasSubstr("deskwork-sim: an empty scene"));
+  // The game's task board filled itself: four tasks were spawned.
+  EXPECT_THAT(seconds.output, HasSubstr("spawn count is:3\n"));
 
+  // A first launch: the dump is a fresh profile, and quitting takes the game's quit path.
   const ProgramRun quit = RunProgram("--script '" + WriteScript("sim-quit.txt", "0.1 dump\n0.2 quit\n") + "'");
   EXPECT_EQ(quit.status, 0);
-  EXPECT_THAT(quit.output, HasSubstr("profile: {}\n"));
+  EXPECT_THAT(quit.output, HasSubstr("profile: {\"_coin\":0,"));
+  EXPECT_THAT(quit.output, HasSubstr("\nquit\n"));
 
   const ProgramRun failed = RunProgram("--script '" + WriteScript("sim-fail.txt", "1 tap Desk\n") + "'");
   EXPECT_EQ(failed.status, 1);

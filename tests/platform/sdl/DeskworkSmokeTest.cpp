@@ -104,7 +104,7 @@ TEST_F(DeskworkSmokeTest, WithoutADisplayItSaysSoAndExitsWithStatusTwo) {
 }
 
 TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
-  const fs::path png = dir / "title.png";
+  const fs::path png = dir / "office.png";
   const Outcome outcome =
       Run({"--screenshot", png.string(), "--frames", "3", "--store", (dir / "store.json").string(), "--dev"});
   ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -115,15 +115,22 @@ TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
   ASSERT_NE(pixels, nullptr) << "no readable PNG at " << png;
   EXPECT_EQ(width, 540);
   EXPECT_EQ(height, 960);
-  // The white title stands out in the top third of the portrait picture.
-  int white = 0;
-  for (int y = 0; y < height / 3; ++y)
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* p = pixels + (y * width + x) * 4;
-      if (p[0] > 250 && p[1] > 250 && p[2] > 250) ++white;
-    }
+  // The office is drawn: the HUD's pale counters along the top, and on a
+  // first launch the tutorial's one green card on the board at the bottom.
+  const auto count = [&](int fromRow, int toRow, auto&& matches) {
+    int found = 0;
+    for (int y = fromRow; y < toRow; ++y)
+      for (int x = 0; x < width; ++x)
+        if (matches(pixels + (y * width + x) * 4)) ++found;
+    return found;
+  };
+  const int pale = count(0, height / 8, [](const unsigned char* p) { return p[0] > 235 && p[1] > 235 && p[2] > 225; });
+  const int green = count(height * 4 / 5, height, [](const unsigned char* p) {
+    return p[0] < 60 && p[1] > 130 && p[1] < 190 && p[2] > 90 && p[2] < 140;
+  });
   stbi_image_free(pixels);
-  EXPECT_GT(white, 2000);
+  EXPECT_GT(pale, 2000);
+  EXPECT_GT(green, 2000);
 }
 
 TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {

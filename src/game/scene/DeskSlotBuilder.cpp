@@ -1,0 +1,209 @@
+#include "game/scene/DeskSlotBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/camera/Camera.h"
+#include "engine/model/Model.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/domain/Employee.h"
+#include "game/employees/EmployeeInstance.h"
+#include "game/presentation/CoinEffectManager.h"
+#include "game/presentation/CoinMoveToUI.h"
+#include "game/scene/CharacterAnimation.h"
+#include "game/scene/CharacterBuilder.h"
+#include "game/scene/CharacterLook.h"
+#include "game/scene/FurnitureModels.h"
+#include "game/scene/OfficeLayout.h"
+#include "game/scene/Palette.h"
+#include "game/scene/WidgetKit.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Sprite;
+
+// The employee sits behind the desk, facing the room.
+constexpr float kSeatZ = -0.6f;
+// World panels: reference units per world unit.
+constexpr float kPanelPixelsPerUnit = 200.0f;
+constexpr std::size_t kPayoutCoins = 5;
+// Each coin is heavy enough that the fixed pop-up impulse lifts it about
+// a desk's height before it falls.
+constexpr float kCoinMass = 24.0f;
+
+SceneObject& Child(SceneObject& parent, const std::string& name = {}) {
+  return parent.GetScene().CreateObject(name, &parent);
+}
+
+engine::ParticleEffect& Effect(SceneObject& slot, const std::string& name, const glm::vec3& at,
+                               engine::ParticleSettings settings, std::size_t desk, std::uint32_t salt) {
+  SceneObject& object = Child(slot, name);
+  object.SetLocalPosition(at);
+  return object.AddComponent<engine::ParticleEffect>(std::move(settings),
+                                                     static_cast<std::uint32_t>(desk * 16 + salt + 1));
+}
+
+// A panel in the world that turns its face to the camera.
+engine::ui::Canvas& WorldPanel(SceneObject& parent, const std::string& name, const glm::vec3& at, glm::vec2 size,
+                               engine::Camera& camera) {
+  SceneObject& object = Child(parent, name);
+  object.SetLocalPosition(at);
+  object.SetRotation(camera.Object().Rotation());
+  auto& canvas = object.AddComponent<engine::ui::Canvas>();
+  canvas.SetWorldSpace(size, kPanelPixelsPerUnit);
+  canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
+  return canvas;
+}
+
+void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
+  const glm::vec2 size{330.0f, 112.0f};
+  SceneObject& offer = WorldPanel(object, name + "HireOffer", {0.0f, 1.55f, 0.05f}, size, camera).Object();
+  WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
+  WidgetKit::Image(offer, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  slot._coinIndicator =
+      &WidgetKit::Image(offer, name + "HireCoin", Sprite::Coin, Palette::CanPay, {{0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f}});
+  slot._coinToHire = &WidgetKit::Fit(WidgetKit::Label(offer, name + "HirePrice", "", 56.0f, Palette::Ink,
+                                                     {{0.0f, 0.5f}, {212.0f, 0.0f}, {224.0f, 90.0f}}));
+  slot._emprtySlotCanvas = &offer;
+  slot._canPayColor = Palette::CanPay;
+  slot._cantPayColor = Palette::CantPay;
+}
+
+void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
+  const glm::vec2 size{330.0f, 128.0f};
+  // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
+  SceneObject& status = WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera).Object();
+  WidgetKit::Image(status, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
+  WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  // The morale face on a white badge.
+  WidgetKit::Image(status, {}, Sprite::Circle, Palette::White, {{0.0f, 0.5f}, {64.0f, 0.0f}, {118.0f, 118.0f}});
+  // The ring's empty track shows an idle employee; the colour fills it as the task runs.
+  const Placement ringPlace{{0.0f, 0.5f}, {64.0f, 0.0f}, {124.0f, 124.0f}};
+  WidgetKit::Image(status, {}, Sprite::Ring, Palette::Track, ringPlace);
+  engine::ui::Image& ring = WidgetKit::Image(status, name + "Ring", Sprite::Ring, Palette::White, ringPlace);
+  ring.SetFillMethod(engine::ui::FillMethod::Radial360);
+  ring.SetFillOrigin(engine::ui::FillOrigin::Top);
+  ring.SetFillAmount(0.0f);
+  ring.Object().SetActive(false);
+  slot._timer = &ring;
+  slot._morale = &WidgetKit::Image(status, name + "Morale", Sprite::FaceHappy, Palette::FaceYellow,
+                                   {{0.0f, 0.5f}, {64.0f, 0.0f}, {80.0f, 80.0f}});
+  slot._moraleAnimation = &slot._morale->Object().AddComponent<engine::AnimationPlayer>();
+  slot._moraleAnimation->AddClip("morale", engine::AnimationClip::Pulse(0.35f, 1.35f));
+  slot._lvlIndicator = &WidgetKit::Label(status, name + "Level", "", 40.0f, Palette::Ink,
+                                         {{0.0f, 0.5f}, {222.0f, 24.0f}, {190.0f, 52.0f}});
+  slot._powerPercentage = &WidgetKit::Label(status, name + "Power", "", 36.0f, Palette::MoraleColors()[0],
+                                            {{0.0f, 0.5f}, {222.0f, -26.0f}, {190.0f, 48.0f}});
+  slot._employeeInfoCanvas = &status;
+}
+
+void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Random& coinRandom) {
+  SceneObject& payout = Child(object, name + "Payout");
+  auto& burst = payout.AddComponent<CoinEffectManager>();
+  for (std::size_t i = 0; i < kPayoutCoins; ++i) {
+    SceneObject& coin = Child(payout, name + "Coin" + std::to_string(i));
+    coin.SetLocalPosition({-0.4f + 0.2f * static_cast<float>(i), 1.05f, 0.1f});
+    coin.SetRotation(glm::angleAxis(-0.9f, glm::vec3(1.0f, 0.0f, 0.0f)));
+    FurnitureModels::Coin(coin.AddComponent<engine::Model>());
+    coin.AddComponent<engine::Rigidbody>().SetMass(kCoinMass);
+    auto& mover = coin.AddComponent<CoinMoveToUI>();
+    mover._random = &coinRandom;
+    burst._coins.push_back(&mover);
+    // Pooled: hidden until a payout throws them.
+    coin.SetActive(false);
+  }
+  slot._payEffect = &burst;
+}
+
+void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string& name, std::size_t desk) {
+  slot._startTaskEffect =
+      &Effect(object, name + "StartEffect", {0.0f, 1.05f, -0.1f}, engine::ParticleSettings::Sparkle(), desk, 0);
+  engine::ParticleSettings dozing = engine::ParticleSettings::SleepingZ();
+  dozing.startSize = 0.16f;
+  dozing.endSize = 0.32f;
+  dozing.lifetime = {1.6f, 1.9f};
+  slot._sleepingEffect = &Effect(object, name + "SleepEffect", {0.3f, 1.85f, kSeatZ}, dozing, desk, 1);
+  slot._hireEffect =
+      &Effect(object, name + "HireEffect", {0.0f, 1.0f, -0.3f}, engine::ParticleSettings::HireBurst(), desk, 2);
+  slot._danceEffect =
+      &Effect(object, name + "DanceEffect", {0.0f, 2.4f, -0.3f}, engine::ParticleSettings::Confetti(), desk, 3);
+  SceneObject& props = Child(object, name + "DanceProps");
+  FurnitureModels::DanceProps(props.AddComponent<engine::Model>());
+  props.SetActive(false);
+  slot._danceObject = &props;
+}
+
+void BuildFaces(EmployeeInstance& slot, SceneObject& object, const std::string& name) {
+  SceneObject& workstation = Child(object, name + "Workstation");
+  FurnitureModels::Desk(workstation.AddComponent<engine::Model>(), true);
+  slot._desk = &workstation;
+  SceneObject& empty = Child(object, name + "EmptyDesk");
+  FurnitureModels::Desk(empty.AddComponent<engine::Model>(), false);
+  slot._empty = &empty;
+  SceneObject& lock = Child(object, name + "Lock");
+  lock.SetLocalPosition({0.0f, 0.0f, 0.85f});
+  FurnitureModels::Lock(lock.AddComponent<engine::Model>());
+  slot._groundLock = &lock;
+}
+
+void SetTables(EmployeeInstance& slot, std::size_t desk) {
+  slot._taskColors.assign(Palette::TaskColors().begin(), Palette::TaskColors().end());
+  slot._moraleSprites = {Sprite::FaceHappy, Sprite::FaceSmile, Sprite::FaceNeutral,
+                         Sprite::FaceTired, Sprite::FaceAngry, Sprite::FaceAngry};
+  slot._powerColors.assign(Palette::MoraleColors().begin(), Palette::MoraleColors().end());
+  slot._deskPositionsOnFloors = OfficeLayout::DeskPositionsOnFloors(desk);
+  slot._employee = std::make_shared<Employee>(OfficeLayout::DeskTypes().at(desk));
+}
+
+}  // namespace
+
+EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, engine::Camera& camera,
+                                         engine::Random& coinRandom) {
+  const std::string name = "Desk" + std::to_string(desk);
+  SceneObject& spot = Child(office, name + "Spot");
+  spot.SetLocalPosition(OfficeLayout::DeskPositionsOnFloors(desk).front());
+  SceneObject& object = Child(spot, name);
+  object.SetTag("Employee");
+  // The desk and the employee: what a tap or a dropped card has to hit.
+  object.AddComponent<engine::BoxCollider>(glm::vec3(0.0f, 0.9f, -0.25f), glm::vec3(1.8f, 1.8f, 1.6f));
+  EmployeeInstance& slot = object.AddComponent<EmployeeInstance>();
+
+  BuildFaces(slot, object, name);
+  CharacterBuilder::Built character = CharacterBuilder::Build(object, name + "Character", Person::ForDesk(desk));
+  character.animator->Object().SetLocalPosition({0.0f, 0.0f, kSeatZ});
+  character.animator->SetDriver(std::make_unique<CharacterAnimation>(character.rig, [&slot] {
+    return slot._employee && slot._employee->MoraleState() == EmployeeMoraleState::Motivated;
+  }));
+  slot._animator = character.animator;
+  slot._upgrades = character.looks;
+  BuildStatus(slot, object, name, camera);
+  BuildHireOffer(slot, object, name, camera);
+  BuildEffects(slot, object, name, desk);
+  BuildPayout(slot, object, name, coinRandom);
+  SetTables(slot, desk);
+
+  // Until the roster's start-up settles each slot, a bare empty desk shows:
+  // an unhired slot puts up its offer at once, a hired one takes its seat
+  // half a second later.
+  character.animator->Object().SetActive(false);
+  slot._desk->SetActive(false);
+  slot._employeeInfoCanvas->SetActive(false);
+  slot._emprtySlotCanvas->SetActive(false);
+  slot._groundLock->SetActive(false);
+  return slot;
+}
+
+}  // namespace officescene

@@ -1,0 +1,97 @@
+#include "game/scene/HudBuilder.h"
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scene/Palette.h"
+#include "game/scene/WidgetKit.h"
+#include "game/ui/GamePlayUI.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::ui::HorizontalAlign;
+using engine::ui::Sprite;
+using engine::ui::VerticalAlign;
+
+constexpr float kTopRow = -96.0f;  // from the top edge
+constexpr float kActionRow = 392.0f;  // from the bottom edge, above the task board
+
+// A white pill with a drop shadow, for the counters along the top.
+engine::SceneObject& Counter(engine::SceneObject& canvas, const std::string& name, const Placement& at) {
+  Placement shadow = at;
+  shadow.position.y -= 6.0f;
+  WidgetKit::Image(canvas, {}, Sprite::Bar, Palette::DropShadow, shadow);
+  return WidgetKit::Image(canvas, name, Sprite::Bar, Palette::Paper, at).Object();
+}
+
+engine::ui::Button& ActionButton(engine::SceneObject& canvas, const std::string& name, const glm::vec4& color,
+                                 const Placement& at) {
+  Placement shadow = at;
+  shadow.position.y -= 8.0f;
+  WidgetKit::Image(canvas, {}, Sprite::Bar, Palette::DropShadow, shadow);
+  return WidgetKit::Button(canvas, name, color, at);
+}
+
+engine::ui::Text& LeftAligned(engine::ui::Text& label) {
+  label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+  return label;
+}
+
+}  // namespace
+
+GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls) {
+  auto& hud = canvas.GetScene().CreateObject("Hud").AddComponent<GamePlayUI>();
+
+  // Settings, far left.
+  hud._settingsButton = &WidgetKit::Button(canvas, "SettingsButton", Palette::Paper,
+                                           {{0.0f, 1.0f}, {96.0f, kTopRow}, {124.0f, 124.0f}}, Sprite::Circle);
+  WidgetKit::Image(hud._settingsButton->Object(), {}, Sprite::Gear, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}});
+
+  // Tasks done.
+  engine::SceneObject& tasks = Counter(canvas, "TasksDonePanel", {{0.0f, 1.0f}, {350.0f, kTopRow}, {280.0f, 112.0f}});
+  WidgetKit::Image(tasks, {}, Sprite::Star, Palette::UpgradeViolet, {{0.0f, 0.5f}, {60.0f, 0.0f}, {72.0f, 72.0f}});
+  hud._totalTaskText = &LeftAligned(WidgetKit::Fit(
+      WidgetKit::Label(tasks, "TasksDoneLabel", "0", 56.0f, Palette::Ink, {{0.0f, 0.5f}, {190.0f, 0.0f}, {160.0f, 90.0f}})));
+
+  // Coins, where the payout coins fly to.
+  engine::SceneObject& coins = Counter(canvas, "CoinPanel", {{0.8f, 1.0f}, {0.0f, kTopRow}, {380.0f, 120.0f}});
+  WidgetKit::Image(coins, "CoinIcon", Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {62.0f, 0.0f}, {92.0f, 92.0f}});
+  hud._coinText = &LeftAligned(WidgetKit::Fit(
+      WidgetKit::Label(coins, "CoinLabel", "0", 64.0f, Palette::Ink, {{0.0f, 0.5f}, {228.0f, 0.0f}, {250.0f, 96.0f}})));
+  hud._coinText->Object().AddComponent<engine::AnimationPlayer>().AddClip("coin",
+                                                                          engine::AnimationClip::Pulse(0.3f, 1.2f));
+
+  hud._cheatMoney = &WidgetKit::Button(canvas, "CoinButton", Palette::DevOrange,
+                                       {{0.8f, 1.0f}, {0.0f, kTopRow - 130.0f}, {260.0f, 96.0f}});
+  WidgetKit::Label(hud._cheatMoney->Object(), "CoinButtonLabel", "+100000", 44.0f, Palette::White,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 80.0f}});
+
+  // Pay everybody, with the cost beside a coin.
+  hud._payAllButtonButton = &ActionButton(canvas, "PayAllButton", Palette::PayGreen,
+                                          {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}});
+  engine::SceneObject& payAll = hud._payAllButtonButton->Object();
+  LeftAligned(WidgetKit::Label(payAll, "PayAllLabel", "Pay all", 52.0f, Palette::White,
+                               {{0.0f, 0.5f}, {150.0f, 0.0f}, {220.0f, 80.0f}}));
+  WidgetKit::Image(payAll, {}, Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {318.0f, 0.0f}, {64.0f, 64.0f}});
+  hud._fullPayCoinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(
+      payAll, "PayAllCostLabel", "0", 52.0f, Palette::White, {{0.0f, 0.5f}, {412.0f, 0.0f}, {130.0f, 80.0f}})));
+
+  hud._tapToWorkButton = &ActionButton(canvas, "TapToWorkButton", Palette::WorkBlue,
+                                       {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, 136.0f}});
+  engine::SceneObject& tap = hud._tapToWorkButton->Object();
+  WidgetKit::Image(tap, {}, Sprite::Hand, Palette::White, {{0.0f, 0.5f}, {80.0f, 0.0f}, {76.0f, 76.0f}});
+  LeftAligned(WidgetKit::Label(tap, "TapToWorkLabel", "Tap to work", 50.0f, Palette::White,
+                               {{0.0f, 0.5f}, {290.0f, 0.0f}, {320.0f, 80.0f}}));
+
+  hud._employeeInstanceManager = &roster;
+  hud.DeveloperControls = developerControls;
+  return hud;
+}
+
+}  // namespace officescene

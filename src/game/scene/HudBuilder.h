@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+class EmployeeInstanceManager;
+class GamePlayUI;
+
+namespace officescene {
+
+// The heads-up display on the screen canvas: the coins (with the "coin"
+// pulse) near the top right, where the payout coins fly, the tasks done and
+// the settings button along the top; pay-all with its cost and tap-to-work
+// above the task board; the developer's coin button under the coins. The
+// panels it opens are built after the board, so that they cover it, and
+// handed to the HUD by the caller.
+class HudBuilder {
+ public:
+  static GamePlayUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls);
+};
+
+}  // namespace officescene

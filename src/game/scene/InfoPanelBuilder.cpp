@@ -1,0 +1,85 @@
+#include "game/scene/InfoPanelBuilder.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/scene/Palette.h"
+#include "game/scene/SheetKit.h"
+#include "game/scene/WidgetKit.h"
+#include "game/ui/EmployeeInfoUI.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::ui::HorizontalAlign;
+using engine::ui::Sprite;
+using engine::ui::VerticalAlign;
+
+constexpr float kHeight = 600.0f;
+constexpr glm::vec2 kButtonSize{470.0f, 200.0f};
+
+engine::ui::Text& Left(engine::ui::Text& label) {
+  label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+  return label;
+}
+
+// A coin and a price on one line, centred at `y` in the button.
+engine::ui::Text& PriceLine(engine::SceneObject& button, const std::string& name, float y) {
+  WidgetKit::Image(button, {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-70.0f, y}, {64.0f, 64.0f}});
+  return Left(WidgetKit::Fit(
+      WidgetKit::Label(button, name, "", 54.0f, Palette::White, {{0.5f, 0.5f}, {60.0f, y}, {180.0f, 76.0f}})));
+}
+
+}  // namespace
+
+EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
+  engine::SceneObject* root = nullptr;
+  engine::SceneObject& sheet = SheetKit::BottomSheet(canvas, "InfoPanel", kHeight, root);
+  auto& panel = root->AddComponent<EmployeeInfoUI>();
+  panel._closeBtn = &SheetKit::CloseButton(sheet, "InfoCloseButton");
+
+  // The employee's morale and record.
+  panel._morale = &WidgetKit::Image(sheet, "InfoMorale", Sprite::FaceHappy, Palette::FaceYellow,
+                                    {{0.0f, 1.0f}, {120.0f, -112.0f}, {120.0f, 120.0f}});
+  panel._moraleSprites = {Sprite::FaceHappy, Sprite::FaceSmile, Sprite::FaceNeutral,
+                          Sprite::FaceTired, Sprite::FaceAngry, Sprite::FaceAngry};
+  Left(WidgetKit::Label(sheet, "InfoTasksDoneCaption", "Tasks done", 38.0f, Palette::SoftInk,
+                        {{0.0f, 1.0f}, {420.0f, -78.0f}, {380.0f, 50.0f}}, false));
+  panel._totalTaskDoneText = &Left(WidgetKit::Label(sheet, "InfoTasksDoneLabel", "0", 64.0f, Palette::Ink,
+                                                    {{0.0f, 1.0f}, {420.0f, -138.0f}, {380.0f, 80.0f}}));
+
+  // The task that was running when the panel opened.
+  engine::SceneObject& bar =
+      WidgetKit::Group(sheet, "InfoTaskBar", {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 96.0f}}).Object();
+  Left(WidgetKit::Label(bar, "InfoTaskBarCaption", "Current task", 36.0f, Palette::SoftInk,
+                        {{0.0f, 1.0f}, {200.0f, -22.0f}, {400.0f, 44.0f}}, false));
+  const Placement track{{0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 40.0f}};
+  WidgetKit::Image(bar, {}, Sprite::Bar, Palette::Track, track);
+  panel._slider = &WidgetKit::Image(bar, "InfoTaskBarFill", Sprite::Bar, Palette::WorkBlue, track);
+  panel._slider->SetFillMethod(engine::ui::FillMethod::Horizontal);
+  panel._sliderObj = &bar;
+
+  // Upgrade: the next level and its price.
+  panel._updateButton =
+      &WidgetKit::Button(sheet, "InfoUpgradeButton", Palette::UpgradeViolet, {{0.5f, 0.0f}, {-255.0f, 180.0f}, kButtonSize});
+  engine::SceneObject& upgrade = panel._updateButton->Object();
+  WidgetKit::Image(upgrade, {}, Sprite::ArrowUp, Palette::White, {{0.0f, 0.5f}, {62.0f, 36.0f}, {64.0f, 64.0f}});
+  panel._toLvlTxt = &WidgetKit::Label(upgrade, "InfoToLevelLabel", "", 52.0f, Palette::White,
+                                      {{0.5f, 0.5f}, {30.0f, 40.0f}, {330.0f, 76.0f}});
+  panel._nextLvlCost = &PriceLine(upgrade, "InfoUpgradeCostLabel", -42.0f);
+
+  // Pay: what the employee earns, which cheers them up.
+  panel._payButton =
+      &WidgetKit::Button(sheet, "InfoPayButton", Palette::PayGreen, {{0.5f, 0.0f}, {255.0f, 180.0f}, kButtonSize});
+  engine::SceneObject& pay = panel._payButton->Object();
+  WidgetKit::Label(pay, "InfoPayLabel", "Pay", 52.0f, Palette::White, {{0.5f, 0.5f}, {0.0f, 40.0f}, {330.0f, 76.0f}});
+  panel._payCost = &PriceLine(pay, "InfoPayCostLabel", -42.0f);
+
+  root->SetActive(false);
+  return panel;
+}
+
+}  // namespace officescene

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/domain/EmployeeType.h"
+
+namespace officescene {
+
+// Where things stand in the office, in world units (y up; the camera looks
+// from +z, so +z is the front of the room, nearest the task board).
+struct OfficeLayout {
+  static constexpr std::size_t DeskCount = 9;
+  static constexpr std::size_t FloorCount = 3;
+
+  // The grade of each desk's initial record, in slot order: it sets the
+  // hire price, from 0 coins for the first desk up to the boss's desk.
+  static const std::array<EmployeeType, DeskCount>& DeskTypes();
+  // Where desk `desk` stands on each office floor, by floor.
+  static std::vector<glm::vec3> DeskPositionsOnFloors(std::size_t desk);
+
+  // The fixed camera: from high up in front of the room, looking down at
+  // the middle of the desks.
+  static constexpr glm::vec3 CameraPosition{0.0f, 15.2f, 15.4f};
+  static constexpr glm::vec3 CameraTarget{0.0f, 0.0f, 0.0f};
+  static constexpr float CameraFieldOfView = 46.0f;
+  // Half the width the camera keeps in view at the desks, whatever the
+  // screen's shape: the outer desks with a margin.
+  static constexpr float OfficeHalfWidth = 5.1f;
+};
+
+}  // namespace officescene

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class Camera;
+class Random;
+class Scene;
+}  // namespace engine
+class EmployeeInfoUI;
+class EmployeeInstance;
+class EmployeeInstanceManager;
+class GamePlayUI;
+class MainInstaller;
+class TaskManagerUI;
+struct BalanceData;
+struct PlatformServices;
+
+namespace officescene {
+
+// Builds the game scene: the composition root with its references, the
+// camera, the services' scene components, the office with its nine desk
+// slots, the HUD, the task board and the panels. Objects are created in the
+// order their start-up steps must run: the roster before the board, so that
+// the board sees the stored levels.
+struct OfficeScene {
+  MainInstaller* installer = nullptr;
+  engine::Camera* camera = nullptr;
+  EmployeeInstanceManager* roster = nullptr;
+  std::vector<EmployeeInstance*> desks;
+  TaskManagerUI* board = nullptr;
+  GamePlayUI* hud = nullptr;
+  EmployeeInfoUI* infoPanel = nullptr;
+
+  // `balance` and `effectsRandom` must outlive the scene. The effects draw
+  // from their own random source, so that a coin's flight never changes
+  // the game's draws.
+  static OfficeScene Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
+                           engine::Random& effectsRandom, bool developerControls);
+};
+
+}  // namespace officescene

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace officescene {
+
+// The room around the desks: the floor and a carpet under the desks, the
+// back wall with its windows, side walls for wide screens, and a few
+// plants, a shelf and a water cooler. Decoration only: nothing here takes
+// a tap or a card.
+class RoomBuilder {
+ public:
+  static void Build(engine::SceneObject& office);
+};
+
+}  // namespace officescene

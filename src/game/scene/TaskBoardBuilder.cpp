@@ -1,0 +1,88 @@
+#include "game/scene/TaskBoardBuilder.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/domain/TaskColor.h"
+#include "game/tasks/DragTaskEvent.h"
+#include "game/tasks/TaskDataUI.h"
+#include "game/tasks/TaskManagerUI.h"
+#include "game/scene/Palette.h"
+#include "game/scene/TaskCardNames.h"
+#include "game/scene/WidgetKit.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::ui::Sprite;
+
+constexpr glm::vec2 kCardSize{245.0f, 270.0f};
+constexpr float kStripHeight = 300.0f;
+constexpr float kCardCorner = 34.0f;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster) {
+  // A soft tray under the cards; the strip itself holds nothing but cards.
+  WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
+                   {{0.5f, 0.0f}, {0.0f, -40.0f}, {1080.0f, kStripHeight + 64.0f}, {0.5f, 0.0f}})
+      .SetCornerRadius(48.0f);
+  engine::ui::Widget& strip =
+      WidgetKit::Group(canvas, "TaskStrip", {{0.5f, 0.0f}, {0.0f, 24.0f}, {1080.0f, kStripHeight}, {0.5f, 0.0f}});
+  auto& layout = strip.Object().AddComponent<engine::ui::LayoutGroup>();
+  layout.SetPadding(20.0f);
+  layout.SetSpacing(20.0f);
+  strip.Object().AddComponent<TaskCardNames>();
+
+  auto& board = canvas.GetScene().CreateObject("TaskBoard").AddComponent<TaskManagerUI>();
+  board._taskCount = TaskCount;
+  board._taskPrefab = &TaskBoardBuilder::BuildCard;
+  board._taskParent = &strip.Object();
+  board._employeeInstanceManager = &roster;
+  return board;
+}
+
+engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene) {
+  engine::SceneObject& card = scene.CreateObject("TaskCard");
+  // The card's shadow takes the finger; the face in the task's colour sits on it.
+  auto& shadow = card.AddComponent<engine::ui::Image>();
+  shadow.SetSprite(Sprite::Panel);
+  shadow.SetColor(Palette::DropShadow);
+  shadow.SetCornerRadius(kCardCorner);
+  shadow.GetWidget().SetSizeDelta(kCardSize);
+  auto& view = card.AddComponent<TaskDataUI>();
+  card.AddComponent<DragTaskEvent>()._taskDataUI = &view;
+
+  for (std::size_t color = 0; color < TaskDataUI::ColorCount; ++color) {
+    engine::ui::Image& face = WidgetKit::Image(card, {}, Sprite::Panel, Palette::TaskColors()[color],
+                                               {{0.5f, 0.5f}, {0.0f, 6.0f}, kCardSize});
+    face.SetCornerRadius(kCardCorner);
+    engine::ui::Image& pay = WidgetKit::Image(face.Object(), {}, Sprite::Panel, Palette::Paper,
+                                              {{0.5f, 0.0f}, {0.0f, 12.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
+    pay.SetCornerRadius(26.0f);
+    WidgetKit::Image(pay.Object(), {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-74.0f, 0.0f}, {56.0f, 56.0f}});
+    engine::ui::Text& income = WidgetKit::Fit(WidgetKit::Label(pay.Object(), "TaskCardIncome", "", 60.0f, Palette::Ink,
+                                                               {{0.5f, 0.5f}, {26.0f, 0.0f}, {150.0f, 80.0f}}));
+    engine::ui::Text& type = WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))),
+                                              38.0f, Palette::TaskNameInk()[color],
+                                              {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
+    face.Object().SetActive(false);
+    type.Object().SetActive(false);
+    view._taskInfo[color] = {&income, &face.Object(), &type.Object()};
+  }
+  return card;
+}
+
+}  // namespace officescene

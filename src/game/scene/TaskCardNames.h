@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace officescene {
+
+// Keeps the cards of the task board named by their place on it: TaskCard0,
+// TaskCard1, ... in board order, with their visible labels TaskCard<n>Type
+// and TaskCard<n>Income. Cards come and go while the game runs, and scripts
+// and tests find "the first card" by name, so the names are brought up to
+// date after every frame's changes.
+class TaskCardNames : public engine::Component {
+ protected:
+  void LateUpdate() override;
+};
+
+}  // namespace officescene

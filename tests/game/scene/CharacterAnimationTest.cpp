@@ -1,0 +1,97 @@
+#include "game/scene/CharacterAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/model/Model.h"
+#include "game/scene/CharacterBuilder.h"
+#include "game/scene/CharacterLook.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One seated employee at the origin, facing +z, posed by hand frame by frame.
+class CharacterAnimationTest : public ::testing::Test {
+ protected:
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      animation.Animate(animator, kFrame);
+      highest = std::max(highest, built.rig.body->Position().y);
+    }
+  }
+  const officescene::CharacterRig::Limbs& Shown() const { return built.rig.looks.front(); }
+  // Where the right hand is, relative to its shoulder.
+  glm::vec3 HandFromShoulder() const {
+    const engine::SceneObject& arm = *Shown().armRight;
+    return arm.TransformPoint({0.0f, -0.48f, 0.0f}) - arm.Position();
+  }
+  float Lean() const { return (built.rig.body->Rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).z; }
+
+  engine::CapturedLog log;
+  engine::Scene scene{log};
+  engine::SceneObject& root = scene.CreateObject("root");
+  officescene::CharacterBuilder::Built built =
+      officescene::CharacterBuilder::Build(root, "Character", officescene::Person::ForDesk(0));
+  engine::Animator& animator = *built.animator;
+  bool rested = false;
+  officescene::CharacterAnimation animation{built.rig, [this] { return rested; }};
+  float highest = 0.0f;
+};
+
+}  // namespace
+
+TEST_F(CharacterAnimationTest, TypingHandsReachForwardAndPayJumpsOnce) {
+  animator.SetBool("working", true);
+  Run(1.0f);
+  EXPECT_GT(HandFromShoulder().z, 0.3f);
+  EXPECT_LT(HandFromShoulder().y, 0.0f);
+  const float seated = built.rig.body->Position().y;
+
+  highest = 0.0f;
+  animator.SetTrigger("pay");
+  Run(1.0f);
+  EXPECT_FALSE(animator.IsTriggerSet("pay"));
+  EXPECT_GT(highest, seated + 0.25f);
+  EXPECT_NEAR(built.rig.body->Position().y, seated, 0.03f);
+}
+
+TEST_F(CharacterAnimationTest, AnAngryEmployeeRaisesFistsAndReddensUntilStopped) {
+  animator.SetBool("working", true);
+  animator.SetBool("stop", true);
+  Run(1.0f);
+  EXPECT_GT(HandFromShoulder().y, 0.2f);
+  EXPECT_LT(Shown().headModel->Tint().y, 0.9f);
+
+  animator.SetBool("stop", false);
+  Run(1.0f);
+  EXPECT_LT(HandFromShoulder().y, 0.0f);
+  EXPECT_FLOAT_EQ(Shown().headModel->Tint().y, 1.0f);
+}
+
+TEST_F(CharacterAnimationTest, TheSlumpDeepensWithEachStepAndLiftsOnceRested) {
+  Run(1.0f);
+  const float upright = Lean();
+  animator.SetTrigger("tired");
+  Run(2.0f);
+  const float tired = Lean();
+  animator.SetTrigger("soTired");
+  Run(2.0f);
+  animator.SetTrigger("soTired");
+  Run(2.0f);
+  const float exhausted = Lean();
+  EXPECT_GT(tired, upright + 0.05f);
+  EXPECT_GT(exhausted, tired + 0.05f);
+
+  // Morale steps keep setting "stop" off; only the restored morale lifts the slump.
+  animator.SetBool("stop", false);
+  Run(2.0f);
+  EXPECT_FLOAT_EQ(Lean(), exhausted);
+  rested = true;
+  Run(2.0f);
+  EXPECT_NEAR(Lean(), upright, 0.02f);
+}
