@@ -12,6 +12,8 @@
 #include "game/MiniModule/StaffManager/StaffListManagerImp.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/SoundManager.h"
 #include "game/storage/ProfileStorage.h"
 
 namespace config = EmployeeDataGiver::config;
@@ -48,4 +50,6 @@ void MainInstaller::Configure(engine::Container& container) {
   container.RegisterInstance<MoraleTimerSectionCalculatorDataSO>(*_moraleTimerSectionCalculatorDataSO);
   container.RegisterInstance<config::EmployeeDataSOHolder>(*_employeeDataSOHolder);
   container.RegisterInstance<OfficeDataSO>(*_officeDataSO);
+  if (_soundManager) container.RegisterInstance<SoundManager, SoundManagerController>(*_soundManager);
+  if (_cameraManager) container.RegisterInstance<CameraManager>(*_cameraManager);
 }

@@ -25,6 +25,8 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+class CameraManager;
+class SoundManager;
 
 // The game scene's composition root: registers the platform services, the
 // profile storage, the rule services, the data sets and the scene's manager
@@ -43,4 +45,7 @@ class MainInstaller : public engine::Component {
       nullptr;
   MiniModule::OfficeDataGiver::OfficeDataSO* _officeDataSO = nullptr;
   EmployeeDataGiver::config::EmployeeDataSOHolder* _employeeDataSOHolder = nullptr;
+  // Set by the game scene; a harness that builds only part of it leaves them out.
+  SoundManager* _soundManager = nullptr;
+  CameraManager* _cameraManager = nullptr;
 };
