@@ -23,7 +23,7 @@ SynthNote Pluck(float start, int midi, float length, float level = 1.0f) {
   return {start, length, SynthNote::Midi(midi), level, 0.003f, length * 0.3f, 0.05f, 1.0f, 0.9f, 0.0f};
 }
 SynthNote Pad(float start, int midi, float length, float level = 1.0f) {
-  return {start, length, SynthNote::Midi(midi), level, 0.6f, 0.0f, 0.9f, 1.0f, 0.0f, 0.003f};
+  return {start, length, SynthNote::Midi(midi), level, 0.6f, 0.0f, 0.9f, 1.0f, 0.0f, 0.0f};
 }
 
 std::shared_ptr<const engine::AudioClip> MakeClick() {

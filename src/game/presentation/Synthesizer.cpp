@@ -10,23 +10,31 @@
 namespace {
 
 constexpr int kTableSize = 2048;
+using SineTable = std::array<float, kTableSize + 1>;
 
-// sin(2 pi x) from a table with linear interpolation: a few hundred
-// thousand notes' samples at start-up cost milliseconds instead of tens.
-float Sine(float cycles) {
-  static const std::array<float, kTableSize + 1> table = [] {
-    std::array<float, kTableSize + 1> values{};
+const SineTable& Table() {
+  static const SineTable table = [] {
+    SineTable values{};
     for (int i = 0; i <= kTableSize; ++i)
       values[static_cast<std::size_t>(i)] =
           static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / kTableSize));
     return values;
   }();
-  const float wrapped = cycles - std::floor(cycles);
+  return table;
+}
+
+// sin(2 pi x) from the table with linear interpolation: a few million
+// samples at start-up cost milliseconds instead of tens.
+inline float Sine(const float* table, float cycles) {
+  // The whole turns dropped by truncation (floor is a library call on a
+  // baseline x86-64 build, and this runs for every sample).
+  float wrapped = cycles - static_cast<float>(static_cast<int>(cycles));
+  if (wrapped < 0.0f) wrapped += 1.0f;
   const float position = wrapped * static_cast<float>(kTableSize);
   const int index = std::min(static_cast<int>(position), kTableSize - 1);
   const float fraction = position - static_cast<float>(index);
-  const float low = table[static_cast<std::size_t>(index)];
-  return low + (table[static_cast<std::size_t>(index) + 1] - low) * fraction;
+  const float low = table[index];
+  return low + (table[index + 1] - low) * fraction;
 }
 
 std::size_t ToSamples(float seconds) {
@@ -71,30 +79,42 @@ void Synthesizer::Render(const SynthNote& note, std::vector<float>& samples) con
   const float depth = note.fmIndex / (2.0f * std::numbers::pi_v<float>);  // radians to cycles
   const float voices = note.detune != 0.0f ? 0.5f : 1.0f;
 
+  const float* table = Table().data();
+  float* out = samples.data();
+  const std::size_t count = samples.size();
+  const bool looping = _loopSeconds.has_value();
+  const bool chorused = note.detune != 0.0f;
+  const float level = note.level * voices;
+  // Where the note's samples go; a loop's wrap round to its start.
+  std::size_t at = first;
   float carrier = 0.0f;
   float modulator = 0.0f;
   float chorus = 0.0f;
   float tone = 1.0f;
   for (std::size_t i = 0; i < length; ++i) {
-    const std::size_t at = first + i;
-    if (at >= samples.size() && !_loopSeconds) break;
+    if (at >= count) {
+      if (!looping) break;
+      at -= count;
+    }
     float envelope = tone;
     if (i < attack) envelope *= static_cast<float>(i) / static_cast<float>(attack);
     if (length - i <= release) envelope *= static_cast<float>(length - 1 - i) / static_cast<float>(release);
 
     float phase = carrier;
-    if (depth != 0.0f) phase += depth * tone * Sine(modulator);
-    float value = Sine(phase);
-    if (note.detune != 0.0f) value += Sine(chorus);
-    samples[at % samples.size()] += note.level * voices * envelope * value;
+    if (depth != 0.0f) phase += depth * tone * Sine(table, modulator);
+    float value = Sine(table, phase);
+    if (chorused) value += Sine(table, chorus);
+    out[at] += level * envelope * value;
+    ++at;
 
     carrier += carrierStep;
     modulator += modulatorStep;
     chorus += chorusStep;
-    // Keep the phases small, where a float still resolves a sample's step.
-    carrier -= std::floor(carrier);
-    modulator -= std::floor(modulator);
-    chorus -= std::floor(chorus);
+    // Keep the phases below one turn, where a float still resolves a sample's
+    // step; each step is less than a turn.
+    if (carrier >= 1.0f) carrier -= 1.0f;
+    if (modulator >= 1.0f) modulator -= 1.0f;
+    if (chorus >= 1.0f) chorus -= 1.0f;
     tone *= fall;
   }
 }
