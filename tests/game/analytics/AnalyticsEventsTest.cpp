@@ -26,7 +26,6 @@ class BalanceRecorder : public engine::GameAnalyticsClient {
     std::int32_t balance;
   };
 
-  explicit BalanceRecorder(const Profile& profile) : _profile(&profile) {}
   void Initialize() override {}
   void NewProgressionEvent(engine::ProgressionStatus, const std::string&) override {}
   void NewResourceEvent(engine::ResourceFlowType flowType, const std::string& currency, float amount,
@@ -34,48 +33,51 @@ class BalanceRecorder : public engine::GameAnalyticsClient {
     EXPECT_EQ(currency, "Coin");
     EXPECT_EQ(itemType, "Coin");
     EXPECT_EQ(itemId, "Coin");
-    events.push_back({flowType, amount, _profile->Coin()});
+    events.push_back({flowType, amount, profile->Coin()});
   }
 
+  const Profile* profile = nullptr;
   std::vector<Event> events;
+};
 
- private:
-  const Profile* _profile;
+// An office settled for half a second, from then on recording the coin events.
+struct RecordedOffice {
+  explicit RecordedOffice(const OfficeTestScene::Options& options) {
+    office.Start(options);
+    office.Run(0.6f);
+    recorder.profile = &office.GetProfile();
+    office.GetProfile().SetAnalytics(&recorder);
+  }
+
+  void ExpectOneEvent(engine::ResourceFlowType flowType, float amount, std::int32_t balanceThen) const {
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(recorder.events[0].flowType, flowType);
+    EXPECT_EQ(recorder.events[0].amount, amount);
+    EXPECT_EQ(recorder.events[0].balance, balanceThen);
+  }
+
+  BalanceRecorder recorder;  // outlives the office, whose profile reports to it
+  OfficeTestScene office;
 };
 
 }  // namespace
 
 TEST(AnalyticsEventsTest, AFinishedTaskPayingTwentyIsOneSourceEventOfTwentyAfterTheBalanceRose) {
-  OfficeTestScene office;
-  office.Start({.coins = 7});
-  office.Run(0.6f);
-  BalanceRecorder recorder(office.GetProfile());
-  office.GetProfile().SetAnalytics(&recorder);
-
+  RecordedOffice recorded({.coins = 7});
+  OfficeTestScene& office = recorded.office;
   TaskDataUI& card = *office.Cards()[0];
   card.taskInfo->Income = 20.9f;  // paid as whole coins
   office.DragCardTo(card, office.Slot(0));
   for (int second = 0; second < 600 && office.GetProfile().Coin() == 7; ++second) office.Run(1.0f);
 
-  ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].flowType, engine::ResourceFlowType::Source);
-  EXPECT_EQ(recorder.events[0].amount, 20.0f);
-  EXPECT_EQ(recorder.events[0].balance, 27);
+  recorded.ExpectOneEvent(engine::ResourceFlowType::Source, 20.0f, 27);
 }
 
 TEST(AnalyticsEventsTest, PayingAllForOneHundredFiftyIsOneSinkEventAfterTheBalanceDropped) {
   // Three employees at the top level are paid 50 each.
-  OfficeTestScene office;
-  office.Start({.coins = 400, .slots = {{.level = 8}, {.level = 8}, {.level = 8}}});
-  office.Run(0.6f);
-  BalanceRecorder recorder(office.GetProfile());
-  office.GetProfile().SetAnalytics(&recorder);
-
-  office.Tap(*office.payAllButton);
-  ASSERT_EQ(recorder.events.size(), 1u);
-  EXPECT_EQ(recorder.events[0].flowType, engine::ResourceFlowType::Sink);
-  EXPECT_EQ(recorder.events[0].amount, 150.0f);
-  EXPECT_EQ(recorder.events[0].balance, 250);
+  RecordedOffice recorded({.coins = 400, .slots = {{.level = 8}, {.level = 8}, {.level = 8}}});
+  recorded.office.Tap(*recorded.office.payAllButton);
+  recorded.ExpectOneEvent(engine::ResourceFlowType::Sink, 150.0f, 250);
 }
 
 TEST(AnalyticsEventsTest, EveryShowingOfTheHudSendsOneProgressionStartOfLevelMain) {
