@@ -23,6 +23,8 @@
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerController.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
 #include "game/composition/BalanceData.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/SoundManager.h"
 #include "game/storage/IProfileStorage.h"
 
 using namespace MiniModule;
@@ -126,4 +128,15 @@ TEST_F(MainInstallerTest, TheIncomeTableAndTheEventServiceAreNotPartOfTheGame) {
     EXPECT_NE(std::string(error.what()).find("MiniModule::EventManager::EventManagerController"), std::string::npos)
         << error.what();
   }
+}
+
+TEST_F(MainInstallerTest, TheSoundComponentIsOneInstanceUnderItsClassAndItsInterfaceBesideTheCamera) {
+  SoundManager& sound = scene.CreateObject("sound").AddComponent<SoundManager>();
+  CameraManager& camera = scene.CreateObject("camera").AddComponent<CameraManager>();
+  installer._soundManager = &sound;
+  installer._cameraManager = &camera;
+  Build();
+  EXPECT_EQ(&container.Resolve<SoundManagerController>(), static_cast<SoundManagerController*>(&sound));
+  EXPECT_EQ(&container.Resolve<SoundManager>(), &sound);
+  EXPECT_EQ(&container.Resolve<CameraManager>(), &camera);
 }
