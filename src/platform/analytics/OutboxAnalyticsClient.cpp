@@ -125,6 +125,7 @@ void OutboxAnalyticsClient::LoadExisting() {
     }
     _bytes += line.size() + 1;
     _lines.push_back(std::move(line));
+    Trim();  // however long the file has grown, only the bound is kept in memory
   }
   if (damaged > 0)
     _log->Info("The analytics outbox " + _path.string() + " had " + std::to_string(damaged) +

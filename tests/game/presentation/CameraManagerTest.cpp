@@ -74,8 +74,8 @@ class CameraManagerTest : public ::testing::Test {
   }
   int PinchLines() const {
     const auto texts = log.Texts();
-    return static_cast<int>(
-        std::count_if(texts.begin(), texts.end(), [](const std::string& line) { return line.rfind("pinch:", 0) == 0; }));
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                          [](const std::string& line) { return line.rfind("pinch:", 0) == 0; }));
   }
 
   engine::CapturedLog log;

@@ -78,9 +78,10 @@ TEST(SoundBankTest, TheMusicLoopsWithoutASeam) {
   // Across the wrap the wave moves no more than it does anywhere inside.
   EXPECT_LE(std::abs(samples.front() - samples.back()), LargestStep(music));
   // And the sound carries on over it rather than fading to silence there.
-  const std::size_t tenth = samples.size() / 100;
+  const std::size_t hundredth = samples.size() / 100;
   float edges = 0.0f;
-  for (std::size_t i = 0; i < tenth; ++i) edges = std::max({edges, std::abs(samples[i]), std::abs(samples[samples.size() - 1 - i])});
+  for (std::size_t i = 0; i < hundredth; ++i)
+    edges = std::max({edges, std::abs(samples[i]), std::abs(samples[samples.size() - 1 - i])});
   EXPECT_GT(edges, 0.05f);
 }
 

@@ -27,10 +27,11 @@ class OutboxAnalyticsClientTest : public testing::Test {
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
   }
-  static std::string Source(int amount) {
-    return R"({"event":"resource","flowType":"source","currency":"Coin","amount":)" + std::to_string(amount) +
-           R"(.0,"itemType":"Coin","itemId":"Coin"})";
+  static std::string Resource(const std::string& flowType, int amount) {
+    return R"({"event":"resource","flowType":")" + flowType + R"(","currency":"Coin","amount":)" +
+           std::to_string(amount) + R"(.0,"itemType":"Coin","itemId":"Coin"})";
   }
+  static std::string Source(int amount) { return Resource("source", amount); }
   static void Earn(engine::GameAnalyticsClient& client, int amount) {
     client.NewResourceEvent(engine::ResourceFlowType::Source, "Coin", static_cast<float>(amount), "Coin", "Coin");
   }
@@ -52,11 +53,9 @@ TEST_F(OutboxAnalyticsClientTest, EveryEventOfTheGameIsOneJsonLine) {
   profile.AddCoin(-150);
   profile.AddCoin(0);
   EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         R"({"event":"progression","status":"start","progression01":"level Main"})",
-                         Source(20),
-                         R"({"event":"resource","flowType":"sink","currency":"Coin","amount":150.0,"itemType":"Coin","itemId":"Coin"})",
-                         R"({"event":"resource","flowType":"sink","currency":"Coin","amount":0.0,"itemType":"Coin","itemId":"Coin"})"}));
-  EXPECT_EQ(OutboxAnalyticsClientTest::path, platform::OutboxAnalyticsClient::PathBeside(folder / "deskwork" / "preferences.json"));
+                         R"({"event":"progression","status":"start","progression01":"level Main"})", Source(20),
+                         Resource("sink", 150), Resource("sink", 0)}));
+  EXPECT_EQ(path, platform::OutboxAnalyticsClient::PathBeside(folder / "deskwork" / "preferences.json"));
 }
 
 TEST_F(OutboxAnalyticsClientTest, EventsBeforeInitialiseWaitAndFollowWhatEarlierRunsLeft) {
@@ -96,7 +95,8 @@ TEST_F(OutboxAnalyticsClientTest, TheOldestLinesGoBeyondTheBoundOfLinesOrBytes) 
   EXPECT_EQ(Lines(), (std::vector<std::string>{Source(10), Source(11)}));
   EXPECT_LE(std::filesystem::file_size(path), twoLines + 5);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+    names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"analytics-outbox.jsonl"}));  // no temporary file left
 }
 
