@@ -15,7 +15,9 @@
 #include "game/employees/EmployeeInstanceManager.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeInstanceManager.h"
+#include "game/presentation/CameraManager.h"
 #include "game/presentation/SilentSoundStandIn.h"
+#include "game/presentation/SoundManager.h"
 #include "game/storage/ProfileStorage.h"
 #include "game/tasks/TaskManagerUI.h"
 #include "game/tutorial/SilentTutorialStandIn.h"
@@ -68,6 +70,10 @@ void MainInstaller::Configure(engine::Container& container) {
     container.RegisterInstance<TutorialManager, TutorialManagerController>(*_tutorialManager);
   else if (_tutorialStandIn)
     container.RegisterInstance<SilentTutorialStandIn, TutorialManagerController>(*_tutorialStandIn);
-  if (_soundStandIn) container.RegisterInstance<SilentSoundStandIn, SoundManagerController>(*_soundStandIn);
+  if (_soundManager)
+    container.RegisterInstance<SoundManager, SoundManagerController>(*_soundManager);
+  else if (_soundStandIn)
+    container.RegisterInstance<SilentSoundStandIn, SoundManagerController>(*_soundStandIn);
+  if (_cameraManager) container.RegisterInstance<CameraManager>(*_cameraManager);
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
 }

@@ -25,6 +25,7 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+class CameraManager;
 class DeskInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
@@ -32,6 +33,7 @@ class OfficeInstanceManager;
 class OfflineIncome;
 class SilentSoundStandIn;
 class SilentTutorialStandIn;
+class SoundManager;
 class TaskManagerUI;
 class TutorialManager;
 
@@ -61,6 +63,8 @@ class MainInstaller : public engine::Component {
   OfficeInstanceManager* _officeInstanceManager = nullptr;
   DeskInstance* _deskInstance = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  SoundManager* _soundManager = nullptr;
+  CameraManager* _cameraManager = nullptr;
   // Until the scene has the real tutorial and sound, these serve their interfaces.
   SilentTutorialStandIn* _tutorialStandIn = nullptr;
   SilentSoundStandIn* _soundStandIn = nullptr;

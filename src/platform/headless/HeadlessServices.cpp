@@ -1,6 +1,10 @@
 #include "platform/headless/HeadlessServices.h"
 
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/SilentGameAnalyticsClient.h"
+#include "platform/analytics/BuildAttributionToken.h"
+#include "platform/analytics/LocalAttributionClient.h"
+#include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/SystemClock.h"
 
@@ -21,6 +25,11 @@ HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink 
     _store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
   else
     _store = std::make_unique<engine::MemoryPreferencesStore>();
+  if (options.analyticsPath)
+    _analytics = std::make_unique<OutboxAnalyticsClient>(*options.analyticsPath, _log);
+  else
+    _analytics = std::make_unique<engine::SilentGameAnalyticsClient>();
+  _attribution = std::make_unique<LocalAttributionClient>(BuildAttributionToken(), _log);
 }
 
 }  // namespace platform::headless

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/AttributionClient.h"
+#include "engine/GameAnalyticsClient.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
@@ -12,7 +14,9 @@ namespace platform::headless {
 // The platform services of a headless run, built from its options, for the
 // application's constructor: the log, the preferences store (the --store
 // file, or memory when there is none), the virtual local clock that the
-// simulation moves on with game time, and the seeded random source.
+// simulation moves on with game time, the seeded random source, the
+// analytics client (an outbox at the --analytics path; none records nothing)
+// and the attribution client with the build's app token.
 class HeadlessServices {
  public:
   HeadlessServices(const SimOptions& options, engine::Log::Sink logSink);
@@ -21,12 +25,16 @@ class HeadlessServices {
   engine::PreferencesStore& Store() { return *_store; }
   engine::ManualClock& Clock() { return _clock; }
   engine::Random& GetRandom() { return _random; }
+  engine::GameAnalyticsClient& Analytics() { return *_analytics; }
+  engine::AttributionClient& Attribution() { return *_attribution; }
 
  private:
   engine::Log _log;
   std::unique_ptr<engine::PreferencesStore> _store;
   engine::ManualClock _clock;
   engine::Random _random;
+  std::unique_ptr<engine::GameAnalyticsClient> _analytics;
+  std::unique_ptr<engine::AttributionClient> _attribution;
 };
 
 }  // namespace platform::headless

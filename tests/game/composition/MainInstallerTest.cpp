@@ -25,7 +25,9 @@
 #include "game/composition/BalanceData.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/presentation/CameraManager.h"
 #include "game/presentation/SilentSoundStandIn.h"
+#include "game/presentation/SoundManager.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/tasks/TaskManagerUI.h"
 #include "game/tutorial/SilentTutorialStandIn.h"
@@ -170,4 +172,15 @@ TEST_F(MainInstallerTest, TheScenesComponentsAreRegisteredAsThemselvesAndUnderTh
   EXPECT_EQ(&container.Resolve<SilentTutorialStandIn>(), &tutorial);
   EXPECT_EQ(&container.Resolve<SoundManagerController>(), static_cast<SoundManagerController*>(&sound));
   EXPECT_EQ(&container.Resolve<SilentSoundStandIn>(), &sound);
+}
+
+TEST_F(MainInstallerTest, TheSoundComponentIsOneInstanceUnderItsClassAndItsInterfaceBesideTheCamera) {
+  SoundManager& sound = scene.CreateObject("sound").AddComponent<SoundManager>();
+  CameraManager& camera = scene.CreateObject("camera").AddComponent<CameraManager>();
+  installer._soundManager = &sound;
+  installer._cameraManager = &camera;
+  Build();
+  EXPECT_EQ(&container.Resolve<SoundManagerController>(), static_cast<SoundManagerController*>(&sound));
+  EXPECT_EQ(&container.Resolve<SoundManager>(), &sound);
+  EXPECT_EQ(&container.Resolve<CameraManager>(), &camera);
 }

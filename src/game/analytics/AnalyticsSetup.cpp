@@ -1,0 +1,5 @@
+#include "game/analytics/AnalyticsSetup.h"
+
+#include "engine/GameAnalyticsClient.h"
+
+void AnalyticsSetup::Init() { _analytics->Initialize(); }

@@ -1,0 +1,5 @@
+#include "game/presentation/ParticleLookAt.h"
+
+#include "engine/SceneObject.h"
+
+void ParticleLookAt::Start() { Object().LookAt(_target->Position()); }

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "engine/GameAnalyticsClient.h"
+#include "engine/Log.h"
+
+namespace platform {
+
+// The game-analytics client of the desktop and the simulator: every event
+// becomes one JSON line in a local outbox file, and nothing is sent anywhere.
+// The outbox keeps only the newest lines within a bound of lines and bytes,
+// dropping the oldest. Events that come before Initialize wait in memory and
+// are written then, so that the order of the start-up steps loses nothing.
+// No call ever throws: a file that cannot be written costs one log line, and
+// the events stay in memory.
+class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
+ public:
+  static constexpr std::size_t DefaultMaxLines = 1000;
+  static constexpr std::size_t DefaultMaxBytes = 256 * 1024;
+
+  OutboxAnalyticsClient(std::filesystem::path path, engine::Log& log, std::size_t maxLines = DefaultMaxLines,
+                        std::size_t maxBytes = DefaultMaxBytes);
+
+  // The outbox beside a preferences file: analytics-outbox.jsonl in its folder.
+  static std::filesystem::path PathBeside(const std::filesystem::path& storePath);
+
+  void Initialize() override;
+  void NewProgressionEvent(engine::ProgressionStatus status, const std::string& progression01) override;
+  void NewResourceEvent(engine::ResourceFlowType flowType, const std::string& currency, float amount,
+                        const std::string& itemType, const std::string& itemId) override;
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  void Record(std::string line) noexcept;
+  // Drops the oldest lines until the bounds hold; true when any went.
+  bool Trim();
+  void LoadExisting();
+  bool AppendLast();
+  bool RewriteAll();
+  void ReportWriteFailure();
+
+  std::filesystem::path _path;
+  engine::Log* _log;
+  std::size_t _maxLines;
+  std::size_t _maxBytes;
+  std::deque<std::string> _lines;  // oldest first, without their line ends
+  std::size_t _bytes = 0;          // of the lines with their line ends
+  bool _initialized = false;
+  bool _reportedFailure = false;
+};
+
+}  // namespace platform
