@@ -14,12 +14,12 @@ class SceneObject;
 // an active component, then Update and LateUpdate every frame.
 //
 // OnEnable runs each time the component comes into play: enabled, on an
-// object active in the hierarchy, in a scene that runs. The first time is
-// just before Start for a component that is in play when its first frame
-// comes (so a scene built before its services are wired meets them wired);
-// after that, at once, inside the call that shows the object or enables the
-// component. OnDisable runs when a component that had its OnEnable leaves
-// play: hidden, disabled or destroyed.
+// object active in the hierarchy, in a scene that runs. Components in play
+// when the scene's first frame comes hear it in that frame, all of them
+// before any Start (so a scene built before its services are wired meets
+// them wired); after that it runs at once, inside the call that shows the
+// object, enables the component or adds it. OnDisable runs when a component
+// that had its OnEnable leaves play: hidden, disabled or destroyed.
 class Component {
  public:
   Component() = default;

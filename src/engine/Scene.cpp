@@ -94,14 +94,22 @@ void Scene::Tick(float deltaSeconds) {
 }
 
 void Scene::RunStarts() {
+  // Every component coming into play here hears OnEnable before any of them
+  // starts, so a start-up step finds the others shown and subscribed.
+  for (std::size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& object = *_objects[i];
+    if (object._destroyed) continue;
+    for (std::size_t c = 0; c < object._components.size(); ++c) {
+      Component& component = *object._components[c];
+      if (!component._started && component.IsActiveAndEnabled()) component.UpdatePlay();
+    }
+  }
   for (std::size_t i = 0; i < _objects.size(); ++i) {
     SceneObject& object = *_objects[i];
     if (object._destroyed) continue;
     for (std::size_t c = 0; c < object._components.size(); ++c) {
       Component& component = *object._components[c];
       if (!component._started && component.IsActiveAndEnabled()) {
-        component.UpdatePlay();  // the first OnEnable of a component in play from the start
-        if (!component.IsActiveAndEnabled()) continue;  // its OnEnable hid it
         component._started = true;
         component.Start();
       }

@@ -63,7 +63,8 @@ Rendered Render(const stbtt_fontinfo& info) {
       glyph.size = {bitmap.width, bitmap.height};
       glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
     }
-    if (codepoint < 128) face.asciiIndex[static_cast<std::size_t>(codepoint)] = static_cast<std::int16_t>(face.glyphs.size());
+    if (codepoint < 128)
+      face.asciiIndex[static_cast<std::size_t>(codepoint)] = static_cast<std::int16_t>(face.glyphs.size());
     face.glyphs.push_back(glyph);
     rendered.bitmaps.push_back(std::move(bitmap));
     glyphIds.push_back(glyphId);

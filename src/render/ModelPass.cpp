@@ -130,8 +130,8 @@ void ModelPass::Upload(const ModelBatch& batch) {
     const auto opaqueBytes = static_cast<GLsizeiptr>(opaque.size() * sizeof(ModelInstance));
     if (!opaque.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, opaqueBytes, opaque.data());
     if (!translucent.empty())
-      glBufferSubData(GL_ARRAY_BUFFER, opaqueBytes,
-                      static_cast<GLsizeiptr>(translucent.size() * sizeof(ModelInstance)), translucent.data());
+      glBufferSubData(GL_ARRAY_BUFFER, opaqueBytes, static_cast<GLsizeiptr>(translucent.size() * sizeof(ModelInstance)),
+                      translucent.data());
   }
 }
 

@@ -74,8 +74,8 @@ void CubeGrid(MeshWriter& mesh, int segments) {
         const glm::vec3 corner = normal + u * lines[i].corner + v * lines[j].corner;
         // A plain box has no rounding: any direction will do, and the
         // corner's own lets the faces weld into eight vertices.
-        const glm::vec3 direction = segments == 0 ? glm::normalize(corner)
-                                                  : glm::normalize(normal + u * lines[i].slope + v * lines[j].slope);
+        const glm::vec3 direction =
+            segments == 0 ? glm::normalize(corner) : glm::normalize(normal + u * lines[i].slope + v * lines[j].slope);
         grid.push_back(mesh.Vertex(corner, Snap(direction)));
       }
     for (int i = 0; i + 1 < count; ++i)

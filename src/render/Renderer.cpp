@@ -77,7 +77,8 @@ void Renderer::Draw(glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     _stats.drawCalls += _models.DrawTranslucent(viewProjection, _lighting);
     glDisable(GL_CULL_FACE);
-    _stats.drawCalls += _widgets.Draw(UiPass::Slot::World, shadows, _painter.World().QuadCount() - shadows, viewProjection);
+    _stats.drawCalls +=
+        _widgets.Draw(UiPass::Slot::World, shadows, _painter.World().QuadCount() - shadows, viewProjection);
   }
 
   glDisable(GL_DEPTH_TEST);

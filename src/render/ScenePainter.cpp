@@ -76,7 +76,8 @@ void ScenePainter::PaintParticles(const engine::Scene& scene, const glm::quat& c
   for (const engine::ParticleView& particle : _particles) {
     if (particle.size <= 0.0f || particle.color.w <= 0.0f) continue;
     const float c = std::cos(particle.rotation), s = std::sin(particle.rotation);
-    const QuadFrame frame{particle.position, (right * c + up * s) * particle.size, (up * c - right * s) * particle.size};
+    const QuadFrame frame{particle.position, (right * c + up * s) * particle.size,
+                          (up * c - right * s) * particle.size};
     const Shape shape = ParticleShapeOf(particle.shape);
     if (shape == Shape::Glyph) {
       _text.PaintCharacter(_world, frame, particle.glyph, particle.color);

@@ -36,8 +36,8 @@ GLuint Compile(engine::Log& log, std::string_view name, GLenum stage, std::strin
 
 }  // namespace
 
-std::optional<ShaderProgram> ShaderProgram::Build(engine::Log& log, std::string_view name, std::string_view vertexSource,
-                                                  std::string_view fragmentSource) {
+std::optional<ShaderProgram> ShaderProgram::Build(engine::Log& log, std::string_view name,
+                                                  std::string_view vertexSource, std::string_view fragmentSource) {
   const GLuint vertex = Compile(log, name, GL_VERTEX_SHADER, vertexSource);
   const GLuint fragment = Compile(log, name, GL_FRAGMENT_SHADER, fragmentSource);
   if (vertex == 0 || fragment == 0) {

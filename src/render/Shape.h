@@ -10,9 +10,9 @@ enum class Shape : std::uint8_t {
   RoundedRect,  // corner radius in the quad's units
   Pill,         // fully rounded ends
   Circle,
-  Ring,         // thickness as a fraction of the radius
-  SoftShadow,   // blurred ellipse: blob shadows
-  Glyph,        // a text glyph from the font atlas
+  Ring,        // thickness as a fraction of the radius
+  SoftShadow,  // blurred ellipse: blob shadows
+  Glyph,       // a text glyph from the font atlas
   Coin,
   Lock,
   Hand,

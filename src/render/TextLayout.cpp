@@ -70,8 +70,8 @@ void TextLayout::BreakLines(const FontFace& face, float scale, float maxWidth, b
   _lines.push_back({begin, _glyphs.size(), width});
 }
 
-void TextLayout::Layout(const FontAtlas& atlas, std::string_view text, const TextLayoutStyle& style,
-                        glm::vec2 rectMin, glm::vec2 rectMax, std::vector<PlacedGlyph>& out) {
+void TextLayout::Layout(const FontAtlas& atlas, std::string_view text, const TextLayoutStyle& style, glm::vec2 rectMin,
+                        glm::vec2 rectMax, std::vector<PlacedGlyph>& out) {
   out.clear();
   const FontFace& face = atlas.Face(style.bold);
   const float scale = style.size / FontAtlas::kEmPixels;
@@ -98,7 +98,8 @@ void TextLayout::Layout(const FontAtlas& atlas, std::string_view text, const Tex
       const Glyph& glyph = face.glyphs[static_cast<std::size_t>(_glyphs[i])];
       if (glyph.size.x > 0) {
         PlacedGlyph placed;
-        placed.min = {pen + glyph.offset.x * scale, baseline - (glyph.offset.y + static_cast<float>(glyph.size.y)) * scale};
+        placed.min = {pen + glyph.offset.x * scale,
+                      baseline - (glyph.offset.y + static_cast<float>(glyph.size.y)) * scale};
         placed.max = {placed.min.x + static_cast<float>(glyph.size.x) * scale, baseline - glyph.offset.y * scale};
         placed.uvMin = glm::vec2(glyph.atlasPosition) * texel;
         placed.uvMax = glm::vec2(glyph.atlasPosition + glyph.size) * texel;

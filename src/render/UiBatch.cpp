@@ -24,7 +24,8 @@ void UiBatch::Corners(const QuadFrame& frame, glm::vec2 min, glm::vec2 max, UiVe
 void UiBatch::AddShape(const QuadFrame& frame, glm::vec2 min, glm::vec2 max, const ShapeStyle& style) {
   UiVertex corners[4];
   Corners(frame, min, max, corners);
-  const glm::vec4 params((max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f, style.size, std::clamp(style.amount, 0.0f, 1.0f));
+  const glm::vec4 params((max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f, style.size,
+                         std::clamp(style.amount, 0.0f, 1.0f));
   const auto color = PackColor(style.color);
   for (UiVertex& corner : corners) {
     corner.params = params;

@@ -60,8 +60,8 @@ void UiPass::EnsureQuadIndices(std::size_t quads) {
     for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
   // The element buffer is part of each vertex array's state: bind it through one.
   glBindVertexArray(_buffers[0].vertexArray.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   glBindVertexArray(0);
   _indexedQuads = count;
 }

@@ -17,12 +17,12 @@ std::string ShapeNumbers() {
          Define("ARROW_UP", Shape::ArrowUp) + Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) +
          Define("SPEAKER", Shape::Speaker) + Define("MUSIC", Shape::Music) + Define("FACE_HAPPY", Shape::FaceHappy) +
          Define("FACE_SMILE", Shape::FaceSmile) + Define("FACE_NEUTRAL", Shape::FaceNeutral) +
-         Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) +
-         "#define FILL_HORIZONTAL " + std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" +
-         "#define FILL_RADIAL " + std::to_string(static_cast<int>(FillMode::Radial)) + "u\n" +
-         "#define START_RIGHT " + std::to_string(static_cast<int>(FillStart::Right)) + "u\n" +
-         "#define START_BOTTOM " + std::to_string(static_cast<int>(FillStart::Bottom)) + "u\n" +
-         "#define START_LEFT " + std::to_string(static_cast<int>(FillStart::Left)) + "u\n";
+         Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) + "#define FILL_HORIZONTAL " +
+         std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" + "#define FILL_RADIAL " +
+         std::to_string(static_cast<int>(FillMode::Radial)) + "u\n" + "#define START_RIGHT " +
+         std::to_string(static_cast<int>(FillStart::Right)) + "u\n" + "#define START_BOTTOM " +
+         std::to_string(static_cast<int>(FillStart::Bottom)) + "u\n" + "#define START_LEFT " +
+         std::to_string(static_cast<int>(FillStart::Left)) + "u\n";
 }
 
 constexpr const char* kVertex = R"(

@@ -125,6 +125,7 @@ TEST_F(SceneTest, OnEnableComesFirstInTheFirstFrameThenWithEveryShowing) {
   engine::Scene scene(log);
   engine::SceneObject& shown = scene.CreateObject("shown");
   shown.AddComponent<PlayRecorder>("a");
+  scene.CreateObject("other").AddComponent<PlayRecorder>("b");
   engine::SceneObject& hidden = scene.CreateObject("hidden");
   hidden.SetActive(false);
   scene.CreateObject("child", &hidden).AddComponent<PlayRecorder>("c");
@@ -133,7 +134,7 @@ TEST_F(SceneTest, OnEnableComesFirstInTheFirstFrameThenWithEveryShowing) {
   EXPECT_TRUE(trace.empty());  // nothing is in play before the first frame
 
   scene.Tick(0.1f);
-  EXPECT_EQ(trace, (std::vector<std::string>{"a.OnEnable", "a.Start"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.OnEnable", "b.OnEnable", "a.Start", "b.Start"}));
   trace.clear();
   hidden.SetActive(true);  // at once, before the next frame's Start
   EXPECT_EQ(trace, (std::vector<std::string>{"c.OnEnable"}));

@@ -103,13 +103,14 @@ TEST_F(RendererSmokeTest, DrawsTheRenderTestSceneWithEachColourInItsPlace) {
   // The floor, lit by the sun and the sky, where nothing stands.
   const render::Lighting lighting;
   const float sun = std::max(glm::normalize(lighting.towardsLight).y, 0.0f);
-  const glm::vec3 litFloor = glm::vec3(tests::RenderTestScene::kFloorColor) * (lighting.skyAmbient + lighting.lightColor * sun);
+  const glm::vec3 litFloor =
+      glm::vec3(tests::RenderTestScene::kFloorColor) * (lighting.skyAmbient + lighting.lightColor * sun);
   const glm::vec3 openFloor = built.camera->WorldToScreenPoint(tests::RenderTestScene::kOpenFloor);
   ExpectColor(image, glm::vec2(openFloor), litFloor, "the open floor");
   // In front of the floor plant its blob shadow darkens the floor, in the
   // floor's own hue.
-  const glm::vec3 shaded(
-      At(image, glm::vec2(built.camera->WorldToScreenPoint(tests::RenderTestScene::kFloorPlant + glm::vec3(0, 0, 0.35f)))));
+  const glm::vec3 shaded(At(image, glm::vec2(built.camera->WorldToScreenPoint(tests::RenderTestScene::kFloorPlant +
+                                                                              glm::vec3(0, 0, 0.35f)))));
   EXPECT_LT(shaded.x, litFloor.x - 0.08f);
   EXPECT_GT(shaded.x, litFloor.x * 0.5f);
 

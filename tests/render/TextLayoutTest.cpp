@@ -67,7 +67,10 @@ TEST_F(TextLayoutTest, UnknownCharactersShowAsQuestionMarks) {
   EXPECT_EQ(face.GlyphIndex(0x4E2D), face.GlyphIndex('?'));
   EXPECT_EQ(face.GlyphIndex(0x00D7), face.GlyphIndex(0x00D7));
   EXPECT_NE(face.GlyphIndex(0x00D7), face.GlyphIndex('?'));
-  layout.Layout(*atlas, "a\xff" "b", {}, {0, 0}, {400, 100}, glyphs);  // a broken byte
+  layout.Layout(*atlas,
+                "a\xff"
+                "b",
+                {}, {0, 0}, {400, 100}, glyphs);  // a broken byte
   EXPECT_EQ(glyphs.size(), 3u);
 }
 
@@ -135,8 +138,8 @@ TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
   layout.Layout(*atlas, "AV", style, {0, 0}, {1000, 200}, glyphs);
   const float kerned = glyphs[1].min.x - glyphs[0].min.x;
   const render::FontFace& face = atlas->Face(false);
-  const float advance = face.glyphs[static_cast<std::size_t>(face.GlyphIndex('A'))].advance * style.size /
-                        render::FontAtlas::kEmPixels;
+  const float advance =
+      face.glyphs[static_cast<std::size_t>(face.GlyphIndex('A'))].advance * style.size / render::FontAtlas::kEmPixels;
   const float offsetV = face.glyphs[static_cast<std::size_t>(face.GlyphIndex('V'))].offset.x -
                         face.glyphs[static_cast<std::size_t>(face.GlyphIndex('A'))].offset.x;
   EXPECT_LT(kerned, advance + offsetV * style.size / render::FontAtlas::kEmPixels - 1.0f);

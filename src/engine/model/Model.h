@@ -20,6 +20,7 @@ struct Footprint {
 };
 
 // A low-poly model: the parts the renderer draws at the object's transform.
+// One per object; a composite is several parts, or models on child objects.
 class Model : public Component {
  public:
   Model() = default;

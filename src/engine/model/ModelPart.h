@@ -21,6 +21,16 @@ struct ModelPart {
   // Whether the part counts towards the footprint of the blob shadow.
   bool castsShadow = true;
   bool visible = true;
+
+  // A part of the given shape, place, size and colour; the rest as above.
+  static ModelPart Make(Primitive primitive, glm::vec3 offset, glm::vec3 scale, glm::vec4 color = glm::vec4(1.0f)) {
+    ModelPart part;
+    part.primitive = primitive;
+    part.offset = offset;
+    part.scale = scale;
+    part.color = color;
+    return part;
+  }
 };
 
 }  // namespace engine

@@ -65,8 +65,7 @@ void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds)
   const float idleWeight = std::max(0.0f, 1.0f - _working - _angry - _dancing);
   const float total = idleWeight + _working + _angry + _dancing;
   const auto blend = [&](float Pose::*field) {
-    return (idle.*field * idleWeight + typing.*field * _working + anger.*field * _angry +
-            dance.*field * _dancing) /
+    return (idle.*field * idleWeight + typing.*field * _working + anger.*field * _angry + dance.*field * _dancing) /
            total;
   };
   Pose pose;
@@ -95,7 +94,7 @@ void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds)
 
 CharacterAnimation::Pose CharacterAnimation::Idle() const {
   Pose pose;
-  pose.lift = 0.012f * std::sin(_time * 1.7f);     // breathing
+  pose.lift = 0.012f * std::sin(_time * 1.7f);        // breathing
   pose.nod = -14.0f + 5.0f * std::sin(_time * 1.1f);  // dozing
   pose.armLeft = 45.0f;
   pose.armRight = 45.0f;

@@ -32,7 +32,7 @@ class CharacterAnimation : public engine::AnimationDriver {
     float shake = 0.0f;    // head sideways, degrees
     float armLeft = 0.0f;  // forward swing from hanging down, degrees
     float armRight = 0.0f;
-    float spread = 0.0f;   // arms out to the sides, degrees
+    float spread = 0.0f;  // arms out to the sides, degrees
   };
 
   Pose Idle() const;
@@ -45,12 +45,12 @@ class CharacterAnimation : public engine::AnimationDriver {
   std::function<bool()> _rested;
   float _time = 0.0f;
   float _typingPhase = 0.0f;
-  float _fatigue = 0.0f;        // 0 fresh, 1 tired, 2 very tired
+  float _fatigue = 0.0f;  // 0 fresh, 1 tired, 2 very tired
   float _fatigueTarget = 0.0f;
-  float _working = 0.0f;        // blend weights, 0 to 1
+  float _working = 0.0f;  // blend weights, 0 to 1
   float _angry = 0.0f;
   float _dancing = 0.0f;
-  float _hop = 1.0f;            // seconds since the last "pay"
+  float _hop = 1.0f;  // seconds since the last "pay"
 };
 
 }  // namespace officescene

@@ -43,17 +43,17 @@ void AddTorso(engine::Model& body, const CharacterLook& look, const Person& pers
     body.AddPart(ModelKit::Rounded({x, -0.5f, 0.47f}, {0.18f, 0.08f, 0.26f}, kShoe, 0.04f));
   }
   body.AddPart(ModelKit::Rounded({0.0f, 0.3f, 0.0f}, {0.54f, 0.56f, 0.34f}, outer, 0.13f));
-  body.AddPart(ModelKit::Part(Primitive::Cylinder, {0.0f, 0.6f, 0.0f}, {0.16f, 0.12f, 0.16f}, person.skin));
+  body.AddPart(engine::ModelPart::Make(Primitive::Cylinder, {0.0f, 0.6f, 0.0f}, {0.16f, 0.12f, 0.16f}, person.skin));
   if (look.jacket)
-    body.AddPart(ModelKit::Part(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, look.shirt));
+    body.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, look.shirt));
   if (look.collar || look.jacket)
     for (const float side : {-1.0f, 1.0f})
       body.AddPart(ModelKit::Turned(
-          ModelKit::Part(Primitive::Box, {side * 0.07f, 0.55f, 0.16f}, {0.12f, 0.05f, 0.04f}, look.shirt),
+          engine::ModelPart::Make(Primitive::Box, {side * 0.07f, 0.55f, 0.16f}, {0.12f, 0.05f, 0.04f}, look.shirt),
           side * -25.0f, kZ));
   if (look.tie) {
-    body.AddPart(ModelKit::Part(Primitive::Box, {0.0f, 0.33f, 0.178f}, {0.07f, 0.32f, 0.008f}, look.tieColor));
-    body.AddPart(ModelKit::Part(Primitive::Box, {0.0f, 0.51f, 0.18f}, {0.09f, 0.06f, 0.01f}, look.tieColor));
+    body.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.33f, 0.178f}, {0.07f, 0.32f, 0.008f}, look.tieColor));
+    body.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.51f, 0.18f}, {0.09f, 0.06f, 0.01f}, look.tieColor));
   }
   if (look.gold)
     for (const float side : {-1.0f, 1.0f})
@@ -61,36 +61,37 @@ void AddTorso(engine::Model& body, const CharacterLook& look, const Person& pers
 }
 
 void AddHead(engine::Model& head, const CharacterLook& look, const Person& person) {
-  head.AddPart(ModelKit::Part(Primitive::Sphere, {0.0f, 0.19f, 0.0f}, glm::vec3(0.4f), person.skin));
+  head.AddPart(engine::ModelPart::Make(Primitive::Sphere, {0.0f, 0.19f, 0.0f}, glm::vec3(0.4f), person.skin));
   // The hair covers the top and the back; the face looks up at the camera.
-  head.AddPart(ModelKit::Part(Primitive::Sphere, {0.0f, 0.27f, -0.09f}, {0.43f, 0.38f, 0.4f}, person.hair));
+  head.AddPart(engine::ModelPart::Make(Primitive::Sphere, {0.0f, 0.27f, -0.09f}, {0.43f, 0.38f, 0.4f}, person.hair));
   for (const float x : {-0.08f, 0.08f})
-    head.AddPart(ModelKit::Part(Primitive::Sphere, {x, 0.22f, 0.172f}, {0.065f, 0.085f, 0.04f}, Palette::Ink));
+    head.AddPart(engine::ModelPart::Make(Primitive::Sphere, {x, 0.22f, 0.172f}, {0.065f, 0.085f, 0.04f}, Palette::Ink));
   head.AddPart(ModelKit::Rounded({0.0f, 0.12f, 0.18f}, {0.09f, 0.025f, 0.02f}, Palette::Ink, 0.01f));
   if (look.glasses) {
     for (const float x : {-0.085f, 0.085f}) {
       head.AddPart(ModelKit::Rounded({x, 0.22f, 0.195f}, {0.13f, 0.095f, 0.015f}, Palette::Ink, 0.02f));
       head.AddPart(ModelKit::Rounded({x, 0.22f, 0.204f}, {0.1f, 0.068f, 0.006f}, kLens, 0.015f));
     }
-    head.AddPart(ModelKit::Part(Primitive::Box, {0.0f, 0.23f, 0.2f}, {0.05f, 0.016f, 0.01f}, Palette::Ink));
+    head.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.23f, 0.2f}, {0.05f, 0.016f, 0.01f}, Palette::Ink));
   }
   if (look.headset) {
     head.AddPart(ModelKit::Rounded({0.0f, 0.42f, 0.0f}, {0.44f, 0.05f, 0.07f}, Palette::Ink, 0.02f));
     for (const float side : {-1.0f, 1.0f})
-      head.AddPart(ModelKit::Turned(
-          ModelKit::Part(Primitive::Cylinder, {side * 0.215f, 0.2f, 0.0f}, {0.14f, 0.06f, 0.14f}, Palette::Ink),
-          90.0f, kZ));
+      head.AddPart(ModelKit::Turned(engine::ModelPart::Make(Primitive::Cylinder, {side * 0.215f, 0.2f, 0.0f},
+                                                            {0.14f, 0.06f, 0.14f}, Palette::Ink),
+                                    90.0f, kZ));
     head.AddPart(ModelKit::Turned(
-        ModelKit::Part(Primitive::Box, {-0.13f, 0.1f, 0.14f}, {0.18f, 0.025f, 0.025f}, Palette::Ink), 40.0f, kY));
+        engine::ModelPart::Make(Primitive::Box, {-0.13f, 0.1f, 0.14f}, {0.18f, 0.025f, 0.025f}, Palette::Ink), 40.0f,
+        kY));
   }
   if (look.gold) {
-    head.AddPart(ModelKit::Part(Primitive::Cylinder, {0.0f, 0.45f, 0.0f}, {0.3f, 0.12f, 0.3f}, Palette::Gold));
+    head.AddPart(engine::ModelPart::Make(Primitive::Cylinder, {0.0f, 0.45f, 0.0f}, {0.3f, 0.12f, 0.3f}, Palette::Gold));
     for (int point = 0; point < 5; ++point) {
       const float angle = glm::radians(90.0f + 72.0f * static_cast<float>(point));
-      head.AddPart(ModelKit::Part(Primitive::Sphere, {0.14f * std::cos(angle), 0.53f, 0.14f * std::sin(angle)},
-                                  glm::vec3(0.07f), Palette::Gold));
+      head.AddPart(engine::ModelPart::Make(Primitive::Sphere, {0.14f * std::cos(angle), 0.53f, 0.14f * std::sin(angle)},
+                                           glm::vec3(0.07f), Palette::Gold));
     }
-    head.AddPart(ModelKit::Part(Primitive::Box, {0.0f, 0.45f, 0.15f}, {0.06f, 0.06f, 0.02f}, kGem));
+    head.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.45f, 0.15f}, {0.06f, 0.06f, 0.02f}, kGem));
   }
 }
 
@@ -99,8 +100,8 @@ engine::SceneObject& AddArm(engine::SceneObject& look, float side, const glm::ve
   arm.SetLocalPosition({side * kShoulderX, kShoulderHeight, 0.0f});
   auto& model = arm.AddComponent<engine::Model>();
   // Hanging down from the shoulder; the animation swings it forward.
-  model.AddPart(ModelKit::Part(Primitive::Capsule, {0.0f, -0.23f, 0.0f}, {0.15f, 0.5f, 0.15f}, sleeve));
-  model.AddPart(ModelKit::Part(Primitive::Sphere, {0.0f, -0.48f, 0.0f}, glm::vec3(0.13f), person.skin));
+  model.AddPart(engine::ModelPart::Make(Primitive::Capsule, {0.0f, -0.23f, 0.0f}, {0.15f, 0.5f, 0.15f}, sleeve));
+  model.AddPart(engine::ModelPart::Make(Primitive::Sphere, {0.0f, -0.48f, 0.0f}, glm::vec3(0.13f), person.skin));
   return arm;
 }
 

@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/domain/TaskColor.h"
-#include "game/tasks/DragTaskEvent.h"
-#include "game/tasks/TaskDataUI.h"
-#include "game/tasks/TaskManagerUI.h"
 #include "game/scene/Palette.h"
 #include "game/scene/TaskCardNames.h"
 #include "game/scene/WidgetKit.h"
+#include "game/tasks/DragTaskEvent.h"
+#include "game/tasks/TaskDataUI.h"
+#include "game/tasks/TaskManagerUI.h"
 
 namespace officescene {
 
@@ -69,15 +69,16 @@ engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene) {
     engine::ui::Image& face = WidgetKit::Image(card, {}, Sprite::Panel, Palette::TaskColors()[color],
                                                {{0.5f, 0.5f}, {0.0f, 6.0f}, kCardSize});
     face.SetCornerRadius(kCardCorner);
-    engine::ui::Image& pay = WidgetKit::Image(face.Object(), {}, Sprite::Panel, Palette::Paper,
-                                              {{0.5f, 0.0f}, {0.0f, 12.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
+    engine::ui::Image& pay =
+        WidgetKit::Image(face.Object(), {}, Sprite::Panel, Palette::Paper,
+                         {{0.5f, 0.0f}, {0.0f, 12.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
     pay.SetCornerRadius(26.0f);
     WidgetKit::Image(pay.Object(), {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-74.0f, 0.0f}, {56.0f, 56.0f}});
     engine::ui::Text& income = WidgetKit::Fit(WidgetKit::Label(pay.Object(), "TaskCardIncome", "", 60.0f, Palette::Ink,
                                                                {{0.5f, 0.5f}, {26.0f, 0.0f}, {150.0f, 80.0f}}));
-    engine::ui::Text& type = WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))),
-                                              38.0f, Palette::TaskNameInk()[color],
-                                              {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
+    engine::ui::Text& type =
+        WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f,
+                         Palette::TaskNameInk()[color], {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
     face.Object().SetActive(false);
     type.Object().SetActive(false);
     view._taskInfo[color] = {&income, &face.Object(), &type.Object()};

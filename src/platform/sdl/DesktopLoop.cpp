@@ -70,8 +70,8 @@ void DesktopLoop::Handle(const SDL_Event& event) {
       if (_mouse.IsDown()) break;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                            : event.wheel.preciseY;
+      const float notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
       _wheel.Wheel(_mouse.ToPixels({static_cast<float>(x), static_cast<float>(y)}), notches);
       break;
     }

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-const char* DesktopOptions::Usage() { return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]"; }
+const char* DesktopOptions::Usage() {
+  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]";
+}
 
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {
   DesktopOptions options;

@@ -1,4 +1,6 @@
 // deskwork: the desktop game. See DesktopOptions for the command line.
+// Exit status: 0 after the quit path, 1 when it cannot run (no GL context,
+// no fonts, a screenshot it cannot write), 2 for bad options or no display.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
       std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)), error);
   if (!options) {
     std::fprintf(stderr, "deskwork: %s\n%s\n", error.c_str(), platform::DesktopOptions::Usage());
-    return 1;
+    return 2;
   }
   engine::Log log(platform::StandardStreamsSink());
   platform::QuitSignals::Install();
@@ -52,9 +54,9 @@ int main(int argc, char** argv) {
 
   // The preferences file is opened (and a damaged one set aside) before the
   // game starts.
-  platform::FilePreferencesStore store(
-      options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath() : std::filesystem::path(options->storePath),
-      log);
+  platform::FilePreferencesStore store(options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
+                                                                  : std::filesystem::path(options->storePath),
+                                       log);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
   // No analytics outbox yet: the events go nowhere.

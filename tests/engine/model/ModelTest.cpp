@@ -9,13 +9,7 @@ namespace {
 using engine::ModelPart;
 using engine::Primitive;
 
-ModelPart Box(glm::vec3 offset, glm::vec3 scale) {
-  ModelPart part;
-  part.primitive = Primitive::Box;
-  part.offset = offset;
-  part.scale = scale;
-  return part;
-}
+ModelPart Box(glm::vec3 offset, glm::vec3 scale) { return ModelPart::Make(Primitive::Box, offset, scale); }
 
 }  // namespace
 

@@ -41,7 +41,8 @@ std::string ReadText(const fs::path& path) {
 class DeskworkSmokeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(DESKWORK_TEST_OUTPUT_DIR) / ("deskwork-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(DESKWORK_TEST_OUTPUT_DIR) /
+          ("deskwork-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -148,7 +149,7 @@ TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
 
 TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   const Outcome outcome = Run({"--frames", "2"});
-  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err, std::string("deskwork: --frames goes with --screenshot\n") +
                              "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]\n");
 }

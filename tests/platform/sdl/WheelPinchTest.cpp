@@ -74,7 +74,7 @@ TEST(WheelPinchTest, ANotchWhileTheFingersLiftStartsTheNextGesture) {
     input.BeginFrame();
   }
   pinch.Wheel({10.0f, 10.0f}, 1.0f);  // arrives as the fingers are about to lift
-  pinch.Step(input);                   // they lift
+  pinch.Step(input);                  // they lift
   input.BeginFrame();
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_TRUE(pinch.IsActive());
