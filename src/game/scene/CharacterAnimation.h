@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/AnimationDriver.h"
 #include "game/scene/CharacterRig.h"
@@ -40,6 +44,8 @@ class CharacterAnimation : public engine::AnimationDriver {
   Pose Angry() const;
   Pose Dancing() const;
   void Apply(const Pose& pose, float anger);
+  static void Turn(CharacterRig::Look& look, const std::vector<std::size_t>& limb, const glm::vec3& pivot,
+                   const glm::quat& rotation);
 
   CharacterRig _rig;
   std::function<bool()> _rested;

@@ -38,7 +38,7 @@ using engine::ui::Sprite;
 // The employee sits behind the desk, facing the room.
 constexpr float kSeatZ = -0.6f;
 // World panels: reference units per world unit.
-constexpr float kPanelPixelsPerUnit = 200.0f;
+constexpr float kPanelPixelsPerUnit = 175.0f;
 constexpr std::size_t kPayoutCoins = 5;
 // Each coin is heavy enough that the fixed pop-up impulse lifts it about
 // a desk's height before it falls.

@@ -14,6 +14,7 @@
 #include "game/scene/DeskworkApplication.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/posix/FilePreferencesStore.h"
+#include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/sdl/DesktopFonts.h"
@@ -63,8 +64,9 @@ int main(int argc, char** argv) {
   engine::SilentGameAnalyticsClient analytics;
   // Without a sound device the game plays on in silence (Open says why).
   const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
+  // An authored balance may ship beside the program; without one the game plays the built-in balance.
   DeskworkApplication application({&log, &store, &clock, &random, &analytics}, audio.get(),
-                                  {options->developer, std::nullopt});
+                                  {options->developer, platform::ReadBesideProgram("data/balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();
