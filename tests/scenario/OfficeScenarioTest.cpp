@@ -31,7 +31,8 @@ std::string ReadText(const std::filesystem::path& path) {
 // A preferences file holding a profile whose tutorial is done and that has
 // no employees yet: the office starts with the first desk's employee hired.
 std::string StoreAfterTheTutorial(const std::string& name) {
-  const std::string profile = ReadText(std::filesystem::path(DESKWORK_TEST_DATA_DIR) / "saves/fresh_after_tutorial.json");
+  const std::string profile =
+      ReadText(std::filesystem::path(DESKWORK_TEST_DATA_DIR) / "saves/fresh_after_tutorial.json");
   std::string escaped;
   for (const char c : profile) {
     if (c == '"' || c == '\\') escaped += '\\';
@@ -49,15 +50,16 @@ struct OfficeRun {
 };
 
 OfficeRun Play(const std::string& store, const std::string& script, const std::string& seconds) {
-  std::vector<const char*> args{"--store", store.c_str(), "--clock", "2024-05-01T09:30:00", "--seconds", seconds.c_str()};
+  std::vector<const char*> args{"--store",   store.c_str(),  "--clock", "2024-05-01T09:30:00",
+                                "--seconds", seconds.c_str()};
   std::string error;
   const std::optional<SimOptions> options = SimOptions::Parse(args, error);
   EXPECT_TRUE(options) << error;
   std::ostringstream out;
   HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
   engine::SilentGameAnalyticsClient analytics;
-  DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(), &analytics},
-                           nullptr, {});
+  DeskworkApplication game(
+      {&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(), &analytics}, nullptr, {});
   std::istringstream in(script);
   OfficeRun run;
   run.status = platform::headless::RunSimulation(game, *options, in, services.Clock(), out);

@@ -65,8 +65,7 @@ void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds)
   const float idleWeight = std::max(0.0f, 1.0f - _working - _angry - _dancing);
   const float total = idleWeight + _working + _angry + _dancing;
   const auto blend = [&](float Pose::*field) {
-    return (idle.*field * idleWeight + typing.*field * _working + anger.*field * _angry +
-            dance.*field * _dancing) /
+    return (idle.*field * idleWeight + typing.*field * _working + anger.*field * _angry + dance.*field * _dancing) /
            total;
   };
   Pose pose;
@@ -95,7 +94,7 @@ void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds)
 
 CharacterAnimation::Pose CharacterAnimation::Idle() const {
   Pose pose;
-  pose.lift = 0.012f * std::sin(_time * 1.7f);     // breathing
+  pose.lift = 0.012f * std::sin(_time * 1.7f);        // breathing
   pose.nod = -14.0f + 5.0f * std::sin(_time * 1.1f);  // dozing
   pose.armLeft = 45.0f;
   pose.armRight = 45.0f;
@@ -138,19 +137,29 @@ CharacterAnimation::Pose CharacterAnimation::Dancing() const {
 }
 
 void CharacterAnimation::Apply(const Pose& pose, float anger) {
-  _rig.body->SetLocalPosition({0.0f, CharacterRig::HipHeight + pose.lift, 0.0f});
-  _rig.body->SetLocalRotation(Euler(pose.lean, pose.turn, pose.sway));
-  // The arm hangs along its -y: a swing about -x brings the hand forward.
+  // The arm hangs along -y from its shoulder: a swing about -x brings the hand forward.
   const glm::quat left = Euler(-pose.armLeft, 0.0f, -pose.spread);
   const glm::quat right = Euler(-pose.armRight, 0.0f, pose.spread);
   const glm::quat head = Euler(pose.nod, pose.shake, 0.0f);
-  const glm::vec4 face = glm::mix(glm::vec4(1.0f), kAngryFace, anger);
-  for (const CharacterRig::Limbs& limbs : _rig.looks) {
-    if (!limbs.look->ActiveSelf()) continue;
-    limbs.armLeft->SetLocalRotation(left);
-    limbs.armRight->SetLocalRotation(right);
-    limbs.head->SetLocalRotation(head);
-    limbs.headModel->SetTint(face);
+  const glm::vec4 flush = glm::mix(glm::vec4(1.0f), kAngryFace, anger);
+  for (CharacterRig::Look& look : _rig.looks) {
+    if (!look.object->ActiveSelf()) continue;
+    look.object->SetLocalPosition({0.0f, CharacterRig::HipHeight + pose.lift, 0.0f});
+    look.object->SetLocalRotation(Euler(pose.lean, pose.turn, pose.sway));
+    Turn(look, look.head, CharacterRig::Neck, head);
+    Turn(look, look.armLeft, CharacterRig::LeftShoulder, left);
+    Turn(look, look.armRight, CharacterRig::RightShoulder, right);
+    look.model->Part(look.face).color = look.rest[look.face].color * flush;
+  }
+}
+
+void CharacterAnimation::Turn(CharacterRig::Look& look, const std::vector<std::size_t>& limb, const glm::vec3& pivot,
+                              const glm::quat& rotation) {
+  for (const std::size_t index : limb) {
+    const engine::ModelPart& rest = look.rest[index];
+    engine::ModelPart& part = look.model->Part(index);
+    part.offset = pivot + rotation * (rest.offset - pivot);
+    part.rotation = rotation * rest.rotation;
   }
 }
 

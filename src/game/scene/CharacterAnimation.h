@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/AnimationDriver.h"
 #include "game/scene/CharacterRig.h"
@@ -32,7 +36,7 @@ class CharacterAnimation : public engine::AnimationDriver {
     float shake = 0.0f;    // head sideways, degrees
     float armLeft = 0.0f;  // forward swing from hanging down, degrees
     float armRight = 0.0f;
-    float spread = 0.0f;   // arms out to the sides, degrees
+    float spread = 0.0f;  // arms out to the sides, degrees
   };
 
   Pose Idle() const;
@@ -40,17 +44,19 @@ class CharacterAnimation : public engine::AnimationDriver {
   Pose Angry() const;
   Pose Dancing() const;
   void Apply(const Pose& pose, float anger);
+  static void Turn(CharacterRig::Look& look, const std::vector<std::size_t>& limb, const glm::vec3& pivot,
+                   const glm::quat& rotation);
 
   CharacterRig _rig;
   std::function<bool()> _rested;
   float _time = 0.0f;
   float _typingPhase = 0.0f;
-  float _fatigue = 0.0f;        // 0 fresh, 1 tired, 2 very tired
+  float _fatigue = 0.0f;  // 0 fresh, 1 tired, 2 very tired
   float _fatigueTarget = 0.0f;
-  float _working = 0.0f;        // blend weights, 0 to 1
+  float _working = 0.0f;  // blend weights, 0 to 1
   float _angry = 0.0f;
   float _dancing = 0.0f;
-  float _hop = 1.0f;            // seconds since the last "pay"
+  float _hop = 1.0f;  // seconds since the last "pay"
 };
 
 }  // namespace officescene

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,9 @@ namespace officescene {
 
 struct Person;
 
-// A seated employee facing the front of the room: one look per level, built
-// of model parts, under an animator. The animator's driver is the caller's.
+// A seated employee facing the front of the room: one look per level, each
+// one object with one model, under an animator. The animator's driver is
+// the caller's.
 class CharacterBuilder {
  public:
   struct Built {

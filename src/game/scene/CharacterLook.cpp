@@ -26,7 +26,7 @@ const std::array<CharacterLook, CharacterLook::LevelCount>& CharacterLook::ByLev
   static const std::array<CharacterLook, LevelCount> looks = [] {
     std::array<CharacterLook, LevelCount> l{};
     l[0] = Look({0.82f, 0.82f, 0.86f, 1.0f}, kJeans);  // the intern's grey tee
-    l[1] = Look({0.5f, 0.8f, 0.78f, 1.0f}, kJeans);   // a teal tee
+    l[1] = Look({0.5f, 0.8f, 0.78f, 1.0f}, kJeans);    // a teal tee
     l[2] = Look({0.62f, 0.84f, 0.5f, 1.0f}, kChinos);  // a green polo
     l[2].collar = true;
     l[3] = Look(kWhiteShirt, kChinos);  // shirt and tie

@@ -21,7 +21,7 @@ struct CharacterLook {
   bool headset = false;
   bool jacket = false;  // the torso and sleeves take the jacket colour; the shirt shows at the front
   glm::vec4 jacketColor{1.0f};
-  bool gold = false;    // gold on the shoulders and a crown
+  bool gold = false;  // gold on the shoulders and a crown
 
   // By level, 0 to 8.
   static const std::array<CharacterLook, LevelCount>& ByLevel();

@@ -38,7 +38,7 @@ using engine::ui::Sprite;
 // The employee sits behind the desk, facing the room.
 constexpr float kSeatZ = -0.6f;
 // World panels: reference units per world unit.
-constexpr float kPanelPixelsPerUnit = 200.0f;
+constexpr float kPanelPixelsPerUnit = 175.0f;
 constexpr std::size_t kPayoutCoins = 5;
 // Each coin is heavy enough that the fixed pop-up impulse lifts it about
 // a desk's height before it falls.
@@ -73,10 +73,10 @@ void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::stri
   SceneObject& offer = WorldPanel(object, name + "HireOffer", {0.0f, 1.55f, 0.05f}, size, camera).Object();
   WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   WidgetKit::Image(offer, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
-  slot._coinIndicator =
-      &WidgetKit::Image(offer, name + "HireCoin", Sprite::Coin, Palette::CanPay, {{0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f}});
+  slot._coinIndicator = &WidgetKit::Image(offer, name + "HireCoin", Sprite::Coin, Palette::CanPay,
+                                          {{0.0f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f}});
   slot._coinToHire = &WidgetKit::Fit(WidgetKit::Label(offer, name + "HirePrice", "", 56.0f, Palette::Ink,
-                                                     {{0.0f, 0.5f}, {212.0f, 0.0f}, {224.0f, 90.0f}}));
+                                                      {{0.0f, 0.5f}, {212.0f, 0.0f}, {224.0f, 90.0f}}));
   slot._emprtySlotCanvas = &offer;
   slot._canPayColor = Palette::CanPay;
   slot._cantPayColor = Palette::CantPay;

@@ -19,7 +19,7 @@ using engine::ui::HorizontalAlign;
 using engine::ui::Sprite;
 using engine::ui::VerticalAlign;
 
-constexpr float kTopRow = -96.0f;  // from the top edge
+constexpr float kTopRow = -96.0f;     // from the top edge
 constexpr float kActionRow = 392.0f;  // from the bottom edge, above the task board
 
 // A white pill with a drop shadow, for the counters along the top.
@@ -51,13 +51,14 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   // Settings, far left.
   hud._settingsButton = &WidgetKit::Button(canvas, "SettingsButton", Palette::Paper,
                                            {{0.0f, 1.0f}, {96.0f, kTopRow}, {124.0f, 124.0f}}, Sprite::Circle);
-  WidgetKit::Image(hud._settingsButton->Object(), {}, Sprite::Gear, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}});
+  WidgetKit::Image(hud._settingsButton->Object(), {}, Sprite::Gear, Palette::Ink,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}});
 
   // Tasks done.
   engine::SceneObject& tasks = Counter(canvas, "TasksDonePanel", {{0.0f, 1.0f}, {350.0f, kTopRow}, {280.0f, 112.0f}});
   WidgetKit::Image(tasks, {}, Sprite::Star, Palette::UpgradeViolet, {{0.0f, 0.5f}, {60.0f, 0.0f}, {72.0f, 72.0f}});
-  hud._totalTaskText = &LeftAligned(WidgetKit::Fit(
-      WidgetKit::Label(tasks, "TasksDoneLabel", "0", 56.0f, Palette::Ink, {{0.0f, 0.5f}, {190.0f, 0.0f}, {160.0f, 90.0f}})));
+  hud._totalTaskText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(tasks, "TasksDoneLabel", "0", 56.0f, Palette::Ink,
+                                                                    {{0.0f, 0.5f}, {190.0f, 0.0f}, {160.0f, 90.0f}})));
 
   // Coins, where the payout coins fly to.
   engine::SceneObject& coins = Counter(canvas, "CoinPanel", {{0.8f, 1.0f}, {0.0f, kTopRow}, {380.0f, 120.0f}});
@@ -73,8 +74,8 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 80.0f}});
 
   // Pay everybody, with the cost beside a coin.
-  hud._payAllButtonButton = &ActionButton(canvas, "PayAllButton", Palette::PayGreen,
-                                          {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}});
+  hud._payAllButtonButton =
+      &ActionButton(canvas, "PayAllButton", Palette::PayGreen, {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}});
   engine::SceneObject& payAll = hud._payAllButtonButton->Object();
   LeftAligned(WidgetKit::Label(payAll, "PayAllLabel", "Pay all", 52.0f, Palette::White,
                                {{0.0f, 0.5f}, {150.0f, 0.0f}, {220.0f, 80.0f}}));

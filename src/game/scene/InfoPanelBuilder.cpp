@@ -63,8 +63,8 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
   panel._sliderObj = &bar;
 
   // Upgrade: the next level and its price.
-  panel._updateButton =
-      &WidgetKit::Button(sheet, "InfoUpgradeButton", Palette::UpgradeViolet, {{0.5f, 0.0f}, {-255.0f, 180.0f}, kButtonSize});
+  panel._updateButton = &WidgetKit::Button(sheet, "InfoUpgradeButton", Palette::UpgradeViolet,
+                                           {{0.5f, 0.0f}, {-255.0f, 180.0f}, kButtonSize});
   engine::SceneObject& upgrade = panel._updateButton->Object();
   WidgetKit::Image(upgrade, {}, Sprite::ArrowUp, Palette::White, {{0.0f, 0.5f}, {62.0f, 36.0f}, {64.0f, 64.0f}});
   panel._toLvlTxt = &WidgetKit::Label(upgrade, "InfoToLevelLabel", "", 52.0f, Palette::White,

@@ -4,19 +4,9 @@
 
 namespace officescene {
 
-engine::ModelPart ModelKit::Part(engine::Primitive primitive, const glm::vec3& offset, const glm::vec3& scale,
-                                 const glm::vec4& color) {
-  engine::ModelPart part;
-  part.primitive = primitive;
-  part.offset = offset;
-  part.scale = scale;
-  part.color = color;
-  return part;
-}
-
 engine::ModelPart ModelKit::Rounded(const glm::vec3& offset, const glm::vec3& scale, const glm::vec4& color,
                                     float cornerRadius) {
-  engine::ModelPart part = Part(engine::Primitive::RoundedBox, offset, scale, color);
+  engine::ModelPart part = engine::ModelPart::Make(engine::Primitive::RoundedBox, offset, scale, color);
   part.cornerRadius = cornerRadius;
   return part;
 }

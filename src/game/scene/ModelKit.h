@@ -7,11 +7,9 @@
 
 namespace officescene {
 
-// Model parts in one line each: the shape, where it sits, its size and colour.
+// The model parts that engine::ModelPart::Make leaves to two lines.
 class ModelKit {
  public:
-  static engine::ModelPart Part(engine::Primitive primitive, const glm::vec3& offset, const glm::vec3& scale,
-                                const glm::vec4& color);
   // A rounded box with the given corner radius.
   static engine::ModelPart Rounded(const glm::vec3& offset, const glm::vec3& scale, const glm::vec4& color,
                                    float cornerRadius);

@@ -36,16 +36,16 @@ engine::SceneObject& SheetKit::Sheet(engine::SceneObject& canvas, const std::str
 
 engine::SceneObject& SheetKit::BottomSheet(engine::SceneObject& canvas, const std::string& name, float height,
                                            engine::SceneObject*& root) {
-  engine::SceneObject& sheet = Sheet(
-      canvas, name, {{0.5f, 0.0f}, {0.0f, -kBelowEdge}, {1080.0f, height + kBelowEdge}, {0.5f, 0.0f}}, root);
+  engine::SceneObject& sheet =
+      Sheet(canvas, name, {{0.5f, 0.0f}, {0.0f, -kBelowEdge}, {1080.0f, height + kBelowEdge}, {0.5f, 0.0f}}, root);
   // A grip at the top, as phones draw their sheets.
   WidgetKit::Image(sheet, {}, Sprite::Bar, Palette::Track, {{0.5f, 1.0f}, {0.0f, -26.0f}, {130.0f, 14.0f}});
   return sheet;
 }
 
 engine::ui::Button& SheetKit::CloseButton(engine::SceneObject& sheet, const std::string& name) {
-  engine::ui::Button& button =
-      WidgetKit::Button(sheet, name, Palette::CloseGrey, {{1.0f, 1.0f}, {-90.0f, -90.0f}, {112.0f, 112.0f}}, Sprite::Circle);
+  engine::ui::Button& button = WidgetKit::Button(sheet, name, Palette::CloseGrey,
+                                                 {{1.0f, 1.0f}, {-90.0f, -90.0f}, {112.0f, 112.0f}}, Sprite::Circle);
   WidgetKit::Image(button.Object(), {}, Sprite::Close, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f}});
   return button;
 }

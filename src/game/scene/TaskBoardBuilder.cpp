@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/domain/TaskColor.h"
-#include "game/tasks/DragTaskEvent.h"
-#include "game/tasks/TaskDataUI.h"
-#include "game/tasks/TaskManagerUI.h"
 #include "game/scene/Palette.h"
 #include "game/scene/TaskCardNames.h"
 #include "game/scene/WidgetKit.h"
+#include "game/tasks/DragTaskEvent.h"
+#include "game/tasks/TaskDataUI.h"
+#include "game/tasks/TaskManagerUI.h"
 
 namespace officescene {
 
@@ -65,23 +65,27 @@ engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene) {
   auto& view = card.AddComponent<TaskDataUI>();
   card.AddComponent<DragTaskEvent>()._taskDataUI = &view;
 
+  // A face and a name for each colour; the card shows one pair.
   for (std::size_t color = 0; color < TaskDataUI::ColorCount; ++color) {
     engine::ui::Image& face = WidgetKit::Image(card, {}, Sprite::Panel, Palette::TaskColors()[color],
                                                {{0.5f, 0.5f}, {0.0f, 6.0f}, kCardSize});
     face.SetCornerRadius(kCardCorner);
-    engine::ui::Image& pay = WidgetKit::Image(face.Object(), {}, Sprite::Panel, Palette::Paper,
-                                              {{0.5f, 0.0f}, {0.0f, 12.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
-    pay.SetCornerRadius(26.0f);
-    WidgetKit::Image(pay.Object(), {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-74.0f, 0.0f}, {56.0f, 56.0f}});
-    engine::ui::Text& income = WidgetKit::Fit(WidgetKit::Label(pay.Object(), "TaskCardIncome", "", 60.0f, Palette::Ink,
-                                                               {{0.5f, 0.5f}, {26.0f, 0.0f}, {150.0f, 80.0f}}));
-    engine::ui::Text& type = WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))),
-                                              38.0f, Palette::TaskNameInk()[color],
-                                              {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
+    engine::ui::Text& type =
+        WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f,
+                         Palette::TaskNameInk()[color], {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
     face.Object().SetActive(false);
     type.Object().SetActive(false);
-    view._taskInfo[color] = {&income, &face.Object(), &type.Object()};
+    view._taskInfo[color].background = &face.Object();
+    view._taskInfo[color].textType = &type.Object();
   }
+  // The income on a white panel over the face, one label for every colour.
+  engine::ui::Image& pay = WidgetKit::Image(card, {}, Sprite::Panel, Palette::Paper,
+                                            {{0.5f, 0.0f}, {0.0f, 18.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
+  pay.SetCornerRadius(26.0f);
+  WidgetKit::Image(pay.Object(), {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-74.0f, 0.0f}, {56.0f, 56.0f}});
+  engine::ui::Text& income = WidgetKit::Fit(WidgetKit::Label(pay.Object(), "TaskCardIncome", "", 60.0f, Palette::Ink,
+                                                             {{0.5f, 0.5f}, {26.0f, 0.0f}, {150.0f, 80.0f}}));
+  for (TaskDataUI::TaskInfo& entry : view._taskInfo) entry.incomeText = &income;
   return card;
 }
 

@@ -9,6 +9,7 @@
 #include "game/scene/DeskworkApplication.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
+#include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 
 int main(int argc, char* argv[]) {
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
   engine::SilentGameAnalyticsClient analytics;
   const PlatformServices platformServices{&services.GetLog(), &services.Store(), &services.Clock(),
                                           &services.GetRandom(), &analytics};
-  DeskworkApplication application(platformServices, nullptr, {options->dev, std::nullopt});
+  DeskworkApplication application(platformServices, nullptr,
+                                  {options->dev, platform::ReadBesideProgram("data/balance.json", services.GetLog())});
   std::istream& script = options->scriptPath ? static_cast<std::istream&>(scriptFile) : noScript;
   return platform::headless::RunSimulation(application, *options, script, services.Clock(), std::cout);
 }

@@ -14,6 +14,7 @@
 #include "game/scene/DeskworkApplication.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/posix/FilePreferencesStore.h"
+#include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/sdl/DesktopFonts.h"
@@ -54,17 +55,18 @@ int main(int argc, char** argv) {
 
   // The preferences file is opened (and a damaged one set aside) before the
   // game starts.
-  platform::FilePreferencesStore store(
-      options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath() : std::filesystem::path(options->storePath),
-      log);
+  platform::FilePreferencesStore store(options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
+                                                                  : std::filesystem::path(options->storePath),
+                                       log);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
   // No analytics outbox yet: the events go nowhere.
   engine::SilentGameAnalyticsClient analytics;
   // Without a sound device the game plays on in silence (Open says why).
   const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
+  // An authored balance may ship beside the program; without one the game plays the built-in balance.
   DeskworkApplication application({&log, &store, &clock, &random, &analytics}, audio.get(),
-                                  {options->developer, std::nullopt});
+                                  {options->developer, platform::ReadBesideProgram("data/balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/model/Model.h"
+#include "game/scene/CharacterRig.h"
 #include "game/scene/CharacterBuilder.h"
 #include "game/scene/CharacterLook.h"
 
@@ -21,16 +22,16 @@ class CharacterAnimationTest : public ::testing::Test {
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) {
       animation.Animate(animator, kFrame);
-      highest = std::max(highest, built.rig.body->Position().y);
+      highest = std::max(highest, Shown().object->Position().y);
     }
   }
-  const officescene::CharacterRig::Limbs& Shown() const { return built.rig.looks.front(); }
-  // Where the right hand is, relative to its shoulder.
+  const officescene::CharacterRig::Look& Shown() const { return built.rig.looks.front(); }
+  // Where the right hand is, relative to its shoulder, in the body's space.
   glm::vec3 HandFromShoulder() const {
-    const engine::SceneObject& arm = *Shown().armRight;
-    return arm.TransformPoint({0.0f, -0.48f, 0.0f}) - arm.Position();
+    return Shown().model->Parts()[Shown().rightHand].offset - officescene::CharacterRig::RightShoulder;
   }
-  float Lean() const { return (built.rig.body->Rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).z; }
+  float Lean() const { return (Shown().object->Rotation() * glm::vec3(0.0f, 1.0f, 0.0f)).z; }
+  float FaceGreen() const { return Shown().model->Parts()[Shown().face].color.y / Shown().rest[Shown().face].color.y; }
 
   engine::CapturedLog log;
   engine::Scene scene{log};
@@ -50,14 +51,14 @@ TEST_F(CharacterAnimationTest, TypingHandsReachForwardAndPayJumpsOnce) {
   Run(1.0f);
   EXPECT_GT(HandFromShoulder().z, 0.3f);
   EXPECT_LT(HandFromShoulder().y, 0.0f);
-  const float seated = built.rig.body->Position().y;
+  const float seated = Shown().object->Position().y;
 
   highest = 0.0f;
   animator.SetTrigger("pay");
   Run(1.0f);
   EXPECT_FALSE(animator.IsTriggerSet("pay"));
   EXPECT_GT(highest, seated + 0.25f);
-  EXPECT_NEAR(built.rig.body->Position().y, seated, 0.03f);
+  EXPECT_NEAR(Shown().object->Position().y, seated, 0.03f);
 }
 
 TEST_F(CharacterAnimationTest, AnAngryEmployeeRaisesFistsAndReddensUntilStopped) {
@@ -65,12 +66,12 @@ TEST_F(CharacterAnimationTest, AnAngryEmployeeRaisesFistsAndReddensUntilStopped)
   animator.SetBool("stop", true);
   Run(1.0f);
   EXPECT_GT(HandFromShoulder().y, 0.2f);
-  EXPECT_LT(Shown().headModel->Tint().y, 0.9f);
+  EXPECT_LT(FaceGreen(), 0.9f);
 
   animator.SetBool("stop", false);
   Run(1.0f);
   EXPECT_LT(HandFromShoulder().y, 0.0f);
-  EXPECT_FLOAT_EQ(Shown().headModel->Tint().y, 1.0f);
+  EXPECT_FLOAT_EQ(FaceGreen(), 1.0f);
 }
 
 TEST_F(CharacterAnimationTest, TheSlumpDeepensWithEachStepAndLiftsOnceRested) {

@@ -35,8 +35,8 @@ class OfficeSceneTest : public ::testing::Test {
   engine::SilentGameAnalyticsClient analytics;
   BalanceData balance;
   engine::Scene scene{log};
-  officescene::OfficeScene office =
-      officescene::OfficeScene::Build(scene, balance, {&log, &preferences, &clock, &random, &analytics}, effects, false);
+  officescene::OfficeScene office = officescene::OfficeScene::Build(
+      scene, balance, {&log, &preferences, &clock, &random, &analytics}, effects, false);
 };
 
 engine::ui::Rect ScreenBounds(const engine::Camera& camera, const engine::BoxCollider& collider) {
@@ -78,7 +78,7 @@ TEST_F(OfficeSceneTest, NineDeskSlotsInTheOrderOfTheirPrices) {
 // no desk may lie under a control or the board, whatever the screen's shape.
 TEST_F(OfficeSceneTest, EveryDeskIsOnScreenAndClearOfTheControls) {
   const std::array<glm::vec2, 4> screens{{{1080, 1920}, {1080, 2340}, {540, 960}, {1920, 1080}}};
-  const std::array<const char*, 6> controls{"SettingsButton", "TasksDonePanel", "CoinPanel",
+  const std::array<const char*, 6> controls{"SettingsButton", "TasksDonePanel",  "CoinPanel",
                                             "PayAllButton",   "TapToWorkButton", "TaskTray"};
   for (const glm::vec2 screen : screens) {
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));

@@ -1,0 +1,74 @@
+#include "game/scene/DeskworkApplication.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/Random.h"
+#include "engine/SilentGameAnalyticsClient.h"
+#include "engine/ui/Text.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+engine::DateTime Local(int hour, int minute) {
+  return *engine::DateTime::FromParts(2024, 5, 1, hour, minute, 0, 0, engine::DateTimeKind::Local);
+}
+
+// The game on a memory store whose profile has finished the tutorial.
+class DeskworkApplicationTest : public ::testing::Test {
+ protected:
+  DeskworkApplicationTest() {
+    std::ifstream file(std::filesystem::path(DESKWORK_TEST_DATA_DIR) / "saves/fresh_after_tutorial.json");
+    preferences.SetString("Profile", {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+  }
+  DeskworkApplication Game(DeskworkApplication::Settings settings = {}) {
+    return DeskworkApplication({&log, &preferences, &clock, &random, &analytics}, nullptr, settings);
+  }
+  std::string Label(DeskworkApplication& game, const std::string& name) {
+    return game.GetScene().Find(name)->GetComponent<engine::ui::Text>()->GetText();
+  }
+
+  engine::CapturedLog log;
+  engine::MemoryPreferencesStore preferences;
+  engine::ManualClock clock{Local(9, 30)};
+  engine::Random random{1};
+  engine::SilentGameAnalyticsClient analytics;
+};
+
+}  // namespace
+
+TEST_F(DeskworkApplicationTest, AnAuthoredBalanceReachesTheDesksAndABrokenOneGivesTheBuiltInBalance) {
+  DeskworkApplication authored = Game({false, R"({"EmployeeDataSO": {"HiringCost": [0, 7, 8, 9, 10, 11, 12, 13, 14]}})"});
+  authored.Start();
+  authored.Frame(0.02f);
+  EXPECT_EQ(Label(authored, "Desk1HirePrice"), "7");
+  EXPECT_EQ(Label(authored, "Desk8HirePrice"), "14");
+
+  DeskworkApplication broken = Game({false, "{\"EmployeeDataSO\": "});
+  broken.Start();
+  broken.Frame(0.02f);
+  EXPECT_EQ(Label(broken, "Desk1HirePrice"), "100");
+  EXPECT_THAT(log.Texts(), Contains(HasSubstr("The balance file can't be read")));
+}
+
+TEST_F(DeskworkApplicationTest, QuittingStampsTheTimeAndSavesTheLiveProfile) {
+  DeskworkApplication game = Game();
+  EXPECT_EQ(game.SaveDocument(), "{}");  // nothing is loaded before the start
+  game.Start();
+  for (int frame = 0; frame < 30; ++frame) game.Frame(1.0f / 60.0f);
+  clock.Set(Local(18, 0));
+  game.Quit();
+  EXPECT_EQ(log.Texts().back(), "quit");
+  EXPECT_THAT(preferences.GetString("Profile"), HasSubstr("\"_lastTimeInGame\":\"2024-05-01T18:00:00"));
+  EXPECT_EQ(game.SaveDocument(), preferences.GetString("Profile"));
+}
