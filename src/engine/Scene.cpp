@@ -14,6 +14,7 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
+  object._sequence = ++_lastObjectSequence;
   if (parent) object.SetParent(parent, false);
   return object;
 }
@@ -93,28 +94,35 @@ void Scene::Tick(float deltaSeconds) {
   SweepDestroyed();
 }
 
+void Scene::AddUnstarted(Component& component) {
+  // Start-up follows the order in which the objects were created, then the
+  // order of the components on each object: keep the list in that order.
+  auto position = _unstarted.end();
+  while (position != _unstarted.begin() && (*(position - 1))->_object->_sequence > component._object->_sequence)
+    --position;
+  _unstarted.insert(position, &component);
+  _startsPending = true;
+}
+
 void Scene::RunStarts() {
+  if (!_startsPending) return;
+  _startsPending = false;  // a Start that adds or shows components sets it again
   // Every component coming into play here hears OnEnable before any of them
-  // starts, so a start-up step finds the others shown and subscribed.
-  for (std::size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& object = *_objects[i];
-    if (object._destroyed) continue;
-    for (std::size_t c = 0; c < object._components.size(); ++c) {
-      Component& component = *object._components[c];
-      if (!component._started && component.IsActiveAndEnabled()) component.UpdatePlay();
+  // starts, so a start-up step finds the others shown and subscribed. Index
+  // loops: a step may add components, which join the list at its end.
+  for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+    Component& component = *_unstarted[i];
+    if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled())
+      component.UpdatePlay();
+  }
+  for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+    Component& component = *_unstarted[i];
+    if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled()) {
+      component._started = true;
+      component.Start();
     }
   }
-  for (std::size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& object = *_objects[i];
-    if (object._destroyed) continue;
-    for (std::size_t c = 0; c < object._components.size(); ++c) {
-      Component& component = *object._components[c];
-      if (!component._started && component.IsActiveAndEnabled()) {
-        component._started = true;
-        component.Start();
-      }
-    }
-  }
+  std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
 void Scene::SweepDestroyed() {
@@ -132,6 +140,7 @@ void Scene::SweepDestroyed() {
     if (!object->_destroyed) continue;
     if (object->_parent && !object->_parent->_destroyed) std::erase(object->_parent->_children, object.get());
   }
+  std::erase_if(_unstarted, [](const Component* component) { return component->_object->_destroyed; });
   std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& object) { return object->_destroyed; });
 }
 

@@ -82,6 +82,9 @@ class Scene {
 
  private:
   friend class SceneObject;
+  friend class Component;
+  void MarkStartsPending() { _startsPending = true; }
+  void AddUnstarted(Component& component);
   void RunStarts();
   void SweepDestroyed();
   void MarkDestroyed(SceneObject& object);
@@ -97,6 +100,11 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<std::function<void()>> _frameStartSteps;
   bool _hasDestroyed = false;
+  // Something may have come into play since the last start-up pass: a
+  // component added, enabled or shown. Without it the pass is skipped.
+  bool _startsPending = true;
+  std::vector<Component*> _unstarted;  // not started yet
+  std::uint64_t _lastObjectSequence = 0;
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

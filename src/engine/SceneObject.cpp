@@ -24,6 +24,7 @@ void SceneObject::SetActive(bool active) {
   const bool wasActive = ActiveInHierarchy();
   _active = active;
   if (wasActive && !active) StopRoutinesInHierarchy();
+  if (active) _scene->MarkStartsPending();
   if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
 }
 
@@ -49,6 +50,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == _parent) return;
   for (SceneObject* p = parent; p; p = p->_parent)
     if (p == this) return;  // would make a cycle
+  _scene->MarkStartsPending();  // moving under another parent may show it
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
@@ -106,6 +108,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
   Component& added = *component;
   _components.push_back(std::move(component));
+  _componentLookups.clear();  // a cached miss may now be a hit
+  _scene->AddUnstarted(added);
   added.Awake();
   added.UpdatePlay();
 }

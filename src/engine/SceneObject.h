@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -76,11 +78,18 @@ class SceneObject {
     return ref;
   }
 
+  // The first component of type T (or derived from it). Lookups are cached
+  // per type, since layout and input ask the same objects every frame.
   template <typename T>
   T* GetComponent() const {
+    const std::type_index type(typeid(T));
+    for (const auto& [cachedType, found] : _componentLookups)
+      if (cachedType == type) return static_cast<T*>(found);
+    T* found = nullptr;
     for (const auto& component : _components)
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    _componentLookups.emplace_back(type, found);
+    return found;
   }
 
   template <typename T>
@@ -100,6 +109,7 @@ class SceneObject {
   void UpdatePlayInHierarchy();
 
   Scene* _scene;
+  std::uint64_t _sequence = 0;  // creation order in the scene
   std::string _name;
   std::string _tag;
   bool _active = true;
@@ -107,6 +117,7 @@ class SceneObject {
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<std::pair<std::type_index, void*>> _componentLookups;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

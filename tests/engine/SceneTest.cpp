@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,4 +169,29 @@ TEST_F(SceneTest, MovingUnderAHiddenParentTakesAComponentOutOfPlay) {
   object.SetParent(&hidden);
   object.SetParent(nullptr);
   EXPECT_EQ(trace, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
+}
+
+TEST_F(SceneTest, StartUpFollowsTheOrderOfObjectCreationWhateverTheOrderComponentsAreAdded) {
+  engine::Scene scene(log);
+  engine::SceneObject& first = scene.CreateObject("first");
+  engine::SceneObject& second = scene.CreateObject("second");
+  second.AddComponent<Recorder>("second");
+  first.AddComponent<Recorder>("first");
+  trace.clear();
+  scene.Tick(0.1f);
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_EQ(trace[0], "first.Start");
+  EXPECT_EQ(trace[1], "second.Start");
+}
+
+TEST_F(SceneTest, AComponentShownLaterStartsOnTheNextFrame) {
+  engine::Scene scene(log);
+  engine::SceneObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>("late");
+  scene.Tick(0.1f);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Start"), 0);
+  hidden.SetActive(true);
+  scene.Tick(0.1f);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Start"), 1);
 }

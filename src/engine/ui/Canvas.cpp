@@ -113,9 +113,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
   canvases.clear();
   scene.ForEachObject([&canvases](const SceneObject& object) {
-    for (const auto& component : object.Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
-        canvases.push_back(canvas);
+    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
+      canvases.push_back(canvas);
   });
   auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     const bool aOnScreen = a->_space == CanvasSpace::Screen;
