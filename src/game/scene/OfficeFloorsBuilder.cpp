@@ -37,7 +37,7 @@ constexpr float kCameraTargetX = 5.1f;
 
 }  // namespace
 
-OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office) {
+OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office, engine::Camera& camera) {
   engine::Scene& scene = office.GetScene();
   Built built;
   built.manager = &scene.CreateObject("OfficeFloors").AddComponent<OfficeInstanceManager>();
@@ -62,7 +62,7 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     const OfficeCatalog::PurchasePoint& point = points[i];
     Floor& floor = floors[static_cast<std::size_t>(point.floor)];
     const PurchasePointBuilder::Built one =
-        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i));
+        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera);
     if (point.isFloor) {
       floor.floorUpdate = one.point;
       continue;

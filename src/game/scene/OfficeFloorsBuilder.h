@@ -3,8 +3,9 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 class OfficeInstanceManager;
 
 namespace officescene {
@@ -23,7 +24,8 @@ class OfficeFloorsBuilder {
     std::vector<engine::SceneObject*> spots;
     std::vector<engine::SceneObject*> offers;
   };
-  static Built Build(engine::SceneObject& office);
+  // The offers' panels are seen through `camera`.
+  static Built Build(engine::SceneObject& office, engine::Camera& camera);
 };
 
 }  // namespace officescene

@@ -111,7 +111,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   BuildAnalytics(scene, platform);
 
   engine::SceneObject& room = scene.CreateObject("Office");
-  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room);
+  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera);
   for (std::size_t desk = 0; desk < OfficeLayout::DeskCount; ++desk)
     office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom));
 

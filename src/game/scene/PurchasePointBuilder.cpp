@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/camera/Camera.h"
 #include "engine/model/Model.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,8 @@ namespace {
 using engine::SceneObject;
 using engine::ui::Sprite;
 
-constexpr float kPanelPixelsPerUnit = 175.0f;
+// A little larger in the room than the desks' panels: they stand farther back.
+constexpr float kPanelPixelsPerUnit = 125.0f;
 constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
@@ -38,9 +40,12 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 }
 
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
-void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor) {
-  SceneObject& panel = Child(spot, name + "Panel", {0.0f, isFloor ? 3.0f : 2.4f, 0.3f});
-  panel.AddComponent<engine::ui::Canvas>().SetWorldSpace(kPanelSize + glm::vec2(20.0f), kPanelPixelsPerUnit);
+void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor,
+                engine::Camera& camera) {
+  SceneObject& panel = Child(spot, name + "Panel", {0.0f, isFloor ? 3.2f : 2.6f, 0.4f});
+  auto& canvas = panel.AddComponent<engine::ui::Canvas>();
+  canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), kPanelPixelsPerUnit);
+  canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
   panel.AddComponent<UILookAtCamera>();
   SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize}).Object();
   WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, kPanelSize});
@@ -63,7 +68,7 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
 }  // namespace
 
 PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
-                                                        std::size_t spot, const glm::vec3& at) {
+                                                        std::size_t spot, const glm::vec3& at, engine::Camera& camera) {
   const std::string name(point.buyButtonName);
   SceneObject* holder = &floor;
   if (point.isFloor) holder = &Child(floor, name + "Place", at);
@@ -96,7 +101,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
            .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
                                                  static_cast<std::uint32_t>(200 + spot));
-  BuildPanel(instance, object, name, point.isFloor);
+  BuildPanel(instance, object, name, point.isFloor, camera);
   instance._buyButton->OnClick().Subscribe([&instance, isFloor = point.isFloor] {
     if (isFloor)
       instance.FloorUpdateButton();

@@ -4,8 +4,9 @@
 #include "game/office/OfficeCatalog.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 class OfficeInstance;
 
 namespace officescene {
@@ -26,7 +27,7 @@ class PurchasePointBuilder {
   };
   // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
-                     const glm::vec3& at);
+                     const glm::vec3& at, engine::Camera& camera);
 };
 
 }  // namespace officescene

@@ -1,6 +1,7 @@
 #include "game/scene/TutorialBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -30,8 +31,22 @@ constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 SceneObject& Card(SceneObject& canvas, const std::string& step, const std::string& text, SceneObject*& root,
                   const Placement& at = kCard, float buttonRoom = 0.0f) {
   SceneObject& card = SheetKit::Sheet(canvas, "Tutorial" + step + "Panel", at, root);
-  WidgetKit::Fit(WidgetKit::Label(card, "Tutorial" + step + "Text", text, 50.0f, Palette::Ink,
-                                  {{0.5f, 0.5f}, {0.0f, buttonRoom * 0.5f}, at.size - glm::vec2(80.0f, 50.0f + buttonRoom)}));
+  // Labels keep to one line: the text's lines are stacked, the first one named.
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  const float lineHeight = 66.0f;
+  const float top = buttonRoom * 0.5f + lineHeight * 0.5f * static_cast<float>(lines.size() - 1);
+  for (std::size_t line = 0; line < lines.size(); ++line)
+    WidgetKit::Fit(WidgetKit::Label(card, line == 0 ? "Tutorial" + step + "Text" : std::string{}, lines[line], 48.0f,
+                                    Palette::Ink,
+                                    {{0.5f, 0.5f},
+                                     {0.0f, top - lineHeight * static_cast<float>(line)},
+                                     {at.size.x - 80.0f, lineHeight}}));
   root->SetActive(false);
   return card;
 }
@@ -51,7 +66,7 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   tutorial._camera = targets.touchCamera;
 
   SceneObject& welcome =
-      Card(canvas, "Welcome", "Welcome to your new office! Give your team tasks, earn coins and grow the company.",
+      Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn coins\nand grow the company.",
            tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 460.0f}}, 200.0f);
   engine::ui::Button& letsGo =
       WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen, {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
@@ -60,25 +75,25 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   letsGo.OnClick().Subscribe([&tutorial] { tutorial.WelcomeOfficePanel_LetsGoButton(); });
 
   // The text in the upper part, the button below it.
-  Card(canvas, "Task", "Drag a task card from the board onto your employee.", tutorial._getTaskPanel);
+  Card(canvas, "Task", "Drag a task card from the board\nonto your employee.", tutorial._getTaskPanel);
   tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task");
   // The task hand sets out from the first card of the board.
   tutorial._handPlace =
       &WidgetKit::Group(canvas, "TutorialTaskHandStart", {{0.0f, 0.0f}, {230.0f, 170.0f}, {10.0f, 10.0f}});
-  Card(canvas, "Hire", "Well done! Tap the empty desk to hire a second employee.", tutorial._hireEmployeePanel);
+  Card(canvas, "Hire", "Well done! Tap the empty desk\nto hire a second employee.", tutorial._hireEmployeePanel);
   tutorial._animatedHandForHire = &Hand(*tutorial._hireEmployeePanel, "Hire");
-  Card(canvas, "Work", "Keep giving out tasks: coins pay for your first office upgrade.",
+  Card(canvas, "Work", "Keep giving out tasks:\ncoins pay for your first office upgrade.",
        tutorial._workuntil100CoinsPanel);
-  Card(canvas, "Upgrade", "You have the coins! Tap the offer at the back to upgrade your office.",
+  Card(canvas, "Upgrade", "You have the coins! Tap the offer\nat the back to upgrade your office.",
        tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
-  Card(canvas, "PayAll", "Your team is getting tired. Tap Pay all to cheer everybody up.", tutorial._payAllPanel);
+  Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer everybody up.", tutorial._payAllPanel);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
-  Card(canvas, "WorkFaster", "In a hurry? Tap to work speeds up every running task.", tutorial._workFasterPanel);
+  Card(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every running task.", tutorial._workFasterPanel);
   tutorial._animatedHandForworkFaster = &Hand(*tutorial._workFasterPanel, "WorkFaster");
-  Card(canvas, "Info", "Tap an employee to see how they are doing.", tutorial._infoPanel);
+  Card(canvas, "Info", "Tap an employee\nto see how they are doing.", tutorial._infoPanel);
   tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
-  Card(canvas, "UpgradeEmployee", "Upgrade your employees so they work faster. Enjoy your office!",
+  Card(canvas, "UpgradeEmployee", "Upgrade your employees so they\nwork faster. Enjoy your office!",
        tutorial._upgradeEmployeePanel);
 
   GamePlayUI& hud = *targets.hud;
