@@ -40,8 +40,8 @@ class TutorialManager;
 // The game scene's composition root: registers the platform services, the
 // profile storage, the rule services, the data sets and the scene's manager
 // components, each as one shared instance, before any other component runs.
-// Until the tutorial and the sound arrive, their silent stand-ins serve
-// their interfaces. A harness that builds only part of the scene leaves the
+// A scene without the tutorial or the sound may hand over their silent
+// stand-ins instead. A harness that builds only part of the scene leaves the
 // scene components it does not have unset (and registers its own).
 class MainInstaller : public engine::Component {
  public:
@@ -65,7 +65,7 @@ class MainInstaller : public engine::Component {
   TutorialManager* _tutorialManager = nullptr;
   SoundManager* _soundManager = nullptr;
   CameraManager* _cameraManager = nullptr;
-  // Until the scene has the real tutorial and sound, these serve their interfaces.
+  // Used only where the real tutorial and sound are not set.
   SilentTutorialStandIn* _tutorialStandIn = nullptr;
   SilentSoundStandIn* _soundStandIn = nullptr;
   OfflineIncome* _offlineIncome = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class AttributionClient;
 class Container;
 class GameAnalyticsClient;
 class LocalClock;
@@ -17,6 +18,8 @@ struct PlatformServices {
   engine::LocalClock* Clock = nullptr;
   engine::Random* Random = nullptr;
   engine::GameAnalyticsClient* Analytics = nullptr;
+  // Started by the scene's attribution component; the container does not hold it.
+  engine::AttributionClient* Attribution = nullptr;
 
   // Registers every service that is set; a set-up that leaves one out (a
   // harness of one module) gets a resolution error only if something asks for it.

@@ -12,18 +12,32 @@
 #include "game/composition/BalanceData.h"
 #include "game/composition/MainInstaller.h"
 #include "game/employees/EmployeeInstanceManager.h"
-#include "game/presentation/SilentSoundStandIn.h"
+#include "engine/audio/AudioSource.h"
+#include "game/analytics/AnalyticsSetup.h"
+#include "game/analytics/AttributionSetup.h"
+#include "game/office/DeskInstance.h"
+#include "game/office/OfficeCatalog.h"
+#include "game/office/OfficeInstanceManager.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/MusicLoop.h"
+#include "game/presentation/SoundBank.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scene/OfficeFloorsBuilder.h"
+#include "game/scene/OfflineIncomePanelBuilder.h"
+#include "game/scene/TutorialBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/employees/EmployeeInstance.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/scene/DeskSlotBuilder.h"
 #include "game/scene/HirePanelBuilder.h"
 #include "game/scene/HudBuilder.h"
 #include "game/scene/InfoPanelBuilder.h"
 #include "game/scene/OfficeCamera.h"
 #include "game/scene/OfficeLayout.h"
-#include "game/scene/RoomBuilder.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/TaskBoardBuilder.h"
-#include "game/tutorial/SilentTutorialStandIn.h"
 #include "game/ui/GamePlayUI.h"
+#include "game/ui/OfflineIncome.h"
 
 namespace officescene {
 
@@ -32,9 +46,14 @@ namespace {
 // Only the payout coins have rigid bodies: a gentle gravity lets them rise
 // a couple of metres from the desk and come back down in their two seconds.
 constexpr glm::vec3 kCoinGravity{0.0f, -4.0f, 0.0f};
+// The furniture spots of the ground floor, the tutorial's floor.
+constexpr std::ptrdiff_t kGroundFloorSpots = 3;
 
+// The camera hangs from a rig that the touch camera moves: the rig's local
+// position is what the pan and zoom bounds keep in their box.
 engine::Camera& BuildCamera(engine::Scene& scene) {
-  engine::SceneObject& object = scene.CreateObject("MainCamera");
+  engine::SceneObject& rig = scene.CreateObject("CameraRig");
+  engine::SceneObject& object = scene.CreateObject("MainCamera", &rig);
   object.SetTag("MainCamera");
   object.SetPosition(OfficeLayout::CameraPosition);
   auto& camera = object.AddComponent<engine::Camera>();
@@ -56,8 +75,25 @@ void Wire(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) 
   auto& holder = scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>();
   holder.SetEmployeeDataSO(balance.employees);
   installer._employeeDataSOHolder = &holder;
-  installer._tutorialStandIn = &scene.CreateObject("Tutorial").AddComponent<SilentTutorialStandIn>();
-  installer._soundStandIn = &scene.CreateObject("Sound").AddComponent<SilentSoundStandIn>();
+}
+
+// The effects and the music play on separate sources, so that switching one
+// off leaves the other. Every clip is synthesised here, at start-up.
+SoundManager& BuildSound(engine::Scene& scene) {
+  const SoundBank bank = SoundBank::Synthesize();
+  auto& sound = scene.CreateObject("Sound").AddComponent<SoundManager>();
+  bank.AssignTo(sound);
+  sound._sfxSource = &scene.CreateObject("SoundEffects").AddComponent<engine::AudioSource>();
+  engine::SceneObject& music = scene.CreateObject("Music");
+  sound._musicSource = &music.AddComponent<engine::AudioSource>();
+  music.AddComponent<MusicLoop>()._clip = bank.Music;
+  return sound;
+}
+
+void BuildAnalytics(engine::Scene& scene, const PlatformServices& platform) {
+  if (platform.Analytics) scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>()._analytics = platform.Analytics;
+  if (platform.Attribution)
+    scene.CreateObject("Attribution").AddComponent<AttributionSetup>()._attribution = platform.Attribution;
 }
 
 }  // namespace
@@ -71,11 +107,27 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   scene.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   scene.GetPhysicsWorld().SetGravity(kCoinGravity);
   Wire(*office.installer, balance, scene);
+  SoundManager& sound = BuildSound(scene);
+  BuildAnalytics(scene, platform);
 
   engine::SceneObject& room = scene.CreateObject("Office");
-  RoomBuilder::Build(room);
+  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera);
   for (std::size_t desk = 0; desk < OfficeLayout::DeskCount; ++desk)
     office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom));
+
+  // The desks open floor by floor; only the first one is there from the start.
+  // Created before the roster, so that the desks it opens are shown before
+  // the roster restores their employees (a hidden desk starts no routines).
+  auto& deskInstance = scene.CreateObject("Desks").AddComponent<DeskInstance>();
+  for (EmployeeInstance* desk : office.desks) deskInstance._desks.push_back(&desk->Object());
+  const auto counts = OfficeCatalog::DeskCounts();
+  deskInstance._deskCounts.assign(counts.begin(), counts.end());
+  for (std::size_t desk = 1; desk < office.desks.size(); ++desk) office.desks[desk]->Object().SetActive(false);
+  floors.manager->_deskInstance = &deskInstance;
+
+  // The touch camera's ground plane runs through its object, on the floor.
+  auto& touchCamera = scene.CreateObject("TouchCamera").AddComponent<CameraManager>();
+  touchCamera._camera = office.camera->Object().Parent();
 
   office.roster = &scene.CreateObject("Roster").AddComponent<EmployeeInstanceManager>();
   office.roster->Employees = office.desks;
@@ -90,7 +142,28 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   const SettingsPanelBuilder::Built settings = SettingsPanelBuilder::Build(canvas);
   office.hud->_settingsPanel = settings.panel;
   office.hud->_settingsCloseButton = settings.closeButton;
+  sound._musicToggle = settings.musicOn;
+  sound._soundToggle = settings.soundOn;
+  settings.musicToggle->OnClick().Subscribe([&sound] { sound.MusicToggle(); });
+  settings.soundToggle->OnClick().Subscribe([&sound] { sound.SoundToggle(); });
   HirePanelBuilder::Build(canvas);
+  OfflineIncome& offlineIncome = OfflineIncomePanelBuilder::Build(canvas);
+
+  // Last, so that its start-up hides what the others' start-ups have shown.
+  TutorialBuilder::Targets targets;
+  targets.hud = office.hud;
+  for (EmployeeInstance* desk : office.desks) targets.desks.push_back(&desk->Object());
+  targets.offers.assign(floors.offers.begin(), floors.offers.begin() + kGroundFloorSpots);
+  targets.spots.assign(floors.spots.begin(), floors.spots.begin() + kGroundFloorSpots);
+  targets.touchCamera = &touchCamera.Object();
+  TutorialManager& tutorial = TutorialBuilder::Build(canvas, targets);
+
+  office.installer->_officeInstanceManager = floors.manager;
+  office.installer->_deskInstance = &deskInstance;
+  office.installer->_tutorialManager = &tutorial;
+  office.installer->_soundManager = &sound;
+  office.installer->_cameraManager = &touchCamera;
+  office.installer->_offlineIncome = &offlineIncome;
 
   office.installer->_employeeInstanceManager = office.roster;
   office.installer->_taskManagerUI = office.board;

@@ -5,7 +5,6 @@
 #include <span>
 #include <sstream>
 
-#include "engine/SilentGameAnalyticsClient.h"
 #include "game/scene/DeskworkApplication.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
@@ -36,10 +35,8 @@ int main(int argc, char* argv[]) {
   }
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
-  // No analytics outbox yet: the events go nowhere.
-  engine::SilentGameAnalyticsClient analytics;
-  const PlatformServices platformServices{&services.GetLog(), &services.Store(), &services.Clock(),
-                                          &services.GetRandom(), &analytics};
+  const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),
+                                          &services.GetRandom(), &services.Analytics(), &services.Attribution()};
   DeskworkApplication application(platformServices, nullptr,
                                   {options->dev, platform::ReadBesideProgram("data/balance.json", services.GetLog())});
   std::istream& script = options->scriptPath ? static_cast<std::istream&>(scriptFile) : noScript;

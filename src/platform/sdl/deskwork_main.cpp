@@ -10,8 +10,10 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SilentGameAnalyticsClient.h"
 #include "game/scene/DeskworkApplication.h"
+#include "platform/analytics/BuildAttributionToken.h"
+#include "platform/analytics/LocalAttributionClient.h"
+#include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/ProgramData.h"
@@ -60,12 +62,13 @@ int main(int argc, char** argv) {
                                        log);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
-  // No analytics outbox yet: the events go nowhere.
-  engine::SilentGameAnalyticsClient analytics;
+  // Every event is one line in an outbox beside the store; nothing is sent.
+  platform::OutboxAnalyticsClient analytics(platform::OutboxAnalyticsClient::PathBeside(store.Path()), log);
+  platform::LocalAttributionClient attribution(platform::BuildAttributionToken(), log);
   // Without a sound device the game plays on in silence (Open says why).
   const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
-  DeskworkApplication application({&log, &store, &clock, &random, &analytics}, audio.get(),
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution}, audio.get(),
                                   {options->developer, platform::ReadBesideProgram("data/balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);

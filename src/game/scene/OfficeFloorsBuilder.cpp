@@ -1,0 +1,77 @@
+#include "game/scene/OfficeFloorsBuilder.h"
+
+#include <array>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "game/office/OfficeCatalog.h"
+#include "game/office/OfficeInstance.h"
+#include "game/office/OfficeInstanceManager.h"
+#include "game/scene/PurchasePointBuilder.h"
+#include "game/scene/RoomBuilder.h"
+
+namespace officescene {
+
+namespace {
+
+// Where each purchase point stands, in the catalog's order: along the back
+// wall, behind the back row of desks, where the camera sees them whole.
+constexpr std::array<glm::vec3, 12> kPlaces{{
+    {-4.4f, 0.0f, -5.8f},
+    {0.0f, 0.0f, -6.0f},
+    {4.4f, 0.0f, -5.8f},
+    {-2.3f, 0.0f, -6.7f},  // the lift to floor 1
+    {-4.6f, 0.0f, -6.2f},
+    {4.6f, 0.0f, -5.9f},
+    {0.0f, 0.0f, -6.0f},
+    {2.3f, 0.0f, -6.7f},  // the lift to floor 2
+    {-5.0f, 0.0f, -5.6f},
+    {-1.8f, 0.0f, -6.0f},
+    {1.8f, 0.0f, -5.9f},
+    {5.0f, 0.0f, -5.9f},
+}};
+
+// The camera targets of each floor: the left and right ends of the room at
+// the height of the camera.
+constexpr float kCameraTargetX = 5.1f;
+
+}  // namespace
+
+OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office, engine::Camera& camera) {
+  engine::Scene& scene = office.GetScene();
+  Built built;
+  built.manager = &scene.CreateObject("OfficeFloors").AddComponent<OfficeInstanceManager>();
+  built.manager->_leftCamera = &scene.CreateObject("LeftCameraTarget");
+  built.manager->_rightCamera = &scene.CreateObject("RightCameraTarget");
+
+  std::vector<Floor>& floors = built.manager->_officeFloors;
+  for (int f = 0; f < OfficeCatalog::FloorCount; ++f) {
+    engine::SceneObject& group = scene.CreateObject("Floor" + std::to_string(f), &office);
+    RoomBuilder::Build(group, f);
+    Floor floor;
+    floor.models = &group;
+    floor.leftCamera = {-kCameraTargetX, 0.0f, 0.0f};
+    floor.rightCamera = {kCameraTargetX, 0.0f, 0.0f};
+    floors.push_back(floor);
+    // Only the profile's floor is shown, once the manager starts.
+    if (f > 0) group.SetActive(false);
+  }
+
+  const auto points = OfficeCatalog::PurchasePoints();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const OfficeCatalog::PurchasePoint& point = points[i];
+    Floor& floor = floors[static_cast<std::size_t>(point.floor)];
+    const PurchasePointBuilder::Built one =
+        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera);
+    if (point.isFloor) {
+      floor.floorUpdate = one.point;
+      continue;
+    }
+    floor.furniture.push_back(one.point);
+    built.spots.push_back(&one.point->Object());
+    built.offers.push_back(one.offer);
+  }
+  return built;
+}
+
+}  // namespace officescene

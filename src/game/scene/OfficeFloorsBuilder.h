@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+class OfficeInstanceManager;
+
+namespace officescene {
+
+// The office's three floors, `Floor0` to `Floor2` under the office: each
+// with its room and its purchase points along the back wall (furniture
+// spots, then the floor upgrade, in the catalog's order), and the manager
+// (`OfficeFloors`) that shows one floor at a time, with the two camera
+// targets it moves per floor.
+class OfficeFloorsBuilder {
+ public:
+  struct Built {
+    OfficeInstanceManager* manager = nullptr;
+    // By furniture spot (the k of BuyItem<k>): the spot, and the offer's
+    // visible group the tutorial hides and shows.
+    std::vector<engine::SceneObject*> spots;
+    std::vector<engine::SceneObject*> offers;
+  };
+  // The offers' panels are seen through `camera`.
+  static Built Build(engine::SceneObject& office, engine::Camera& camera);
+};
+
+}  // namespace officescene

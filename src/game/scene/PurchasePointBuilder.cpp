@@ -1,0 +1,116 @@
+#include "game/scene/PurchasePointBuilder.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/camera/Camera.h"
+#include "engine/model/Model.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/office/OfficeInstance.h"
+#include "game/presentation/UILookAtCamera.h"
+#include "game/scene/ModelKit.h"
+#include "game/scene/Palette.h"
+#include "game/scene/SpotModels.h"
+#include "game/scene/WidgetKit.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Sprite;
+
+// A little larger in the room than the desks' panels: they stand farther back.
+constexpr float kPanelPixelsPerUnit = 125.0f;
+constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
+constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
+constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
+constexpr glm::vec4 kPad{0.6f, 0.5f, 0.92f, 0.35f};
+
+SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3& at = glm::vec3(0.0f)) {
+  SceneObject& object = parent.GetScene().CreateObject(name, &parent);
+  object.SetLocalPosition(at);
+  return object;
+}
+
+// The offer's card above the spot; it leaves the spot at start-up to face the camera.
+void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor,
+                engine::Camera& camera) {
+  SceneObject& panel = Child(spot, name + "Panel", {0.0f, isFloor ? 3.2f : 2.6f, 0.4f});
+  auto& canvas = panel.AddComponent<engine::ui::Canvas>();
+  canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), kPanelPixelsPerUnit);
+  canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
+  panel.AddComponent<UILookAtCamera>();
+  SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize}).Object();
+  WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, kPanelSize});
+  point._border = &WidgetKit::Image(offer, name + "Border", Sprite::Bar, kCanBuy, {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize});
+  point._buyButton = &WidgetKit::Button(offer, name, Palette::Paper,
+                                        {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize - glm::vec2(16.0f)});
+  SceneObject& card = point._buyButton->Object();
+  WidgetKit::Image(card, {}, isFloor ? Sprite::ArrowUp : Sprite::Coin, isFloor ? Palette::UpgradeViolet : Palette::White,
+                   {{0.0f, 0.5f}, {58.0f, 0.0f}, {80.0f, 80.0f}});
+  point._priceText = &WidgetKit::Fit(
+      WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, {{0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 86.0f}}));
+  point._lockObject = &WidgetKit::Image(card, name + "Lock", Sprite::Lock, Palette::LockBody,
+                                        {{1.0f, 1.0f}, {-8.0f, -8.0f}, {64.0f, 64.0f}}).Object();
+  point._canBuyColor = kCanBuy;
+  point._cantBuyColor = kCantBuy;
+  point._UI = &panel;
+  panel.SetActive(false);
+}
+
+}  // namespace
+
+PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
+                                                        std::size_t spot, const glm::vec3& at, engine::Camera& camera) {
+  const std::string name(point.buyButtonName);
+  SceneObject* holder = &floor;
+  if (point.isFloor) holder = &Child(floor, name + "Place", at);
+  SceneObject& object = Child(*holder, name + (point.isFloor ? "Point" : "Spot"), point.isFloor ? glm::vec3(0.0f) : at);
+  auto& instance = object.AddComponent<OfficeInstance>();
+  instance._isFloor = point.isFloor;
+
+  for (std::size_t entry = 0; entry < point.upgrades.size(); ++entry) {
+    SceneObject& model = Child(object, name + "Model" + std::to_string(entry));
+    if (point.isFloor)
+      SpotModels::LiftDoor(model.AddComponent<engine::Model>());
+    else
+      SpotModels::Build(model.AddComponent<engine::Model>(), spot, entry);
+    model.SetActive(false);
+    OfficeInstance::Info info;
+    info.price = point.upgrades[entry].price;
+    info.index = point.upgrades[entry].index;
+    info.model = &model;
+    // Each upgrade replaces the one before it.
+    info.removeModel = entry > 0 ? instance.furnitures.back().furnitureInfo.model : nullptr;
+    instance.furnitures.push_back({info});
+  }
+
+  SceneObject& pad = Child(object, name + "Empty", {0.0f, 0.015f, 0.0f});
+  pad.AddComponent<engine::Model>().AddPart(
+      engine::ModelPart::Make(engine::Primitive::Cylinder, glm::vec3(0.0f), {1.4f, 0.02f, 1.4f}, kPad));
+  pad.SetActive(false);
+  instance._empty = &pad;
+  instance._updateEffect =
+      &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
+           .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
+                                                 static_cast<std::uint32_t>(200 + spot));
+  BuildPanel(instance, object, name, point.isFloor, camera);
+  instance._buyButton->OnClick().Subscribe([&instance, isFloor = point.isFloor] {
+    if (isFloor)
+      instance.FloorUpdateButton();
+    else
+      instance.UpdateButton();
+  });
+  // A floor upgrade is offered only once its floor is complete.
+  if (point.isFloor) object.SetActive(false);
+  return {&instance, instance._buyButton->Object().Parent()};
+}
+
+}  // namespace officescene

@@ -1,0 +1,33 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "game/office/OfficeCatalog.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+class OfficeInstance;
+
+namespace officescene {
+
+// One purchase point of the office, named after its buy button: the spot
+// (`BuyItem<k>Spot`, or `BuyFloor<f>Point` under `BuyFloor<f>Place` for a
+// floor upgrade) with one hidden model per upgrade, the pad that marks an
+// open offer, the sparkle of a purchase, and the offer's world panel
+// (`BuyItem<k>Panel`) facing the camera: the price beside a coin, the lock
+// while it is out of reach, the whole card being the buy button. The
+// panel's visible part is the group `BuyItem<k>Offer`, which the tutorial
+// hides and shows without touching what the office shows.
+class PurchasePointBuilder {
+ public:
+  struct Built {
+    OfficeInstance* point = nullptr;
+    engine::SceneObject* offer = nullptr;
+  };
+  // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
+  static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
+                     const glm::vec3& at, engine::Camera& camera);
+};
+
+}  // namespace officescene

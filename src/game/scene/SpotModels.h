@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+namespace engine {
+class Model;
+}
+
+namespace officescene {
+
+// The furniture the office's purchase points sell, one model per upgrade:
+// each spot grows through its entries (a plant, a bigger plant, a tree), and
+// the later spots, on the higher floors, are the grander pieces.
+class SpotModels {
+ public:
+  // Entry `entry` of furniture spot `spot` (0 to 9, the BuyItem number).
+  static void Build(engine::Model& model, std::size_t spot, std::size_t entry);
+  // What a floor upgrade leaves behind for the moment it is bought: a lift door.
+  static void LiftDoor(engine::Model& model);
+};
+
+}  // namespace officescene

@@ -1,0 +1,128 @@
+#include "game/scene/TutorialBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/scene/Palette.h"
+#include "game/scene/SheetKit.h"
+#include "game/scene/WidgetKit.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/GamePlayUI.h"
+
+namespace officescene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::ui::Sprite;
+
+// Below the counters along the top, clear of the desks' middle.
+constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -330.0f}, {960.0f, 210.0f}};
+constexpr glm::vec2 kHandSize{130.0f, 130.0f};
+
+// A card with its text; returns the card's root, hidden.
+// `buttonRoom` leaves the card's lower part free for a button.
+SceneObject& Card(SceneObject& canvas, const std::string& step, const std::string& text, SceneObject*& root,
+                  const Placement& at = kCard, float buttonRoom = 0.0f) {
+  SceneObject& card = SheetKit::Sheet(canvas, "Tutorial" + step + "Panel", at, root);
+  // Labels keep to one line: the text's lines are stacked, the first one named.
+  std::vector<std::string> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  const float lineHeight = 66.0f;
+  const float top = buttonRoom * 0.5f + lineHeight * 0.5f * static_cast<float>(lines.size() - 1);
+  for (std::size_t line = 0; line < lines.size(); ++line)
+    WidgetKit::Fit(WidgetKit::Label(card, line == 0 ? "Tutorial" + step + "Text" : std::string{}, lines[line], 48.0f,
+                                    Palette::Ink,
+                                    {{0.5f, 0.5f},
+                                     {0.0f, top - lineHeight * static_cast<float>(line)},
+                                     {at.size.x - 80.0f, lineHeight}}));
+  root->SetActive(false);
+  return card;
+}
+
+// The hand lives under its card's root, so it shows and hides with the card;
+// its fingertip (the top left corner) is what moves to the target.
+engine::ui::Widget& Hand(SceneObject& root, const std::string& step) {
+  return WidgetKit::Image(root, "Tutorial" + step + "Hand", Sprite::Hand, Palette::White,
+                          {{0.5f, 0.5f}, {0.0f, 0.0f}, kHandSize, {0.0f, 1.0f}})
+      .GetWidget();
+}
+
+}  // namespace
+
+TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targets) {
+  auto& tutorial = canvas.GetScene().CreateObject("Tutorial").AddComponent<TutorialManager>();
+  tutorial._camera = targets.touchCamera;
+
+  SceneObject& welcome =
+      Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn coins\nand grow the company.",
+           tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 460.0f}}, 200.0f);
+  engine::ui::Button& letsGo =
+      WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen, {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
+  WidgetKit::Label(letsGo.Object(), "WelcomeLetsGoLabel", "Let's go!", 54.0f, Palette::White,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 100.0f}});
+  letsGo.OnClick().Subscribe([&tutorial] { tutorial.WelcomeOfficePanel_LetsGoButton(); });
+
+  // The text in the upper part, the button below it.
+  Card(canvas, "Task", "Drag a task card from the board\nonto your employee.", tutorial._getTaskPanel);
+  tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task");
+  // The task hand sets out from the first card of the board.
+  tutorial._handPlace =
+      &WidgetKit::Group(canvas, "TutorialTaskHandStart", {{0.0f, 0.0f}, {230.0f, 170.0f}, {10.0f, 10.0f}});
+  Card(canvas, "Hire", "Well done! Tap the empty desk\nto hire a second employee.", tutorial._hireEmployeePanel);
+  tutorial._animatedHandForHire = &Hand(*tutorial._hireEmployeePanel, "Hire");
+  Card(canvas, "Work", "Keep giving out tasks:\ncoins pay for your first office upgrade.",
+       tutorial._workuntil100CoinsPanel);
+  Card(canvas, "Upgrade", "You have the coins! Tap the offer\nat the back to upgrade your office.",
+       tutorial._upgradePanel);
+  tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
+  Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer everybody up.", tutorial._payAllPanel);
+  tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
+  Card(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every running task.", tutorial._workFasterPanel);
+  tutorial._animatedHandForworkFaster = &Hand(*tutorial._workFasterPanel, "WorkFaster");
+  Card(canvas, "Info", "Tap an employee\nto see how they are doing.", tutorial._infoPanel);
+  tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
+  Card(canvas, "UpgradeEmployee", "Upgrade your employees so they\nwork faster. Enjoy your office!",
+       tutorial._upgradeEmployeePanel);
+
+  GamePlayUI& hud = *targets.hud;
+  tutorial._firstDesk = targets.desks.at(0);
+  tutorial._secondDesk = targets.desks.at(1);
+  tutorial._upgrade = targets.spots.at(0);
+  tutorial._payAllButtonRect = hud._payAllButtonButton->Object().GetComponent<engine::ui::Widget>();
+  tutorial._workFasterButtonRect = hud._tapToWorkButton->Object().GetComponent<engine::ui::Widget>();
+
+  SceneObject& payAll = hud._payAllButtonButton->Object();
+  SceneObject& tapToWork = hud._tapToWorkButton->Object();
+  SceneObject& settings = hud._settingsButton->Object();
+  // At the welcome: the first employee and the board.
+  for (std::size_t desk = 1; desk < targets.desks.size(); ++desk)
+    tutorial._taskTutorialDisables.push_back(targets.desks[desk]);
+  tutorial._taskTutorialDisables.insert(tutorial._taskTutorialDisables.end(), {&payAll, &tapToWork, &settings});
+  // A spot's offer leaves the spot once shown, so both are hidden.
+  for (const auto* list : {&targets.spots, &targets.offers})
+    tutorial._taskTutorialDisables.insert(tutorial._taskTutorialDisables.end(), list->begin(), list->end());
+  tutorial._hireTutorialEnables = {targets.desks.at(1)};
+  tutorial._upgradeTutorialEnables = {targets.spots.at(0), targets.offers.at(0)};
+  tutorial._payAllTutorialEnables = {&payAll};
+  tutorial._workFasterTutorialEnables = {&tapToWork};
+  // Afterwards everything of the ground floor.
+  tutorial._allEnables = {targets.desks.at(0), targets.desks.at(1), targets.desks.at(2), &payAll, &tapToWork,
+                          &settings};
+  for (const auto* list : {&targets.spots, &targets.offers})
+    tutorial._allEnables.insert(tutorial._allEnables.end(), list->begin(), list->end());
+  return tutorial;
+}
+
+}  // namespace officescene
