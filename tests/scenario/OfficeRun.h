@@ -1,0 +1,152 @@
+#pragma once
+// Runs of the real office scene on the headless platform for the scenario
+// tests: a stored profile written by hand, a deskwork-sim script that acts
+// only through touches, and what the run showed (log lines, the HUD and
+// the labels of dump-ui, the save document of dump) read back.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace scenario {
+
+constexpr int kFps = 60;
+
+// The time at which a script line runs just before frame `frame` (from 0).
+double FrameTime(int frame);
+// The first frame that starts at or after `seconds`, as the driver counts.
+int FrameAt(double seconds);
+// A drag that starts before frame `startFrame` lets go in this frame.
+int DropFrame(int startFrame);
+// Work ticks of 0.2 s, in 32-bit floats, until a task of `duration` seconds
+// has no time left.
+int WorkTicks(float duration);
+// A work tick comes every this many frames at 60 fps.
+constexpr int kFramesPerWorkTick = 12;
+// The roster starts in frame 0 and restores the stored employees half a
+// second later; their morale clocks tick once a second from then on.
+constexpr int kFirstMoraleTickFrame = 90;
+constexpr int kFramesPerMoraleTick = 60;
+// The first morale tick in a frame after `frame`.
+int NextMoraleTickFrame(int frame);
+
+// One desk's stored record.
+struct StoredEmployee {
+  int level = 0;
+  int morale = 0;  // the stored morale level, 0 Motivated to 4 Angry
+  int tasksForDance = 0;
+  int tasksDone = 0;
+  bool hired = true;
+};
+
+// A profile whose tutorial is done, as the game stores it.
+struct StoredProfile {
+  int coins = 0;
+  int officeLevel = 0;
+  // The office floor opens 3, 6 or 9 desks.
+  int officeFloor = 0;
+  int tasksDone = 0;
+  // Desk by desk from Desk0; the desks after them are stored empty. None at
+  // all stores no records, as right after the tutorial.
+  std::vector<StoredEmployee> employees;
+
+  std::string Document() const;
+};
+
+// A preferences file of the run's own, holding the profile under "Profile".
+// Runs save into it, so a second run started on it continues the first.
+class StoreFile {
+ public:
+  explicit StoreFile(const StoredProfile& profile);
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+struct UiLine {
+  int x = 0;
+  int y = 0;
+  std::string text;
+};
+
+// A task card on the board, as the player reads it.
+struct Card {
+  std::string type;  // "GREEN" ... "BLACK"
+  int income = 0;
+  int x = 0;
+  int y = 0;
+  bool operator==(const Card&) const = default;
+};
+
+// What the screen and the save showed at one moment of a run.
+struct Look {
+  double time = 0.0;
+  nlohmann::json profile;
+  std::map<std::string, UiLine> ui;
+
+  bool Shows(const std::string& name) const { return ui.count(name) != 0; }
+  // The label's text; empty when it is not shown.
+  std::string Text(const std::string& name) const;
+  int Coins() const { return profile.at("_coin").get<int>(); }
+  const nlohmann::json& Employee(int desk) const;
+  // The remaining time of the desk's latest task.
+  float Remaining(int desk) const;
+  std::vector<Card> Cards() const;
+};
+
+// A deskwork-sim script, with the moments at which it looks.
+class OfficeScript {
+ public:
+  OfficeScript& At(double seconds, const std::string& line);
+  // dump-ui, then dump: the screen and the save at the same moment.
+  OfficeScript& Look(double seconds);
+
+  const std::string& Text() const { return _text; }
+  const std::vector<double>& LookTimes() const { return _lookTimes; }
+
+ private:
+  std::string _text;
+  std::vector<double> _lookTimes;
+};
+
+struct RunOptions {
+  double seconds = 0.0;
+  std::uint32_t seed = 1;
+  std::string clock = "2024-05-01T09:30:00";
+};
+
+struct OfficeRun {
+  int status = -1;
+  std::string output;
+  std::vector<Look> looks;
+
+  // The look the script took at `seconds`.
+  const Look& At(double seconds) const;
+  // How many lines of the run's output are exactly `line`, or start with
+  // `prefix`.
+  int Lines(const std::string& line) const;
+  int LinesStartingWith(const std::string& prefix) const;
+};
+
+// Runs the game on the store with the script; a failed run or an
+// unreadable dump fails the test that asked.
+OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOptions& options);
+
+// The cards of the board at `seconds` into a run on the profile that does
+// nothing: runs with the same seed draw the same cards, so a test can see
+// the board first and then write the script that plays it.
+std::vector<Card> BoardAt(const StoredProfile& profile, double seconds, std::uint32_t seed = 1);
+
+// A seed whose board shows a card of `type` at `seconds`, and the card's place.
+struct Deal {
+  std::uint32_t seed = 1;
+  int card = 0;
+};
+// The first of the seeds 1 to 40 that deals such a card, if any does.
+std::optional<Deal> FindDeal(const StoredProfile& profile, const std::string& type, double seconds);
+
+}  // namespace scenario
