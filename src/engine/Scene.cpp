@@ -94,6 +94,10 @@ void Scene::Tick(float deltaSeconds) {
 }
 
 void Scene::RunStarts() {
+  // Most components of a scene wait on hidden objects (spare looks, pooled
+  // effects) for frames on end: walk them only when one may have come into play.
+  if (!_startsPending) return;
+  _startsPending = false;
   // Every component coming into play here hears OnEnable before any of them
   // starts, so a start-up step finds the others shown and subscribed.
   for (std::size_t i = 0; i < _objects.size(); ++i) {

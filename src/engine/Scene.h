@@ -81,6 +81,7 @@ class Scene {
   std::uint64_t FrameCount() const { return _frameCount; }
 
  private:
+  friend class Component;
   friend class SceneObject;
   void RunStarts();
   void SweepDestroyed();
@@ -97,6 +98,9 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<std::function<void()>> _frameStartSteps;
   bool _hasDestroyed = false;
+  // A component that has not started yet came into play (was added,
+  // enabled or shown) since the last start pass.
+  bool _startsPending = true;
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

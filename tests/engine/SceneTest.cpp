@@ -169,3 +169,22 @@ TEST_F(SceneTest, MovingUnderAHiddenParentTakesAComponentOutOfPlay) {
   object.SetParent(nullptr);
   EXPECT_EQ(trace, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
 }
+
+// The start pass is skipped on frames where nothing came into play; a
+// component that waited many frames, hidden or disabled, still starts on
+// the frame after it comes into play.
+TEST_F(SceneTest, AComponentThatWaitedHiddenOrDisabledStartsWhenItComesIntoPlay) {
+  engine::Scene scene(log);
+  engine::SceneObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  scene.CreateObject("child", &hidden).AddComponent<PlayRecorder>("h");
+  auto& disabled = scene.CreateObject("disabled").AddComponent<PlayRecorder>("d");
+  disabled.SetEnabled(false);
+  for (int frame = 0; frame < 5; ++frame) scene.Tick(0.1f);
+  EXPECT_TRUE(trace.empty());
+
+  hidden.SetActive(true);
+  disabled.SetEnabled(true);
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"h.OnEnable", "d.OnEnable", "h.Start", "d.Start"}));
+}
