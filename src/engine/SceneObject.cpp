@@ -106,6 +106,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
   Component& added = *component;
   _components.push_back(std::move(component));
+  _lookups.clear();
   added.Awake();
   added.UpdatePlay();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -78,9 +79,17 @@ class SceneObject {
 
   template <typename T>
   T* GetComponent() const {
+    // Layout, input and the game ask the same objects for the same types
+    // every frame, and a type test costs far more than a look in this small
+    // list of earlier answers, which adding a component clears.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, answer] : _lookups)
+      if (asked == type) return static_cast<T*>(const_cast<void*>(answer));
+    T* found = nullptr;
     for (const auto& component : _components)
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    _lookups.emplace_back(type, found);
+    return found;
   }
 
   template <typename T>
@@ -107,6 +116,8 @@ class SceneObject {
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  // GetComponent's answers by type (null for none) since the last component was added.
+  mutable std::vector<std::pair<const std::type_info*, const void*>> _lookups;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -188,3 +188,14 @@ TEST_F(SceneTest, AComponentThatWaitedHiddenOrDisabledStartsWhenItComesIntoPlay)
   scene.Tick(0.1f);
   EXPECT_EQ(trace, (std::vector<std::string>{"h.OnEnable", "d.OnEnable", "h.Start", "d.Start"}));
 }
+
+TEST_F(SceneTest, GetComponentSeesAComponentAddedAfterAnEarlierMiss) {
+  engine::Scene scene(log);
+  engine::SceneObject& object = scene.CreateObject("object");
+  auto& first = object.AddComponent<PlayRecorder>("a");
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.GetComponent<engine::Component>(), &first);
+  auto& added = object.AddComponent<Recorder>("b");
+  EXPECT_EQ(object.GetComponent<Recorder>(), &added);
+  EXPECT_EQ(object.GetComponent<PlayRecorder>(), &first);
+}
