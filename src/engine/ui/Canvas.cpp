@@ -118,9 +118,9 @@ std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
   canvases.clear();
   scene.ForEachObject([&canvases](const SceneObject& object) {
-    // Most objects of a scene are hidden (spare looks, pooled effects), and
-    // a hidden object holds no active canvas: skip the search of its components.
-    if (!object.ActiveInHierarchy()) return;
+    // Few objects hold a canvas, and GetComponent remembers which: only
+    // those are searched for every canvas they hold.
+    if (!object.GetComponent<Canvas>() || !object.ActiveInHierarchy()) return;
     for (const auto& component : object.Components())
       if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
         canvases.push_back(canvas);
