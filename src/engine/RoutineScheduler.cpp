@@ -36,6 +36,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
   handle.promise().scheduler = this;
   const std::uint64_t id = ++_lastId;
   _routines.emplace(id, RoutineEntry{handle, owner});
+  ++_ownedBy[owner];
   Resume(id);
   return RoutineHandle(id);
 }
@@ -68,6 +69,8 @@ void RoutineScheduler::Resume(std::uint64_t id) {
 
 void RoutineScheduler::Destroy(std::map<std::uint64_t, RoutineEntry>::iterator it) {
   Routine::Handle handle = it->second.handle;
+  if (const auto owned = _ownedBy.find(it->second.owner); owned != _ownedBy.end() && --owned->second == 0)
+    _ownedBy.erase(owned);
   _routines.erase(it);
   handle.destroy();
 }
@@ -83,6 +86,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
+  // Hiding an object stops the routines of every component below it, and
+  // most of them have none: spare those the walk over every routine.
+  if (!_ownedBy.contains(owner)) return;
   std::vector<std::uint64_t> ids;
   for (const auto& [id, entry] : _routines)
     if (entry.owner == owner) ids.push_back(id);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Routine.h"
 
@@ -75,6 +76,7 @@ class RoutineScheduler {
   std::uint64_t _step = 0;
   std::uint64_t _lastId = 0;
   std::map<std::uint64_t, RoutineEntry> _routines;  // ordered by start
+  std::unordered_map<const void*, std::size_t> _ownedBy;  // routines per owner, for owners with any
   std::map<std::uint64_t, InvokeEntry> _invokes;    // ordered by scheduling
 };
 

@@ -195,3 +195,33 @@ TEST_F(SceneTest, AComponentShownLaterStartsOnTheNextFrame) {
   scene.Tick(0.1f);
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.Start"), 1);
 }
+
+// The start pass is skipped on frames where nothing came into play; a
+// component that waited many frames, hidden or disabled, still starts on
+// the frame after it comes into play.
+TEST_F(SceneTest, AComponentThatWaitedHiddenOrDisabledStartsWhenItComesIntoPlay) {
+  engine::Scene scene(log);
+  engine::SceneObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  scene.CreateObject("child", &hidden).AddComponent<PlayRecorder>("h");
+  auto& disabled = scene.CreateObject("disabled").AddComponent<PlayRecorder>("d");
+  disabled.SetEnabled(false);
+  for (int frame = 0; frame < 5; ++frame) scene.Tick(0.1f);
+  EXPECT_TRUE(trace.empty());
+
+  hidden.SetActive(true);
+  disabled.SetEnabled(true);
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"h.OnEnable", "d.OnEnable", "h.Start", "d.Start"}));
+}
+
+TEST_F(SceneTest, GetComponentSeesAComponentAddedAfterAnEarlierMiss) {
+  engine::Scene scene(log);
+  engine::SceneObject& object = scene.CreateObject("object");
+  auto& first = object.AddComponent<PlayRecorder>("a");
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.GetComponent<engine::Component>(), &first);
+  auto& added = object.AddComponent<Recorder>("b");
+  EXPECT_EQ(object.GetComponent<Recorder>(), &added);
+  EXPECT_EQ(object.GetComponent<PlayRecorder>(), &first);
+}

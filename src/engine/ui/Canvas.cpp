@@ -74,14 +74,19 @@ std::optional<glm::vec2> Canvas::WorldToScreen(const glm::vec3& world) const {
   return glm::vec2(projected);
 }
 
-void Canvas::UpdateLayout() { LayOut(Object()); }
+void Canvas::UpdateLayout() { LayOut(Object(), nullptr, glm::vec2(0.0f)); }
 
-void Canvas::LayOut(SceneObject& object) {
+// Top down, handing each object its parent's widget and size.
+void Canvas::LayOut(SceneObject& object, const Widget* parent, glm::vec2 parentSize) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  if (&object != &Object() && object.GetComponent<Canvas>()) return;  // lays itself out
-  if (const Widget* widget = object.GetComponent<Widget>()) widget->Sync();
+  const Widget* widget = object.GetComponent<Widget>();
+  // A canvas's first widget is its root: an object holding one is a nested
+  // canvas, which lays itself out. Asking the widget spares a second search
+  // of every object's components, twice a frame.
+  if (&object != &Object() && widget && widget->_rootOf) return;
+  const glm::vec2 size = widget ? widget->SyncWithin(parent, parentSize) : glm::vec2(0.0f);
   if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
-  for (SceneObject* child : object.Children()) LayOut(*child);
+  for (SceneObject* child : object.Children()) LayOut(*child, widget, size);
 }
 
 std::vector<Graphic*> Canvas::Graphics() const {
@@ -113,8 +118,12 @@ std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
   canvases.clear();
   scene.ForEachObject([&canvases](const SceneObject& object) {
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
-      canvases.push_back(canvas);
+    // Few objects hold a canvas, and GetComponent remembers which: only
+    // those are searched for every canvas they hold.
+    if (!object.GetComponent<Canvas>() || !object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components())
+      if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
+        canvases.push_back(canvas);
   });
   auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     const bool aOnScreen = a->_space == CanvasSpace::Screen;

@@ -90,7 +90,7 @@ class Canvas : public Component {
  private:
   friend class Widget;
   void PlaceOnScreen() const;
-  void LayOut(SceneObject& object);
+  void LayOut(SceneObject& object, const Widget* parent, glm::vec2 parentSize);
   void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& graphics) const;
 
   CanvasSpace _space = CanvasSpace::Screen;

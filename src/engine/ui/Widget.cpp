@@ -21,11 +21,19 @@ void Widget::Awake() {
 
 glm::vec2 Widget::Pivot() const { return _rootOf ? glm::vec2(0.5f) : _pivot; }
 
+const Widget* Widget::ParentWidget() const {
+  const SceneObject* parent = Object().Parent();
+  return parent ? parent->GetComponent<Widget>() : nullptr;
+}
+
 glm::vec2 Widget::Size() const {
   if (_rootOf) return _rootOf->Size();
-  const SceneObject* parent = Object().Parent();
-  const Widget* parentWidget = parent ? parent->GetComponent<Widget>() : nullptr;
-  const glm::vec2 parentSize = parentWidget ? parentWidget->Size() : glm::vec2(0.0f);
+  const Widget* parentWidget = ParentWidget();
+  return SizeIn(parentWidget ? parentWidget->Size() : glm::vec2(0.0f));
+}
+
+glm::vec2 Widget::SizeIn(glm::vec2 parentSize) const {
+  if (_rootOf) return _rootOf->Size();
   return parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
 }
 
@@ -36,12 +44,14 @@ Rect Widget::LocalRect() const {
 }
 
 glm::vec2 Widget::AnchorReference() const {
+  const Widget* parentWidget = ParentWidget();
+  return parentWidget ? AnchorReferenceIn(*parentWidget, parentWidget->Size()) : glm::vec2(0.0f);
+}
+
+glm::vec2 Widget::AnchorReferenceIn(const Widget& parent, glm::vec2 parentSize) const {
   // The point between the anchors, weighted by the pivot, relative to the
   // parent's pivot: where the pivot sits at anchored position 0,0.
-  const SceneObject* parent = Object().Parent();
-  const Widget* parentWidget = parent ? parent->GetComponent<Widget>() : nullptr;
-  if (!parentWidget) return glm::vec2(0.0f);
-  return parentWidget->Size() * (glm::mix(_anchorMin, _anchorMax, _pivot) - parentWidget->Pivot());
+  return parentSize * (glm::mix(_anchorMin, _anchorMax, _pivot) - parent.Pivot());
 }
 
 void Widget::Place(glm::vec2 reference) const {
@@ -59,7 +69,19 @@ void Widget::Sync() const {
     _rootOf->PlaceOnScreen();
     return;
   }
-  const glm::vec2 reference = AnchorReference();
+  SyncTo(AnchorReference());
+}
+
+glm::vec2 Widget::SyncWithin(const Widget* parent, glm::vec2 parentSize) const {
+  if (_rootOf) {
+    _rootOf->PlaceOnScreen();
+    return _rootOf->Size();
+  }
+  SyncTo(parent ? AnchorReferenceIn(*parent, parentSize) : glm::vec2(0.0f));
+  return SizeIn(parent ? parentSize : glm::vec2(0.0f));
+}
+
+void Widget::SyncTo(glm::vec2 reference) const {
   const glm::vec2 local(Object().LocalPosition());
   if (local != _syncedLocal) {
     // Something moved the transform itself (a drag, physics, a reparenting

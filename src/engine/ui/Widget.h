@@ -74,8 +74,16 @@ class Widget : public Component {
   // the canvas does this for all its widgets every frame, and every query
   // above does it first along its own path from the top.
   void Sync() const;
+  // The same for a canvas laying out top down, which knows the parent's
+  // widget (null when the parent object has none) and its size, and so
+  // spares every widget the walk up to the root; gives this widget's size.
+  glm::vec2 SyncWithin(const Widget* parent, glm::vec2 parentSize) const;
+  void SyncTo(glm::vec2 reference) const;
   void SyncHierarchy() const;
+  const Widget* ParentWidget() const;
+  glm::vec2 SizeIn(glm::vec2 parentSize) const;
   glm::vec2 AnchorReference() const;
+  glm::vec2 AnchorReferenceIn(const Widget& parent, glm::vec2 parentSize) const;
   void Place(glm::vec2 reference) const;
 
   glm::vec2 _anchorMin{0.5f};
