@@ -34,11 +34,12 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDesks = 9;
 constexpr int kDragFrames = 12;
 
-// Nine hired employees at level 0: their tasks take 24 to 34 seconds.
+// Nine hired employees at level 0 on the top floor: their tasks take 24 to 34 seconds.
 std::string NineEmployeesProfile() {
   Profile profile;
   profile.FinishTutorial();
   profile.AddCoin(1'000'000);
+  profile.SetOfficeFloor(2);  // the top floor opens all nine desks
   std::vector<std::shared_ptr<Employee>> employees;
   for (int desk = 0; desk < kDesks; ++desk) {
     employees.push_back(std::make_shared<Employee>(static_cast<EmployeeType>(desk)));
