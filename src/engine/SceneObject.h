@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -82,7 +82,10 @@ class SceneObject {
   // per type, since layout and input ask the same objects every frame.
   template <typename T>
   T* GetComponent() const {
-    const std::type_index type(typeid(T));
+    // Keyed by the address of the type's info, compared as a pointer: a
+    // type_info comparison may compare names character by character. Should
+    // one type ever have two addresses, it simply gets two entries.
+    const std::type_info* type = &typeid(T);
     for (const auto& [cachedType, found] : _componentLookups)
       if (cachedType == type) return static_cast<T*>(found);
     T* found = nullptr;
@@ -117,7 +120,7 @@ class SceneObject {
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  mutable std::vector<std::pair<std::type_index, void*>> _componentLookups;
+  mutable std::vector<std::pair<const std::type_info*, void*>> _componentLookups;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
