@@ -20,7 +20,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _object && _obje
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (enabled) _object->GetScene().MarkStartsPending();
+  if (enabled && !_started) _object->GetScene().MarkStartsPending();
   UpdatePlay();
 }
 

@@ -24,8 +24,16 @@ void SceneObject::SetActive(bool active) {
   const bool wasActive = ActiveInHierarchy();
   _active = active;
   if (wasActive && !active) StopRoutinesInHierarchy();
-  if (active) _scene->MarkStartsPending();
+  if (active && HasUnstartedInHierarchy()) _scene->MarkStartsPending();
   if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
+}
+
+bool SceneObject::HasUnstartedInHierarchy() const {
+  for (const auto& component : _components)
+    if (!component->_started) return true;
+  for (const SceneObject* child : _children)
+    if (child->HasUnstartedInHierarchy()) return true;
+  return false;
 }
 
 void SceneObject::UpdatePlayInHierarchy() {
@@ -50,7 +58,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == _parent) return;
   for (SceneObject* p = parent; p; p = p->_parent)
     if (p == this) return;  // would make a cycle
-  _scene->MarkStartsPending();  // moving under another parent may show it
+  if (HasUnstartedInHierarchy()) _scene->MarkStartsPending();  // moving under another parent may show it
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();

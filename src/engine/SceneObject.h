@@ -109,6 +109,8 @@ class SceneObject {
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
   void StopRoutinesInHierarchy();
+  // Showing an object only needs a start-up pass when something below it has not started.
+  bool HasUnstartedInHierarchy() const;
   void UpdatePlayInHierarchy();
 
   Scene* _scene;
