@@ -1,6 +1,7 @@
 #include "game/composition/MainInstaller.h"
 
 #include "engine/Container.h"
+#include "game/composition/BalanceData.h"
 #include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataGiverControllerImp.h"
 #include "game/EmployeeDataGiver/domain/repository/EmployeeDataRepoImp.h"
@@ -35,6 +36,16 @@ using namespace MiniModule::OfficeDataGiver;
 using namespace MiniModule::StaffManager;
 using namespace MiniModule::TaskGenerationManager;
 using namespace MiniModule::TaskTimeCalculator;
+
+void MainInstaller::UseBalance(BalanceData& balance, config::EmployeeDataSOHolder& holder) {
+  _taskGenerationManagerDataSO = &balance.taskGeneration;
+  _employeeTaskManagerDataSO = &balance.workTicks;
+  _taskTimeCalculatorDataSO = &balance.taskTimes;
+  _moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
+  _officeDataSO = &balance.office;
+  holder.SetEmployeeDataSO(balance.employees);
+  _employeeDataSOHolder = &holder;
+}
 
 // The order matters: the container resolves the existing objects and runs the
 // initialisation steps in registration order.

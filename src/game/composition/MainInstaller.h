@@ -25,6 +25,7 @@ class TaskTimeCalculatorDataSO;
 namespace EmployeeDataGiver::config {
 class EmployeeDataSOHolder;
 }
+struct BalanceData;
 class CameraManager;
 class DeskInstance;
 class EmployeeInstanceManager;
@@ -46,6 +47,9 @@ class TutorialManager;
 class MainInstaller : public engine::Component {
  public:
   void Configure(engine::Container& container);
+  // Points the data-set fields at one balance and hands the holder its
+  // employee data set: every scene (and every test scene) wires them alike.
+  void UseBalance(BalanceData& balance, EmployeeDataGiver::config::EmployeeDataSOHolder& holder);
 
   // Scene data, set when the scene is built.
   PlatformServices Platform;

@@ -67,14 +67,8 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
 void Wire(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) {
   installer._employeeTaskManagerImp =
       &scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  installer._taskGenerationManagerDataSO = &balance.taskGeneration;
-  installer._employeeTaskManagerDataSO = &balance.workTicks;
-  installer._taskTimeCalculatorDataSO = &balance.taskTimes;
-  installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
-  installer._officeDataSO = &balance.office;
-  auto& holder = scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>();
-  holder.SetEmployeeDataSO(balance.employees);
-  installer._employeeDataSOHolder = &holder;
+  installer.UseBalance(balance,
+                       scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>());
 }
 
 // The effects and the music play on separate sources, so that switching one

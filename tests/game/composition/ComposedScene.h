@@ -19,15 +19,9 @@
 struct ComposedScene {
   explicit ComposedScene(engine::MemoryPreferencesStore& preferences, engine::DateTime now = engine::DateTime())
       : clock(now) {
-    holder.SetEmployeeDataSO(balance.employees);
     installer.Platform = {&log, &preferences, &clock, &random, &analytics};
     installer._employeeTaskManagerImp = &timer;
-    installer._taskGenerationManagerDataSO = &balance.taskGeneration;
-    installer._employeeTaskManagerDataSO = &balance.workTicks;
-    installer._taskTimeCalculatorDataSO = &balance.taskTimes;
-    installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
-    installer._officeDataSO = &balance.office;
-    installer._employeeDataSOHolder = &holder;
+    installer.UseBalance(balance, holder);
   }
 
   engine::CapturedLog log;

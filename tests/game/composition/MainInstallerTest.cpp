@@ -54,15 +54,9 @@ class TimerThatSwapsTheEmployeeData : public EmployeeTaskManager::EmployeeTaskMa
 class MainInstallerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    holder.SetEmployeeDataSO(balance.employees);
     installer.Platform = {&log, &preferences, &clock, &random, &analytics};
     installer._employeeTaskManagerImp = &timer;
-    installer._taskGenerationManagerDataSO = &balance.taskGeneration;
-    installer._employeeTaskManagerDataSO = &balance.workTicks;
-    installer._taskTimeCalculatorDataSO = &balance.taskTimes;
-    installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
-    installer._officeDataSO = &balance.office;
-    installer._employeeDataSOHolder = &holder;
+    installer.UseBalance(balance, holder);
   }
   void Build() {
     installer.Configure(container);

@@ -92,15 +92,9 @@ class OfficeFixture : public ::testing::Test {
   static constexpr int kSlots = kDeskCount;
 
   OfficeFixture() {
-    holder.SetEmployeeDataSO(balance.employees);
     installer.Platform = {&log, &preferences, &clock, &random, &analytics};
     installer._employeeTaskManagerImp = &timer;
-    installer._taskGenerationManagerDataSO = &balance.taskGeneration;
-    installer._employeeTaskManagerDataSO = &balance.workTicks;
-    installer._taskTimeCalculatorDataSO = &balance.taskTimes;
-    installer._moraleTimerSectionCalculatorDataSO = &balance.moraleSections;
-    installer._officeDataSO = &balance.office;
-    installer._employeeDataSOHolder = &holder;
+    installer.UseBalance(balance, holder);
 
     engine::SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.SetTag("MainCamera");
