@@ -30,6 +30,9 @@ void ScenePainter::Paint(const engine::Scene& scene, const Lighting& lighting) {
   _particles.clear();
   const glm::vec2 screen = glm::max(scene.ScreenSize(), glm::vec2(1.0f));
   _screenProjection = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
+  // The screen canvas lies flat over the window: a widget's z (a burst
+  // placed at a projected point keeps the point's depth) must not clip it.
+  _screenProjection[2][2] = 0.0f;
 
   const engine::Camera* camera = engine::Camera::Main(scene);
   _hasCamera = camera != nullptr;

@@ -4,6 +4,12 @@
 #include "engine/camera/Camera.h"
 #include "game/presentation/CoinEffect.h"
 
+CoinEffectCloner* CoinEffectCloner::instance = nullptr;
+
+CoinEffectCloner::~CoinEffectCloner() {
+  if (instance == this) instance = nullptr;
+}
+
 void CoinEffectCloner::Update() {
   if (!GetScene().GetInput().GetKeyDown("W")) return;
   const engine::Camera* camera = engine::Camera::Main(GetScene());

@@ -9,6 +9,13 @@
 // coins fly to `target`.
 class CoinEffectCloner : public engine::Component {
  public:
+  // The scene's one cloner, for code that wants a burst of its own; null
+  // until one is created and again once it is gone.
+  static CoinEffectCloner* instance;
+
+  CoinEffectCloner() { instance = this; }
+  ~CoinEffectCloner() override;
+
   // Creates one burst at `beginPos` (screen pixels) and starts it.
   void CloneEffect(const glm::vec3& beginPos);
 

@@ -20,6 +20,7 @@
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinEffectManager.h"
 #include "game/presentation/CoinMoveToUI.h"
+#include "game/presentation/ParticleLookAt.h"
 #include "game/scene/CharacterAnimation.h"
 #include "game/scene/CharacterBuilder.h"
 #include "game/scene/CharacterLook.h"
@@ -128,7 +129,8 @@ void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string&
   slot._payEffect = &burst;
 }
 
-void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string& name, std::size_t desk) {
+void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string& name, std::size_t desk,
+                  engine::Camera& camera) {
   slot._startTaskEffect =
       &Effect(object, name + "StartEffect", {0.0f, 1.05f, -0.1f}, engine::ParticleSettings::Sparkle(), desk, 0);
   engine::ParticleSettings dozing = engine::ParticleSettings::SleepingZ();
@@ -138,8 +140,11 @@ void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string
   slot._sleepingEffect = &Effect(object, name + "SleepEffect", {0.3f, 1.85f, kSeatZ}, dozing, desk, 1);
   slot._hireEffect =
       &Effect(object, name + "HireEffect", {0.0f, 1.0f, -0.3f}, engine::ParticleSettings::HireBurst(), desk, 2);
-  slot._danceEffect =
-      &Effect(object, name + "DanceEffect", {0.0f, 2.4f, -0.3f}, engine::ParticleSettings::Confetti(), desk, 3);
+  // The dance's confetti is thrown at the viewer, turned once toward the camera.
+  engine::ParticleSettings confetti = engine::ParticleSettings::Confetti();
+  confetti.direction = {0.0f, 0.0f, 1.0f};
+  slot._danceEffect = &Effect(object, name + "DanceEffect", {0.0f, 2.4f, -0.3f}, std::move(confetti), desk, 3);
+  slot._danceEffect->Object().AddComponent<ParticleLookAt>()._target = &camera.Object();
   SceneObject& props = Child(object, name + "DanceProps");
   FurnitureModels::DanceProps(props.AddComponent<engine::Model>());
   props.SetActive(false);
@@ -191,7 +196,7 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   slot._upgrades = character.looks;
   BuildStatus(slot, object, name, camera);
   BuildHireOffer(slot, object, name, camera);
-  BuildEffects(slot, object, name, desk);
+  BuildEffects(slot, object, name, desk, camera);
   BuildPayout(slot, object, name, coinRandom);
   SetTables(slot, desk);
 

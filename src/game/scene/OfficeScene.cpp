@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/scene/CoinBurstBuilder.h"
 #include "game/scene/DeskSlotBuilder.h"
 #include "game/scene/HirePanelBuilder.h"
 #include "game/scene/HudBuilder.h"
@@ -129,6 +130,9 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   engine::SceneObject& canvas = scene.CreateObject("HudCanvas");
   canvas.AddComponent<engine::ui::Canvas>();
   office.hud = &HudBuilder::Build(canvas, *office.roster, developerControls);
+  engine::SceneObject& burstStart = scene.CreateObject("CoinBurstStart", &room);
+  burstStart.SetPosition(OfficeLayout::CameraTarget);
+  CoinBurstBuilder::Build(canvas, *scene.Find("CoinIcon"), burstStart, effectsRandom);
   office.board = &TaskBoardBuilder::Build(canvas, *office.roster);
   // The panels come last, so that they cover the board.
   office.infoPanel = &InfoPanelBuilder::Build(canvas);

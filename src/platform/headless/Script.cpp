@@ -27,6 +27,7 @@ constexpr VerbShape kVerbs[] = {
     {"quit", Verb::Quit, "", "quit"},
     {"dump", Verb::Dump, "", "dump"},
     {"dump-ui", Verb::DumpUi, "", "dump-ui"},
+    {"screenshot", Verb::Screenshot, "w", "screenshot PATH"},
 };
 
 template <typename Number>

@@ -143,6 +143,9 @@ Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
     case Verb::DumpUi:
       DumpUi();
       break;
+    case Verb::Screenshot:
+      error = _screenshot ? _screenshot(line.words[0]) : "screenshots need a renderer: run the script with deskwork-snap";
+      break;
   }
   if (error.empty()) return Outcome::Continue;
   *_out << "sim: " << Describe(line) << ": " << error << '\n';
@@ -198,14 +201,16 @@ void Simulation::DumpUi() {
 }
 
 int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script, engine::ManualClock& clock,
-                  std::ostream& out) {
+                  std::ostream& out, Simulation::ScreenshotTaker screenshot) {
   std::string error;
   const std::optional<Script> parsed = Script::Parse(script, error);
   if (!parsed) {
     out << "sim: " << error << '\n';
     return 1;
   }
-  return Simulation(app, options, clock, out).Run(*parsed);
+  Simulation simulation(app, options, clock, out);
+  simulation.SetScreenshotTaker(std::move(screenshot));
+  return simulation.Run(*parsed);
 }
 
 }  // namespace platform::headless

@@ -35,6 +35,11 @@ class Simulation {
 
   Simulation(engine::Application& app, const SimOptions& options, engine::ManualClock& clock, std::ostream& out);
 
+  // Draws the scene as it stands and writes it to a PNG file; gives an
+  // empty string, or why it could not. Without one, `screenshot` lines fail.
+  using ScreenshotTaker = std::function<std::string(const std::string& path)>;
+  void SetScreenshotTaker(ScreenshotTaker take) { _screenshot = std::move(take); }
+
   // Starts the application and runs it: exit status 0 after quit or at the
   // end of --seconds (without --seconds, when the script is done), 1 when a
   // line cannot be carried out.
@@ -67,6 +72,7 @@ class Simulation {
   float _frameSeconds;
   ObjectLocator _locator;
   std::deque<Step> _steps;  // the input of the coming frames, one step each
+  ScreenshotTaker _screenshot;
 };
 
 // Reads the script and runs the application with it: status 1 without a
@@ -74,6 +80,6 @@ class Simulation {
 // Everything the run reports (the driver's lines, "profile: " and "ui: "
 // lines) goes to `out`.
 int RunSimulation(engine::Application& app, const SimOptions& options, std::istream& script, engine::ManualClock& clock,
-                  std::ostream& out);
+                  std::ostream& out, Simulation::ScreenshotTaker screenshot = {});
 
 }  // namespace platform::headless

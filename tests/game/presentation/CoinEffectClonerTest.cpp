@@ -79,6 +79,7 @@ class CoinEffectClonerTest : public ::testing::Test {
 };
 
 TEST_F(CoinEffectClonerTest, EachPressOfWStartsANewBurstAtTheScreenPointOfTheStart) {
+  EXPECT_EQ(CoinEffectCloner::instance, cloner);
   scene.Tick(kFrame);
   EXPECT_TRUE(Bursts().empty());
   PressW();

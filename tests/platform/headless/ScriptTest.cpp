@@ -31,11 +31,12 @@ TEST(ScriptTest, ReadsEveryVerbSkippingCommentsAndBlankLines) {
       "2 key Escape\n"
       "   3 dump\n"
       "3 dump-ui\n"
+      "3 screenshot /tmp/a.png\n"
       "4 quit\n",
       error);
   ASSERT_TRUE(script) << error;
   const auto& lines = script->Lines();
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0].number, 3);
   EXPECT_EQ(lines[0].text, "0 tap ClickButton");
   EXPECT_EQ(lines[0].words, std::vector<std::string>({"ClickButton"}));
@@ -47,9 +48,10 @@ TEST(ScriptTest, ReadsEveryVerbSkippingCommentsAndBlankLines) {
   EXPECT_EQ(lines[4].words, std::vector<std::string>({"Crate"}));
   EXPECT_EQ(lines[4].numbers, std::vector<float>({0.5f}));
   EXPECT_EQ(lines[5].words, std::vector<std::string>({"Escape"}));
-  const std::vector<Verb> verbs = {lines[6].verb, lines[7].verb, lines[8].verb};
-  EXPECT_EQ(verbs, std::vector<Verb>({Verb::Dump, Verb::DumpUi, Verb::Quit}));
-  EXPECT_EQ(lines[8].number, 11);
+  const std::vector<Verb> verbs = {lines[6].verb, lines[7].verb, lines[8].verb, lines[9].verb};
+  EXPECT_EQ(verbs, std::vector<Verb>({Verb::Dump, Verb::DumpUi, Verb::Screenshot, Verb::Quit}));
+  EXPECT_EQ(lines[8].words, std::vector<std::string>({"/tmp/a.png"}));
+  EXPECT_EQ(lines[9].number, 12);
 }
 
 TEST(ScriptTest, TheFirstFaultyLineIsNamedWithItsNumberAndText) {

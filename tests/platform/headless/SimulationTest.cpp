@@ -194,6 +194,9 @@ TEST(SimulationTest, ALineThatCannotBeCarriedOutStopsTheRunWithStatusOne) {
       {"1 tap OffscreenBadge\n", "sim: line 1 (1 tap OffscreenBadge): \"OffscreenBadge\" is off the screen"},
       {"1 tap-at 1100 10\n", "sim: line 1 (1 tap-at 1100 10): the point 1100 10 is off the 1080x1920 screen"},
       {"1 pinch Crate 30\n", "sim: line 1 (1 pinch Crate 30): the fingers of this pinch would leave the screen"},
+      // deskwork-sim draws nothing: pictures are deskwork-snap's.
+      {"1 screenshot shot.png\n",
+       "sim: line 1 (1 screenshot shot.png): screenshots need a renderer: run the script with deskwork-snap"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

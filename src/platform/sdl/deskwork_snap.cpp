@@ -1,0 +1,59 @@
+// deskwork-snap: deskwork-sim with pictures. It takes deskwork-sim's options
+// and script, runs the game the same way on a virtual clock, and draws the
+// screen offscreen for each `screenshot PATH` line of the script, so that
+// any moment of a scripted play can be looked at. See README.md.
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include "game/scene/DeskworkApplication.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Simulation.h"
+#include "platform/posix/ProgramData.h"
+#include "platform/posix/StandardStreamsLog.h"
+#include "platform/sdl/DesktopFonts.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlVideo.h"
+#include "render/Renderer.h"
+
+int main(int argc, char* argv[]) {
+  using platform::headless::SimOptions;
+  std::string error;
+  const std::optional<SimOptions> options =
+      SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
+  if (!options || !options->scriptPath) {
+    std::cerr << "deskwork-snap: " << (options ? "--script is needed" : error) << '\n' << SimOptions::Usage();
+    return 2;
+  }
+  std::ifstream script(*options->scriptPath);
+  if (!script) {
+    std::cerr << "deskwork-snap: the script " << options->scriptPath->string() << " cannot be read\n";
+    return 2;
+  }
+  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
+  engine::Log& log = services.GetLog();
+
+  platform::SdlVideo video;
+  if (video.Start(true) == platform::SdlVideo::Result::NoDisplay) return 1;
+  const auto window = platform::GlWindow::Open(log, {"Deskwork", options->screenSize, false});
+  const auto fonts = window ? platform::DesktopFonts::Load(log) : std::nullopt;
+  const auto renderer = fonts ? render::Renderer::Create(log, fonts->regular, fonts->bold) : nullptr;
+  if (!renderer) return 1;
+
+  const PlatformServices platformServices{&log,
+                                          &services.Store(),
+                                          &services.Clock(),
+                                          &services.GetRandom(),
+                                          &services.Analytics(),
+                                          &services.Attribution()};
+  DeskworkApplication application(platformServices, nullptr,
+                                  {options->dev, platform::ReadBesideProgram("data/balance.json", log)});
+  const auto take = [&](const std::string& path) -> std::string {
+    renderer->Render(application.GetScene());
+    if (!platform::WritePng(path, renderer->Capture(), log)) return "cannot write " + path;
+    std::cout << "snap: " << path << '\n';
+    return {};
+  };
+  return platform::headless::RunSimulation(application, *options, script, services.Clock(), std::cout, take);
+}
