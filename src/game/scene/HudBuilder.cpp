@@ -30,12 +30,17 @@ engine::SceneObject& Counter(engine::SceneObject& canvas, const std::string& nam
   return WidgetKit::Image(canvas, name, Sprite::Bar, Palette::Paper, at).Object();
 }
 
+// The button's own image is an invisible hit area; its shadow and face are
+// children, so that hiding the button (as the tutorial does) hides both.
 engine::ui::Button& ActionButton(engine::SceneObject& canvas, const std::string& name, const glm::vec4& color,
                                  const Placement& at) {
-  Placement shadow = at;
+  engine::ui::Button& button = WidgetKit::Button(canvas, name, glm::vec4(0.0f), at);
+  const Placement face{{0.5f, 0.5f}, {0.0f, 0.0f}, at.size};
+  Placement shadow = face;
   shadow.position.y -= 8.0f;
-  WidgetKit::Image(canvas, {}, Sprite::Bar, Palette::DropShadow, shadow);
-  return WidgetKit::Button(canvas, name, color, at);
+  WidgetKit::Image(button.Object(), {}, Sprite::Bar, Palette::DropShadow, shadow);
+  button.SetTargetGraphic(&WidgetKit::Image(button.Object(), {}, Sprite::Bar, color, face));
+  return button;
 }
 
 engine::ui::Text& LeftAligned(engine::ui::Text& label) {

@@ -1,5 +1,6 @@
 #include "game/scene/TutorialBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/scene/LabelFit.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
@@ -23,8 +25,9 @@ using engine::SceneObject;
 using engine::ui::Sprite;
 
 // Below the counters along the top, clear of the desks' middle.
-constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -330.0f}, {960.0f, 210.0f}};
+constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -340.0f}, {960.0f, 230.0f}};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
+constexpr float kLargestText = 50.0f;
 
 // A card with its text; returns the card's root, hidden.
 // `buttonRoom` leaves the card's lower part free for a button.
@@ -39,14 +42,16 @@ SceneObject& Card(SceneObject& canvas, const std::string& step, const std::strin
     if (end == std::string::npos) break;
     from = end + 1;
   }
-  const float lineHeight = 66.0f;
+  // One size for all the lines of a card: the largest at which the longest fits.
+  const float width = at.size.x - 80.0f;
+  float fontSize = kLargestText;
+  for (const std::string& line : lines)
+    fontSize = std::min(fontSize, width / (LabelFit::CharacterWidth * static_cast<float>(line.size())));
+  const float lineHeight = fontSize * 1.35f;
   const float top = buttonRoom * 0.5f + lineHeight * 0.5f * static_cast<float>(lines.size() - 1);
   for (std::size_t line = 0; line < lines.size(); ++line)
-    WidgetKit::Fit(WidgetKit::Label(card, line == 0 ? "Tutorial" + step + "Text" : std::string{}, lines[line], 48.0f,
-                                    Palette::Ink,
-                                    {{0.5f, 0.5f},
-                                     {0.0f, top - lineHeight * static_cast<float>(line)},
-                                     {at.size.x - 80.0f, lineHeight}}));
+    WidgetKit::Label(card, line == 0 ? "Tutorial" + step + "Text" : std::string{}, lines[line], fontSize, Palette::Ink,
+                     {{0.5f, 0.5f}, {0.0f, top - lineHeight * static_cast<float>(line)}, {width, lineHeight}});
   root->SetActive(false);
   return card;
 }
@@ -66,7 +71,7 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   tutorial._camera = targets.touchCamera;
 
   SceneObject& welcome =
-      Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn coins\nand grow the company.",
+      Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn\ncoins and grow the company.",
            tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 460.0f}}, 200.0f);
   engine::ui::Button& letsGo =
       WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen, {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
@@ -75,25 +80,25 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   letsGo.OnClick().Subscribe([&tutorial] { tutorial.WelcomeOfficePanel_LetsGoButton(); });
 
   // The text in the upper part, the button below it.
-  Card(canvas, "Task", "Drag a task card from the board\nonto your employee.", tutorial._getTaskPanel);
+  Card(canvas, "Task", "Drag a task card from the\nboard onto your employee.", tutorial._getTaskPanel);
   tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task");
   // The task hand sets out from the first card of the board.
   tutorial._handPlace =
       &WidgetKit::Group(canvas, "TutorialTaskHandStart", {{0.0f, 0.0f}, {230.0f, 170.0f}, {10.0f, 10.0f}});
-  Card(canvas, "Hire", "Well done! Tap the empty desk\nto hire a second employee.", tutorial._hireEmployeePanel);
+  Card(canvas, "Hire", "Well done! Tap the empty\ndesk to hire a second\nemployee.", tutorial._hireEmployeePanel);
   tutorial._animatedHandForHire = &Hand(*tutorial._hireEmployeePanel, "Hire");
-  Card(canvas, "Work", "Keep giving out tasks:\ncoins pay for your first office upgrade.",
+  Card(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
        tutorial._workuntil100CoinsPanel);
-  Card(canvas, "Upgrade", "You have the coins! Tap the offer\nat the back to upgrade your office.",
+  Card(canvas, "Upgrade", "You have the coins! Tap\nthe offer at the back to\nupgrade your office.",
        tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
-  Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer everybody up.", tutorial._payAllPanel);
+  Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.", tutorial._payAllPanel);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
-  Card(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every running task.", tutorial._workFasterPanel);
+  Card(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.", tutorial._workFasterPanel);
   tutorial._animatedHandForworkFaster = &Hand(*tutorial._workFasterPanel, "WorkFaster");
-  Card(canvas, "Info", "Tap an employee\nto see how they are doing.", tutorial._infoPanel);
+  Card(canvas, "Info", "Tap an employee to see\nhow they are doing.", tutorial._infoPanel);
   tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
-  Card(canvas, "UpgradeEmployee", "Upgrade your employees so they\nwork faster. Enjoy your office!",
+  Card(canvas, "UpgradeEmployee", "Upgrade your employees\nso they work faster.\nEnjoy your office!",
        tutorial._upgradeEmployeePanel);
 
   GamePlayUI& hud = *targets.hud;
