@@ -16,19 +16,19 @@ namespace {
 
 // Where each purchase point stands, in the catalog's order: along the back
 // wall, behind the back row of desks, where the camera sees them whole.
-constexpr std::array<glm::vec3, 12> kPlaces{{
-    {-4.4f, 0.0f, -5.8f},
-    {0.0f, 0.0f, -6.0f},
-    {4.4f, 0.0f, -5.8f},
-    {-2.3f, 0.0f, -6.7f},  // the lift to floor 1
-    {-4.6f, 0.0f, -6.2f},
-    {4.6f, 0.0f, -5.9f},
-    {0.0f, 0.0f, -6.0f},
-    {2.3f, 0.0f, -6.7f},  // the lift to floor 2
-    {-5.0f, 0.0f, -5.6f},
-    {-1.8f, 0.0f, -6.0f},
-    {1.8f, 0.0f, -5.9f},
-    {5.0f, 0.0f, -5.9f},
+constexpr std::array<PurchasePointBuilder::Place, 12> kPlaces{{
+    {{-3.0f, 0.0f, -5.8f}},
+    {{0.0f, 0.0f, -6.0f}},
+    {{3.0f, 0.0f, -5.8f}},
+    {{-2.3f, 0.0f, -6.7f}},  // the lift to floor 1
+    {{-3.1f, 0.0f, -6.2f}},
+    {{0.0f, 0.0f, -6.0f}},
+    {{3.1f, 0.0f, -5.9f}},
+    {{2.3f, 0.0f, -6.7f}},  // the lift to floor 2
+    {{-3.2f, 0.0f, -5.6f}},
+    {{-1.1f, 0.0f, -6.0f}, 0.9f},
+    {{1.1f, 0.0f, -5.9f}, 0.9f},
+    {{3.2f, 0.0f, -5.9f}},
 }};
 
 // The camera targets of each floor: the left and right ends of the room at

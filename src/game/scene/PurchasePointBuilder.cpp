@@ -27,7 +27,7 @@ using engine::SceneObject;
 using engine::ui::Sprite;
 
 // A little larger in the room than the desks' panels: they stand farther back.
-constexpr float kPanelPixelsPerUnit = 125.0f;
+constexpr float kPanelPixelsPerUnit = 155.0f;
 constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
@@ -40,9 +40,9 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 }
 
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
-void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor,
+void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, float lift,
                 engine::Camera& camera) {
-  SceneObject& panel = Child(spot, name + "Panel", {0.0f, isFloor ? 3.2f : 2.6f, 0.4f});
+  SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, 0.4f});
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), kPanelPixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
@@ -68,8 +68,9 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
 }  // namespace
 
 PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
-                                                        std::size_t spot, const glm::vec3& at, engine::Camera& camera) {
+                                                        std::size_t spot, const Place& place, engine::Camera& camera) {
   const std::string name(point.buyButtonName);
+  const glm::vec3& at = place.at;
   SceneObject* holder = &floor;
   if (point.isFloor) holder = &Child(floor, name + "Place", at);
   SceneObject& object = Child(*holder, name + (point.isFloor ? "Point" : "Spot"), point.isFloor ? glm::vec3(0.0f) : at);
@@ -101,7 +102,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
            .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
                                                  static_cast<std::uint32_t>(200 + spot));
-  BuildPanel(instance, object, name, point.isFloor, camera);
+  BuildPanel(instance, object, name, point.isFloor, place.panelLift, camera);
   instance._buyButton->OnClick().Subscribe([&instance, isFloor = point.isFloor] {
     if (isFloor)
       instance.FloorUpdateButton();

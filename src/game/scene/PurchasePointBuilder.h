@@ -25,9 +25,16 @@ class PurchasePointBuilder {
     OfficeInstance* point = nullptr;
     engine::SceneObject* offer = nullptr;
   };
+  // Where a point stands, and how much higher than usual its offer floats
+  // (neighbours close together take turns, so that their offers do not cover
+  // each other).
+  struct Place {
+    glm::vec3 at{0.0f};
+    float panelLift = 0.0f;
+  };
   // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
-                     const glm::vec3& at, engine::Camera& camera);
+                     const Place& place, engine::Camera& camera);
 };
 
 }  // namespace officescene
