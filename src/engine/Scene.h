@@ -75,6 +75,7 @@ class Scene {
   void Tick(float deltaSeconds);
   // Adds a step that runs right after the input is latched, before Start.
   void AddFrameStartStep(std::function<void()> step) { _frameStartSteps.push_back(std::move(step)); }
+  ColliderTapDetector& ColliderTaps() { return _colliderTaps; }
 
   float DeltaTime() const { return _deltaTime; }
   double Time() const { return static_cast<double>(_scheduler.NowMicros()) / 1e6; }

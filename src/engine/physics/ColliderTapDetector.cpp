@@ -37,7 +37,9 @@ void ColliderTapDetector::Process(Scene& scene) {
   for (const Touch& touch : touches) {
     switch (touch.phase) {
       case TouchPhase::Began:
-        if (BoxCollider* collider = ColliderUnder(scene, camera, touch.position))
+        if (_blocker && _blocker(touch.position))
+          _pressed.erase(touch.fingerId);
+        else if (BoxCollider* collider = ColliderUnder(scene, camera, touch.position))
           _pressed[touch.fingerId] = collider->Id();
         else
           _pressed.erase(touch.fingerId);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 
@@ -13,7 +16,9 @@ class Scene;
 // active and enabled ColliderTapHandler of the collider's object, in
 // component order. A cancelled touch, a miss at either end or another
 // collider at the release makes no tap. Colliders are remembered by id, so a
-// collider destroyed in between is simply not found again.
+// collider destroyed in between is simply not found again. A touch that
+// begins on something the blocker claims (a button or panel drawn over the
+// office) taps nothing below it.
 //
 // The scene runs Process once per frame, right after the input is latched
 // (see Scene::Tick), so handlers see the state of the frame before the
@@ -21,8 +26,12 @@ class Scene;
 class ColliderTapDetector {
  public:
   void Process(Scene& scene);
+  // Whether a screen point is covered; the UI event system sets it.
+  using Blocker = std::function<bool(glm::vec2 screenPoint)>;
+  void SetBlocker(Blocker blocker) { _blocker = std::move(blocker); }
 
  private:
+  Blocker _blocker;
   std::map<int, std::uint64_t> _pressed;  // finger id -> id of the collider it began on
 };
 

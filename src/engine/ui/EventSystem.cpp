@@ -56,6 +56,10 @@ void EventSystem::Awake() {
   GetScene().AddFrameStartStep([this, alive = std::weak_ptr<bool>(_alive)] {
     if (!alive.expired()) ProcessFrame();
   });
+  // A finger that lands on a widget is the widget's, not the office's below it.
+  GetScene().ColliderTaps().SetBlocker([this, alive = std::weak_ptr<bool>(_alive)](glm::vec2 point) {
+    return !alive.expired() && !RaycastAll(point).empty();
+  });
 }
 
 std::vector<Widget*> EventSystem::RaycastAll(glm::vec2 screenPosition) const {

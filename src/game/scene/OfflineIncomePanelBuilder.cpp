@@ -17,7 +17,7 @@ OfflineIncome& OfflineIncomePanelBuilder::Build(engine::SceneObject& canvas) {
       SheetKit::Sheet(canvas, "OfflineIncomePanel", {{0.5f, 0.5f}, {0.0f, 100.0f}, {900.0f, 620.0f}}, income._panel);
   WidgetKit::Label(card, "OfflineIncomeTitle", "Welcome back!", 66.0f, Palette::Ink,
                    {{0.5f, 1.0f}, {0.0f, -90.0f}, {780.0f, 90.0f}});
-  WidgetKit::Label(card, "OfflineIncomeText", "While you were away, your team earned", 44.0f, Palette::SoftInk,
+  WidgetKit::Label(card, "OfflineIncomeText", "While you were away, your team earned", 40.0f, Palette::SoftInk,
                    {{0.5f, 1.0f}, {0.0f, -190.0f}, {800.0f, 70.0f}}, false);
   WidgetKit::Image(card, {}, engine::ui::Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-170.0f, 10.0f}, {110.0f, 110.0f}});
   income._incomeText = &WidgetKit::Fit(WidgetKit::Label(card, "OfflineIncomeAmount", "0", 80.0f, Palette::Ink,

@@ -6,6 +6,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderTapHandler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -56,6 +60,24 @@ TEST_F(ColliderTapTest, ATapThatBeganAndEndedOnTheColliderIsReleasedOnItOnce) {
   Tap(On(*desk), On(*desk) + glm::vec2(5, -5));  // a wobble on the same box still counts
   EXPECT_EQ(counter->taps, 1);
   scene.Tick(0.016f);
+  EXPECT_EQ(counter->taps, 1);
+}
+
+TEST_F(ColliderTapTest, AWidgetThatTakesThePointerCoversTheColliderBelowIt) {
+  scene.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
+  engine::SceneObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<engine::ui::Canvas>();
+  // A panel over the whole screen, first only drawn, then taking the pointer.
+  auto& panel = scene.CreateObject("Panel", &canvas).AddComponent<engine::ui::Image>();
+  panel.GetWidget().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  panel.GetWidget().SetSizeDelta({0.0f, 0.0f});
+  panel.SetRaycastTarget(false);
+  scene.Tick(0.016f);
+  Tap(On(*desk), On(*desk));
+  EXPECT_EQ(counter->taps, 1);
+
+  panel.SetRaycastTarget(true);
+  Tap(On(*desk), On(*desk));
   EXPECT_EQ(counter->taps, 1);
 }
 
