@@ -167,3 +167,25 @@ TEST(CameraScenarioTest, TheTouchThatEndsAPanOpensNothingButTheNextTapDoes) {
   EXPECT_FALSE(run.looks[1].Shows("InfoPanel"));
   EXPECT_TRUE(run.looks[2].Shows("InfoPanel"));
 }
+
+// The settings sheet covers the bottom of the screen; below the cards, the
+// tray there lets the finger through to the floor.
+TEST(CameraScenarioTest, AFingerOnAPanelNeitherPansNorZooms) {
+  const std::string drag = "drag-at 100 1910 900 1910";
+  OfficeScript script;
+  script.At(1.0, "tap SettingsButton").At(1.2, drag).At(1.2, "pinch SettingsTitle 3").Look(1.2);
+  script.At(1.2, "tap SettingsCloseButton").At(1.5, drag).Look(1.5);
+  const OfficeRun run = Play(StoreFile(kOffice), script, {.seconds = 2.0});
+
+  const Look& covered = run.At(1.2);
+  ASSERT_TRUE(covered.Shows("SettingsPanelSheet"));
+  EXPECT_NEAR(Rig(covered).x, 0.0f, kExact);
+  EXPECT_NEAR(Rig(covered).y, 0.0f, kExact);
+  EXPECT_NEAR(Rig(covered).z, 0.0f, kExact);
+  EXPECT_EQ(covered.profile["IsScrolling"], false);
+  EXPECT_EQ(run.LinesStartingWith("pinch:"), 0);
+
+  const Look& open = run.At(1.5);
+  ASSERT_FALSE(open.Shows("SettingsPanelSheet"));
+  EXPECT_LT(Rig(open).x, -1.0f);
+}
