@@ -87,6 +87,9 @@ struct PinchCase {
   // The height after the first pinch, and after many, once the fingers are up.
   float afterOne;
   float rest;
+  // The first finger pans as well: spreading, it goes left and the view
+  // right; closing, the other way.
+  float panSign;
 };
 
 void PrintTo(const PinchCase& c, std::ostream* out) { *out << c.name; }
@@ -110,6 +113,7 @@ TEST_P(PinchBoundTest, PinchingFarStopsTheHeightAtTheBound) {
   ASSERT_EQ(run.looks.size(), 2u);
 
   EXPECT_NEAR(Rig(run.looks[0]).y, c.afterOne, 1e-3f);
+  EXPECT_GT(Rig(run.looks[0]).x * c.panSign, 0.1f);
   EXPECT_NEAR(Rig(run.looks[1]).y, c.rest, kExact);
   EXPECT_EQ(run.LinesStartingWith("pinch:"), 14 * kFarDrags);
 }
@@ -119,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(CameraScenarioTest, PinchBoundTest,
                              // 12 frames down by 0.2, two up by 0.2. The last spreading
                              // frame ends on the bound at -7; the lifting frame then
                              // takes the view one step up again.
-                             PinchCase{"SpreadingStopsAtTheNearest", "3", -2.0f, -6.8f},
+                             PinchCase{"SpreadingStopsAtTheNearest", "3", -2.0f, -6.8f, 1.0f},
                              // 14 frames up by 0.2; the lifting one is held at the bound too.
-                             PinchCase{"ClosingStopsAtTheFarthest", "0.3", 2.8f, 3.0f}),
+                             PinchCase{"ClosingStopsAtTheFarthest", "0.3", 2.8f, 3.0f, -1.0f}),
                          [](const testing::TestParamInfo<PinchCase>& info) { return std::string(info.param.name); });
 
 TEST(CameraScenarioTest, TheViewHoldsStillThroughTheTutorial) {
