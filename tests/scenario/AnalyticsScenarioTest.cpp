@@ -174,3 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Attribution is off: the app token of this build is not 12 lower-case letters "
                                     "or digits"}),
     [](const testing::TestParamInfo<AttributionCase>& info) { return std::string(info.param.name); });
+
+// A folder stands where the outbox should be: one line says so, and the
+// game plays on and reports nothing else about the outbox.
+TEST(AnalyticsScenarioTest, AnOutboxThatCannotBeWrittenIsOneErrorLineAndPlayGoesOn) {
+  const std::string outbox = NewFilePath(".jsonl");
+  std::filesystem::create_directories(outbox);
+  const OfficeRun run = Play(StoreFile({.coins = 100, .employees = {{}}}), OfficeScript().At(1.0, "tap Desk1").Look(1.5),
+                             {.seconds = 1.5, .analytics = outbox});
+  EXPECT_EQ(run.At(1.5).Coins(), 0);
+  EXPECT_EQ(run.At(1.5).Employee(1)["_isHired"], true);
+  EXPECT_EQ(run.LinesStartingWith("The analytics outbox " + outbox), 1) << run.output;
+  EXPECT_EQ(run.LinesStartingWith("Analytics events are kept in"), 0) << run.output;
+}
