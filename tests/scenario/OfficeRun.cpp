@@ -11,9 +11,9 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/SilentGameAnalyticsClient.h"
 #include "game/composition/PlatformServices.h"
 #include "game/scene/DeskworkApplication.h"
+#include "platform/analytics/LocalAttributionClient.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
 
@@ -52,15 +52,6 @@ ordered_json EmployeeRecord(const StoredEmployee& employee, int desk) {
   return record;
 }
 
-std::string NextStorePath() {
-  static std::atomic<int> count{0};
-  const std::string name = std::string("scenario-") +
-                           testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                           std::to_string(count++) + ".json";
-  std::string safe;
-  for (const char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? c : '_';
-  return (std::filesystem::path(testing::TempDir()) / safe).string();
-}
 
 std::string Number(double seconds) {
   std::ostringstream text;
@@ -80,6 +71,18 @@ std::optional<std::pair<std::string, UiLine>> ReadUiLine(const std::string& line
 }
 
 }  // namespace
+
+std::string NewFilePath(const std::string& extension) {
+  static std::atomic<int> count{0};
+  const std::string name = std::string("scenario-") +
+                           testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                           std::to_string(count++) + extension;
+  std::string safe;
+  for (const char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? c : '_';
+  const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / safe;
+  std::filesystem::remove(path);  // left by an earlier run of the tests
+  return path.string();
+}
 
 double FrameTime(int frame) { return static_cast<double>(frame) / kFps; }
 
@@ -119,7 +122,7 @@ std::string StoredProfile::Document() const {
   return profile.dump();
 }
 
-StoreFile::StoreFile(const StoredProfile& profile) : _path(NextStorePath()) {
+StoreFile::StoreFile(const StoredProfile& profile) : _path(NewFilePath(".json")) {
   ordered_json store;
   store["Profile"] = profile.Document();
   std::ofstream(_path) << store.dump();
@@ -183,8 +186,9 @@ int OfficeRun::LinesStartingWith(const std::string& prefix) const {
 OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOptions& options) {
   const std::string seconds = Number(options.seconds);
   const std::string seed = std::to_string(options.seed);
-  const std::vector<const char*> args{"--store", store.Path().c_str(), "--clock", options.clock.c_str(),
-                                      "--seconds", seconds.c_str(), "--seed", seed.c_str()};
+  std::vector<const char*> args{"--store",   store.Path().c_str(), "--clock", options.clock.c_str(),
+                                "--seconds", seconds.c_str(),        "--seed",  seed.c_str()};
+  if (!options.analytics.empty()) args.insert(args.end(), {"--analytics", options.analytics.c_str()});
   std::string error;
   const std::optional<SimOptions> simOptions = SimOptions::Parse(args, error);
   OfficeRun run;
@@ -195,8 +199,10 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   std::ostringstream out;
   platform::headless::HeadlessServices services(*simOptions,
                                                 [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
-  engine::SilentGameAnalyticsClient analytics;
-  DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(), &analytics},
+  std::optional<platform::LocalAttributionClient> attribution;
+  if (options.attributionToken) attribution.emplace(*options.attributionToken, services.GetLog());
+  DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(),
+                            &services.Analytics(), attribution ? &*attribution : nullptr},
                            nullptr, {});
   std::istringstream in(script.Text());
   run.status = platform::headless::RunSimulation(game, *simOptions, in, services.Clock(), out);
@@ -209,6 +215,11 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("ui: ")) {
       if (const auto entry = ReadUiLine(line)) look.ui.insert(*entry);
+    } else if (line.starts_with("camera: ")) {
+      std::istringstream(line.substr(8)) >> look.camera.x >> look.camera.y >> look.camera.z;
+    } else if (line.starts_with("audio: ")) {
+      const std::size_t space = line.find(' ', 7);
+      if (space != std::string::npos) look.audio[line.substr(7, space - 7)] = line.substr(space + 1);
     } else if (line.starts_with("profile: ")) {
       look.profile = nlohmann::json::parse(line.substr(9), nullptr, false);
       EXPECT_FALSE(look.profile.is_discarded()) << line;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 namespace scenario {
@@ -56,14 +57,22 @@ struct StoredProfile {
   std::string Document() const;
 };
 
+// A new path in the test's temporary folder, with nothing there yet.
+std::string NewFilePath(const std::string& extension);
+
 // A preferences file of the run's own, holding the profile under "Profile".
 // Runs save into it, so a second run started on it continues the first.
 class StoreFile {
  public:
   explicit StoreFile(const StoredProfile& profile);
+  // No file yet: the game's first launch, with its tutorial.
+  static StoreFile FirstLaunch() { return StoreFile(); }
+
   const std::string& Path() const { return _path; }
 
  private:
+  StoreFile() : _path(NewFilePath(".json")) {}
+
   std::string _path;
 };
 
@@ -87,6 +96,10 @@ struct Look {
   double time = 0.0;
   nlohmann::json profile;
   std::map<std::string, UiLine> ui;
+  // The main camera's world position.
+  glm::vec3 camera{0.0f};
+  // Each audio source's volume as dump-ui writes it ("1", "0", "1 muted").
+  std::map<std::string, std::string> audio;
 
   bool Shows(const std::string& name) const { return ui.count(name) != 0; }
   // The label's text; empty when it is not shown.
@@ -117,6 +130,12 @@ struct RunOptions {
   double seconds = 0.0;
   std::uint32_t seed = 1;
   std::string clock = "2024-05-01T09:30:00";
+  // The analytics outbox the run writes its events to, as deskwork-sim's
+  // --analytics; empty drops them.
+  std::string analytics{};
+  // With a value, the run has the platform's attribution client with this
+  // app token (empty: a build without one); without, no attribution client.
+  std::optional<std::string> attributionToken{};
 };
 
 struct OfficeRun {

@@ -52,7 +52,11 @@ void OutboxAnalyticsClient::Initialize() {
       _lines.push_back(std::move(line));
     }
     Trim();
-    if (!RewriteAll()) ReportWriteFailure();
+    // Saying where the events are kept is only true once the file is there.
+    if (!RewriteAll()) {
+      ReportWriteFailure();
+      return;
+    }
     _log->Info("Analytics events are kept in " + _path.string() + "; nothing is sent");
   } catch (...) {
     ReportWriteFailure();

@@ -6,6 +6,9 @@
 
 #include <glm/common.hpp>
 
+#include "engine/NumberFormat.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Text.h"
 
 namespace platform::headless {
@@ -197,6 +200,19 @@ void Simulation::DumpUi() {
     const auto* text = object->GetComponent<engine::ui::Text>();
     if (text && !text->GetText().empty()) *_out << ' ' << OneLine(text->GetText());
     *_out << '\n';
+  }
+  // Neither the view nor the sound shows up among the objects on screen.
+  if (const engine::Camera* camera = engine::Camera::Main(_app->GetScene())) {
+    const glm::vec3 at = camera->Object().Position();
+    *_out << "camera: " << engine::FormatFloat(at.x) << ' ' << engine::FormatFloat(at.y) << ' '
+          << engine::FormatFloat(at.z) << '\n';
+  }
+  for (const engine::SceneObject* object : _app->GetScene().Objects()) {
+    if (object->Name().empty() || !object->ActiveInHierarchy()) continue;
+    const auto* source = object->GetComponent<engine::AudioSource>();
+    if (!source) continue;
+    *_out << "audio: " << object->Name() << ' ' << engine::FormatFloat(source->Volume())
+          << (source->Mute() ? " muted" : "") << '\n';
   }
 }
 

@@ -121,6 +121,8 @@ TEST_F(OutboxAnalyticsClientTest, AnOutboxThatCannotBeWrittenCostsOneLogLineAndN
   int errors = 0;
   for (const engine::LogLine& line : log.Lines()) errors += line.level == engine::LogLevel::Error ? 1 : 0;
   EXPECT_EQ(errors, 1);
+  // Nor does a line claim the events are kept there.
+  EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

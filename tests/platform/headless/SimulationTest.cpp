@@ -83,6 +83,8 @@ TEST(SimulationTest, DumpUiListsEveryActiveNamedObjectOnScreenInScriptPixels) {
                                        "ui: Twin 290 1210",
                                        "ui: Twin 790 1210",
                                    }));
+  // The view is read from the camera's place; the scene has no sound.
+  EXPECT_EQ(Starting(run, {"camera: ", "audio: "}), Lines({"camera: 0 6 12"}));
 }
 
 TEST(SimulationTest, TapClicksAButtonAndTheNextLineWaitsForTheGesture) {
