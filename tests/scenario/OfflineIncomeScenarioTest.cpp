@@ -102,3 +102,26 @@ TEST(OfflineIncomeScenarioTest, AQuitStampsTheTimeAndTheNextStartPaysForTheTimeA
   EXPECT_FALSE(later.At(0.5).Shows("OfflineIncomePanel"));
   EXPECT_EQ(later.At(0.5).Coins(), 1125);
 }
+
+// The panel lies over the office: Collect lies over the first employee on
+// floors 0 and 1, the panel's card over the empty middle desk of floor 1.
+// A tap on the panel is the panel's alone: no information panel opens and
+// nobody is hired behind it.
+TEST(OfflineIncomeScenarioTest, TapsOnThePanelDoNotReachTheDesksBehindIt) {
+  for (const int floor : {0, 1}) {
+    SCOPED_TRACE("floor " + std::to_string(floor));
+    const StoreFile store(
+        {.coins = 20000, .officeFloor = floor, .totalIncomeInLastPlay = 500, .lastTimeInGame = kLastRun});
+    OfficeScript script;
+    script.At(1.0, "tap-at 604 873").Look(1.5).At(1.5, "tap OfflineIncomeCloseButton").Look(2.0);
+    const OfficeRun run = Play(store, script, {.seconds = 2.0, .clock = "2024-05-01T12:00:00+02:00"});
+    const Look& card = run.At(1.5);
+    EXPECT_TRUE(card.Shows("OfflineIncomePanel"));
+    EXPECT_EQ(card.Coins(), 20125);
+    EXPECT_EQ(card.Employee(4)["_isHired"], false);
+    const Look& closed = run.At(2.0);
+    EXPECT_FALSE(closed.Shows("OfflineIncomePanel"));
+    EXPECT_FALSE(closed.Shows("InfoPanel"));
+    EXPECT_EQ(run.LinesStartingWith("open level:"), 0);
+  }
+}

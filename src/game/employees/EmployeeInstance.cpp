@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
@@ -114,6 +115,10 @@ void EmployeeInstance::OnTapReleased() {
   Profile& profile = _profileStorage->GetProfile();
   // The finger was panning the camera, not tapping a desk.
   if (profile.IsScrolling) return;
+  // Colliders are hit through the interface: a tap on the welcome-back
+  // panel's Collect, or on the settings panel, would otherwise also open
+  // the employee behind it, or hire at the desk behind it.
+  if (IsPointerOverInterface()) return;
 
   const bool canOpenInfoPanel = _gamePlayUI->CanOpenInfoPanel();
 
@@ -136,6 +141,18 @@ void EmployeeInstance::OnTapReleased() {
   _gamePlayUI->RefreshUI();
   _soundManagerController->UpgradeOfficeSound();
   HireEmployee();
+}
+
+// Collider taps are found before the interface takes the frame's input, so
+// a panel that the same tap closes is still there to be seen.
+bool EmployeeInstance::IsPointerOverInterface() const {
+  bool over = false;
+  GetScene().ForEachObject([&over](const engine::SceneObject& object) {
+    if (over || !object.ActiveInHierarchy()) return;
+    const auto* eventSystem = object.GetComponent<engine::ui::EventSystem>();
+    over = eventSystem && eventSystem->Enabled() && eventSystem->IsPointerOverWidget();
+  });
+  return over;
 }
 
 void EmployeeInstance::Update() {

@@ -66,6 +66,8 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   // Seven seconds of dancing: morale restored, no taps and no task cards meanwhile.
   void Dance();
 
+  // Taps released on the desk's collider; one that lands on the interface
+  // in front of the desk (a panel, a button) is the interface's alone.
   void OnTapReleased() override;
 
   // Scene data: references and values set when the scene is built. Every
@@ -110,6 +112,7 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   void Update() override;
 
  private:
+  bool IsPointerOverInterface() const;
   void CheckHireEmployee();
   void HireEmployee();
   void FireEmployee();
