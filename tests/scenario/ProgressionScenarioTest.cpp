@@ -4,6 +4,7 @@
 // restart on the saved store, and a stored floor the office does not have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <map>
@@ -272,7 +273,9 @@ TEST_P(StoredFloorTest, AFloorTheOfficeDoesNotHaveIsBroughtIntoRange) {
     EXPECT_EQ(look.Shows("Floor" + std::to_string(floor)), floor == c.floor) << floor;
   const int open = 3 * (c.floor + 1);
   for (int desk = 0; desk < 9; ++desk) EXPECT_EQ(look.Shows("Desk" + std::to_string(desk)), desk < open) << desk;
-  EXPECT_EQ(look.Text("BuyItem" + std::to_string(3 * c.floor) + "Price"), c.floor == 0 ? "50" : c.floor == 1 ? "4000" : "40000");
+  // The floor's first spot offers its first upgrade.
+  const char* firstPrice[] = {"50", "4000", "40000"};
+  EXPECT_EQ(look.Text("BuyItem" + std::to_string(3 * c.floor) + "Price"), firstPrice[c.floor]);
 
   const nlohmann::json saved = store.Saved();
   EXPECT_EQ(saved["_officeFloor"], c.floor);
