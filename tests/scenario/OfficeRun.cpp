@@ -119,6 +119,11 @@ std::string StoredProfile::Document() const {
   profile["_officeFloor"] = profile["OfficeFloor"] = officeFloor;
   profile["_totalTaskDone"] = profile["TotalTaskDone"] = tasksDone;
   profile["_employees"] = profile["Employees"] = records;
+  profile["_totalIncomeInLastPlay"] = profile["TotalIncomeInLastPlay"] = totalIncomeInLastPlay;
+  profile["_lastTimeInGame"] = profile["LastTimeInGame"] = lastTimeInGame;
+  for (const int index : officeUpgradesBought)
+    profile["_officeUpgradeBought"][static_cast<std::size_t>(index)] =
+        profile["OfficeUpgradeBought"][static_cast<std::size_t>(index)] = true;
   return profile.dump();
 }
 
@@ -126,6 +131,16 @@ StoreFile::StoreFile(const StoredProfile& profile) : _path(NewFilePath(".json"))
   ordered_json store;
   store["Profile"] = profile.Document();
   std::ofstream(_path) << store.dump();
+}
+
+nlohmann::json StoreFile::Saved() const {
+  std::ifstream file(_path);
+  const nlohmann::json store = nlohmann::json::parse(file, nullptr, false);
+  if (store.is_discarded() || !store.contains("Profile")) {
+    ADD_FAILURE() << "the store " << _path << " holds no profile";
+    return {};
+  }
+  return nlohmann::json::parse(store["Profile"].get<std::string>());
 }
 
 std::string Look::Text(const std::string& name) const {

@@ -52,7 +52,12 @@ struct StoredProfile {
   int tasksDone = 0;
   // Desk by desk from Desk0; the desks after them are stored empty. None at
   // all stores no records, as right after the tutorial.
-  std::vector<StoredEmployee> employees;
+  std::vector<StoredEmployee> employees{};
+  // The coins earned since the last offline award, and when the game last ran.
+  int totalIncomeInLastPlay = 0;
+  std::string lastTimeInGame = "0001-01-01T00:00:00";
+  // The office upgrades bought, by their flag's index.
+  std::vector<int> officeUpgradesBought{};
 
   std::string Document() const;
 };
@@ -69,6 +74,8 @@ class StoreFile {
   static StoreFile FirstLaunch() { return StoreFile(); }
 
   const std::string& Path() const { return _path; }
+  // The profile the store holds now, as the last run saved it.
+  nlohmann::json Saved() const;
 
  private:
   StoreFile() : _path(NewFilePath(".json")) {}
