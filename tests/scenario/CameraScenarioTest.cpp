@@ -175,10 +175,12 @@ TEST(CameraScenarioTest, TheTouchThatEndsAPanOpensNothingButTheNextTapDoes) {
 // The settings sheet covers the bottom of the screen; below the cards, the
 // tray there lets the finger through to the floor.
 TEST(CameraScenarioTest, AFingerOnAPanelNeitherPansNorZooms) {
-  const std::string drag = "drag-at 100 1910 900 1910";
+  // Across the sheet, and across the floor just above it once it is closed
+  // (below that lie the action buttons and the task tray, which take the
+  // pointer too).
   OfficeScript script;
-  script.At(1.0, "tap SettingsButton").At(1.2, drag).At(1.2, "pinch SettingsTitle 3").Look(1.2);
-  script.At(1.2, "tap SettingsCloseButton").At(1.5, drag).Look(1.5);
+  script.At(1.0, "tap SettingsButton").At(1.2, "drag-at 100 1700 900 1700").At(1.2, "pinch SettingsTitle 3").Look(1.2);
+  script.At(1.2, "tap SettingsCloseButton").At(1.5, "drag-at 100 1400 900 1400").Look(1.5);
   const OfficeRun run = Play(StoreFile(kOffice), script, {.seconds = 2.0});
 
   const Look& covered = run.At(1.2);

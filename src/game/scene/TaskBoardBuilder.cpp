@@ -36,9 +36,11 @@ std::string UpperCase(std::string text) {
 
 TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster) {
   // A soft tray under the cards; the strip itself holds nothing but cards.
-  WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
-                   {{0.5f, 0.0f}, {0.0f, -40.0f}, {1080.0f, kStripHeight + 64.0f}, {0.5f, 0.0f}})
-      .SetCornerRadius(48.0f);
+  // The tray takes the pointer: a finger that misses a card neither pans the office nor taps a desk.
+  engine::ui::Image& tray = WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
+                                             {{0.5f, 0.0f}, {0.0f, -40.0f}, {1080.0f, kStripHeight + 64.0f}, {0.5f, 0.0f}});
+  tray.SetCornerRadius(48.0f);
+  tray.SetRaycastTarget(true);
   engine::ui::Widget& strip =
       WidgetKit::Group(canvas, "TaskStrip", {{0.5f, 0.0f}, {0.0f, 24.0f}, {1080.0f, kStripHeight}, {0.5f, 0.0f}});
   auto& layout = strip.Object().AddComponent<engine::ui::LayoutGroup>();
