@@ -125,6 +125,21 @@ StoreFile::StoreFile(const StoredProfile& profile) : _path(NextStorePath()) {
   std::ofstream(_path) << store.dump();
 }
 
+StoreFile StoreFile::FirstLaunch() {
+  StoreFile store;
+  store._path = NextStorePath();
+  std::filesystem::remove(store._path);
+  return store;
+}
+
+nlohmann::json StoreFile::Read() const {
+  std::ifstream file(_path);
+  if (!file) return nlohmann::json::object();
+  const nlohmann::json store = nlohmann::json::parse(file, nullptr, false);
+  EXPECT_FALSE(store.is_discarded()) << _path;
+  return store;
+}
+
 std::string Look::Text(const std::string& name) const {
   const auto found = ui.find(name);
   return found == ui.end() ? std::string() : found->second.text;

@@ -61,9 +61,14 @@ struct StoredProfile {
 class StoreFile {
  public:
   explicit StoreFile(const StoredProfile& profile);
+  // A first launch: no file yet.
+  static StoreFile FirstLaunch();
   const std::string& Path() const { return _path; }
+  // What the file holds now; an empty object while there is no file.
+  nlohmann::json Read() const;
 
  private:
+  StoreFile() = default;
   std::string _path;
 };
 

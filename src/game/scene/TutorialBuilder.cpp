@@ -24,6 +24,9 @@ using engine::ui::Sprite;
 
 // Below the counters along the top, clear of the desks' middle.
 constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -330.0f}, {960.0f, 210.0f}};
+// The upgrade step asks for a tap on an offer along the back wall, right
+// where the other cards sit: its card waits over the empty middle of the room.
+constexpr Placement kMiddleCard{{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 210.0f}};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 
 // A card with its text; returns the card's root, hidden.
@@ -85,7 +88,7 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   Card(canvas, "Work", "Keep giving out tasks:\ncoins pay for your first office upgrade.",
        tutorial._workuntil100CoinsPanel);
   Card(canvas, "Upgrade", "You have the coins! Tap the offer\nat the back to upgrade your office.",
-       tutorial._upgradePanel);
+       tutorial._upgradePanel, kMiddleCard);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
   Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer everybody up.", tutorial._payAllPanel);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
@@ -99,7 +102,9 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   GamePlayUI& hud = *targets.hud;
   tutorial._firstDesk = targets.desks.at(0);
   tutorial._secondDesk = targets.desks.at(1);
-  tutorial._upgrade = targets.spots.at(0);
+  // The hand points at the offer's button that takes the tap, not at the
+  // spot on the floor below it.
+  tutorial._upgrade = targets.offers.at(0)->Parent();
   tutorial._payAllButtonRect = hud._payAllButtonButton->Object().GetComponent<engine::ui::Widget>();
   tutorial._workFasterButtonRect = hud._tapToWorkButton->Object().GetComponent<engine::ui::Widget>();
 
