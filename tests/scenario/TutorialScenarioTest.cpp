@@ -97,10 +97,13 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
   // and brings up the tap-to-work card.
   script.At(51.0, "drag TaskCard0 Desk0").At(57.0, "drag TaskCard0 Desk0").Look(57.5);
   script.At(58.0, "tap TapToWorkButton").Look(58.5);
-  // The information card comes 3 seconds later.
-  script.Look(61.5).At(62.0, "tap Desk1").Look(62.5);
-  script.At(63.0, "tap InfoCloseButton").Look(63.5).Look(64.5).At(65.0, "quit");
-  const OfficeRun run = Play(store, script, {.seconds = 66.0});
+  // The information card comes 3 seconds later. The player keeps the second
+  // employee busy meanwhile: its second task of the step brings tap-to-work
+  // back just before the tap that ends the tutorial.
+  script.At(59.0, "drag TaskCard0 Desk1").Look(61.5).At(65.0, "drag TaskCard0 Desk1");
+  script.At(66.0, "tap Desk1").Look(66.5);
+  script.At(67.0, "tap InfoCloseButton").Look(67.5).Look(68.5).At(69.0, "quit");
+  const OfficeRun run = Play(store, script, {.seconds = 70.0});
 
   // Everything a new player has no use for yet.
   const std::vector<std::string> laterControls{"PayAllButton", "TapToWorkButton", "SettingsButton", "Desk2",
@@ -179,15 +182,15 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
 
   // The tap ends the tutorial: the employee's panel opens under the closing
   // hint, and the camera is free again.
-  const Look& hint = run.At(62.5);
+  const Look& hint = run.At(66.5);
   ExpectOnlyCard(hint, "UpgradeEmployee");
   ExpectShown(hint, {"InfoPanel", "TouchCamera"}, {"SettingsButton", "Desk2"});
   EXPECT_EQ(hint.profile["_isTutorialDone"], true);
 
   // Closing the panel hides the hint and a second later shows the whole floor.
-  ExpectOnlyCard(run.At(63.5), "");
-  ExpectShown(run.At(63.5), {}, {"InfoPanel", "SettingsButton"});
-  const Look& everything = run.At(64.5);
+  ExpectOnlyCard(run.At(67.5), "");
+  ExpectShown(run.At(67.5), {}, {"InfoPanel", "SettingsButton"});
+  const Look& everything = run.At(68.5);
   ExpectOnlyCard(everything, "");
   ExpectShown(everything, laterControls, {});
   ExpectShown(everything, {"Desk0", "Desk1", "BuyItem0"}, {"Desk3"});
