@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/scene/Palette.h"
 #include "game/scene/WidgetKit.h"
 #include "game/ui/GamePlayUI.h"
@@ -30,12 +31,14 @@ engine::SceneObject& Counter(engine::SceneObject& canvas, const std::string& nam
   return WidgetKit::Image(canvas, name, Sprite::Bar, Palette::Paper, at).Object();
 }
 
+// A coloured button with a drop shadow, for the actions above the board. Both
+// stand in an unnamed holder, so that hiding the holder (as the tutorial does
+// until their step) leaves no shadow behind.
 engine::ui::Button& ActionButton(engine::SceneObject& canvas, const std::string& name, const glm::vec4& color,
                                  const Placement& at) {
-  Placement shadow = at;
-  shadow.position.y -= 8.0f;
-  WidgetKit::Image(canvas, {}, Sprite::Bar, Palette::DropShadow, shadow);
-  return WidgetKit::Button(canvas, name, color, at);
+  engine::SceneObject& holder = WidgetKit::Group(canvas, {}, at).Object();
+  WidgetKit::Image(holder, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -8.0f}, at.size});
+  return WidgetKit::Button(holder, name, color, {{0.5f, 0.5f}, {0.0f, 0.0f}, at.size});
 }
 
 engine::ui::Text& LeftAligned(engine::ui::Text& label) {

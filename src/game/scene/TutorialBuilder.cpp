@@ -108,8 +108,9 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   tutorial._payAllButtonRect = hud._payAllButtonButton->Object().GetComponent<engine::ui::Widget>();
   tutorial._workFasterButtonRect = hud._tapToWorkButton->Object().GetComponent<engine::ui::Widget>();
 
-  SceneObject& payAll = hud._payAllButtonButton->Object();
-  SceneObject& tapToWork = hud._tapToWorkButton->Object();
+  // The action buttons are shown and hidden with their shadows, by their holders.
+  SceneObject& payAll = *hud._payAllButtonButton->Object().Parent();
+  SceneObject& tapToWork = *hud._tapToWorkButton->Object().Parent();
   SceneObject& settings = hud._settingsButton->Object();
   // At the welcome: the first employee and the board.
   for (std::size_t desk = 1; desk < targets.desks.size(); ++desk)
