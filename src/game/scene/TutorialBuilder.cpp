@@ -22,11 +22,10 @@ namespace {
 using engine::SceneObject;
 using engine::ui::Sprite;
 
-// Below the counters along the top, clear of the desks' middle.
-constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -330.0f}, {960.0f, 210.0f}};
-// The upgrade step asks for a tap on an offer along the back wall, right
-// where the other cards sit: its card waits over the empty middle of the room.
-constexpr Placement kMiddleCard{{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 210.0f}};
+// Over the empty floor between the offers along the back wall (which a card
+// at the top would cover from the upgrade step on) and the front row of desks,
+// where the tutorial is played.
+constexpr Placement kCard{{0.5f, 0.5f}, {0.0f, 200.0f}, {960.0f, 210.0f}};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 
 // A card with its text; returns the card's root, hidden.
@@ -88,7 +87,7 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   Card(canvas, "Work", "Keep giving out tasks:\ncoins pay for your first office upgrade.",
        tutorial._workuntil100CoinsPanel);
   Card(canvas, "Upgrade", "You have the coins! Tap the offer\nat the back to upgrade your office.",
-       tutorial._upgradePanel, kMiddleCard);
+       tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
   Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer everybody up.", tutorial._payAllPanel);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
