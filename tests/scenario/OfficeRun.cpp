@@ -143,6 +143,14 @@ nlohmann::json StoreFile::Saved() const {
   return nlohmann::json::parse(store["Profile"].get<std::string>());
 }
 
+nlohmann::json StoreFile::Read() const {
+  std::ifstream file(_path);
+  if (!file) return nlohmann::json::object();
+  const nlohmann::json store = nlohmann::json::parse(file, nullptr, false);
+  EXPECT_FALSE(store.is_discarded()) << _path;
+  return store;
+}
+
 std::string Look::Text(const std::string& name) const {
   const auto found = ui.find(name);
   return found == ui.end() ? std::string() : found->second.text;

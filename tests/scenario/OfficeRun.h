@@ -76,6 +76,8 @@ class StoreFile {
   const std::string& Path() const { return _path; }
   // The profile the store holds now, as the last run saved it.
   nlohmann::json Saved() const;
+  // What the file holds now; an empty object while there is no file.
+  nlohmann::json Read() const;
 
  private:
   StoreFile() : _path(NewFilePath(".json")) {}

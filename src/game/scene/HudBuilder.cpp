@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/scene/Palette.h"
 #include "game/scene/WidgetKit.h"
 #include "game/ui/GamePlayUI.h"

@@ -24,8 +24,10 @@ namespace {
 using engine::SceneObject;
 using engine::ui::Sprite;
 
-// Below the counters along the top, clear of the desks' middle.
-constexpr Placement kCard{{0.5f, 1.0f}, {0.0f, -340.0f}, {960.0f, 230.0f}};
+// Over the empty floor between the offers along the back wall (which a card
+// at the top would cover from the upgrade step on) and the front row of desks,
+// where the tutorial is played.
+constexpr Placement kCard{{0.5f, 0.5f}, {0.0f, 200.0f}, {960.0f, 230.0f}};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 constexpr float kLargestText = 50.0f;
 
@@ -104,10 +106,13 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   GamePlayUI& hud = *targets.hud;
   tutorial._firstDesk = targets.desks.at(0);
   tutorial._secondDesk = targets.desks.at(1);
-  tutorial._upgrade = targets.spots.at(0);
+  // The hand points at the offer's button that takes the tap, not at the
+  // spot on the floor below it.
+  tutorial._upgrade = targets.offers.at(0)->Parent();
   tutorial._payAllButtonRect = hud._payAllButtonButton->Object().GetComponent<engine::ui::Widget>();
   tutorial._workFasterButtonRect = hud._tapToWorkButton->Object().GetComponent<engine::ui::Widget>();
 
+  // The action buttons carry their shadows, so they hide whole.
   SceneObject& payAll = hud._payAllButtonButton->Object();
   SceneObject& tapToWork = hud._tapToWorkButton->Object();
   SceneObject& settings = hud._settingsButton->Object();

@@ -161,6 +161,10 @@ void TutorialManager::RemoveInfoTutorial() {
   if (!_infoPanel->ActiveSelf()) return;
   _infoPanel->SetActive(false);
   _animateHandForInfo = false;
+  // A task started during this step brings the tap-to-work prompt back, and
+  // once the tutorial is over tap-to-work no longer ends it: it goes now.
+  _workFasterPanel->SetActive(false);
+  _animateHandForworkFaster = false;
   // The first save of the run that the storage writes.
   _profileStorage->GetProfile().FinishTutorial();
   _profileStorage->SaveProfile();

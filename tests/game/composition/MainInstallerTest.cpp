@@ -141,6 +141,7 @@ TEST_F(MainInstallerTest, TheTutorialIsRegisteredAsItselfAndItsInterfaceOverTheS
   tutorial._infoPanel = &scene.CreateObject("info");
   tutorial._camera = &scene.CreateObject("camera");
   tutorial._upgradeEmployeePanel = &scene.CreateObject("hint");
+  tutorial._workFasterPanel = &scene.CreateObject("work faster");
   tutorial.RemoveInfoTutorial();
   EXPECT_TRUE(container.Resolve<IProfileStorage>().GetProfile().IsTutorialDone());
   EXPECT_TRUE(preferences.HasKey("Profile"));

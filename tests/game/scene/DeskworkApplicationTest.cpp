@@ -12,8 +12,11 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/SilentGameAnalyticsClient.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -71,4 +74,33 @@ TEST_F(DeskworkApplicationTest, QuittingStampsTheTimeAndSavesTheLiveProfile) {
   EXPECT_EQ(log.Texts().back(), "quit");
   EXPECT_THAT(preferences.GetString("Profile"), HasSubstr("\"_lastTimeInGame\":\"2024-05-01T18:00:00"));
   EXPECT_EQ(game.SaveDocument(), preferences.GetString("Profile"));
+}
+
+// Whether the object is drawn on the screen canvas.
+bool OnHud(const engine::SceneObject* object) {
+  for (; object; object = object->Parent())
+    if (object->Name() == "HudCanvas") return true;
+  return false;
+}
+
+// The tutorial hides the action buttons until their steps; nothing of theirs,
+// not even a shadow, may be left drawn where they stand.
+TEST_F(DeskworkApplicationTest, AFirstLaunchDrawsNothingWhereTheHiddenActionButtonsStand) {
+  engine::MemoryPreferencesStore firstLaunch;
+  DeskworkApplication game({&log, &firstLaunch, &clock, &random, &analytics}, nullptr, {});
+  game.Start();
+  for (int frame = 0; frame < 30; ++frame) game.Frame(1.0f / 60.0f);
+  for (const char* name : {"PayAllButton", "TapToWorkButton"}) {
+    const engine::SceneObject& button = *game.GetScene().Find(name);
+    ASSERT_FALSE(button.ActiveInHierarchy()) << name;
+    const engine::ui::Rect place = button.GetComponent<engine::ui::Widget>()->ScreenRect();
+    for (const engine::SceneObject* object : game.GetScene().Objects()) {
+      const auto* graphic = object->GetComponent<engine::ui::Graphic>();
+      if (!graphic || !object->ActiveInHierarchy() || !OnHud(object)) continue;
+      const engine::ui::Rect drawn = graphic->GetWidget().ScreenRect();
+      EXPECT_FALSE(drawn.min.x < place.max.x && place.min.x < drawn.max.x && drawn.min.y < place.max.y &&
+                   place.min.y < drawn.max.y)
+          << "a graphic under " << object->Parent()->Name() << " is drawn where " << name << " stands";
+    }
+  }
 }

@@ -95,3 +95,30 @@ TEST_F(OfficeSceneTest, EveryDeskIsOnScreenAndClearOfTheControls) {
     }
   }
 }
+
+// A tutorial card takes the presses under it: it must leave the ground
+// floor's desks and the furniture offers free, whatever the screen's shape.
+TEST_F(OfficeSceneTest, TheTutorialCardsLeaveTheGroundFloorsDesksAndOffersFree) {
+  const std::array<glm::vec2, 4> screens{{{1080, 1920}, {1080, 2340}, {540, 960}, {1920, 1080}}};
+  const std::array<const char*, 8> cards{"Task", "Hire", "Work", "Upgrade", "PayAll", "WorkFaster", "Info",
+                                         "UpgradeEmployee"};
+  for (const glm::vec2 screen : screens) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    scene.SetScreenSize(screen);
+    office.camera->Object().GetComponent<officescene::OfficeCamera>()->Frame();
+    scene.Find("HudCanvas")->GetComponent<engine::ui::Canvas>()->UpdateLayout();
+    for (const char* card : cards) {
+      const std::string sheet = std::string("Tutorial") + card + "PanelSheet";
+      const engine::ui::Rect rect = scene.Find(sheet)->GetComponent<engine::ui::Widget>()->ScreenRect();
+      for (std::size_t desk = 0; desk < 3; ++desk) {
+        const engine::SceneObject& slot = office.roster->Employees[desk]->Object();
+        EXPECT_FALSE(Overlap(rect, ScreenBounds(*office.camera, *slot.GetComponent<engine::BoxCollider>())))
+            << sheet << " covers " << slot.Name();
+      }
+      for (const char* offer : {"BuyItem0Panel", "BuyItem1Panel", "BuyItem2Panel"}) {
+        const glm::vec2 point(office.camera->WorldToScreenPoint(scene.Find(offer)->Position()));
+        EXPECT_FALSE(Overlap(rect, {point, point})) << sheet << " covers " << offer;
+      }
+    }
+  }
+}

@@ -393,6 +393,9 @@ TEST_F(TutorialManagerTest, RepeatedSignalsRestartTheirStepUntilItHasEnded) {
   tutorial.RemoveWorkFasterTutorial();
   game.Seconds(2.0f);
   EXPECT_EQ(game.Shown(), Names({"InfoPanel", "InfoHand"}));
+  // A task started now brings tap-to-work back; the end of the tutorial takes
+  // it down, since tap-to-work no longer reaches the tutorial afterwards.
+  tutorial.WorkFaster();
   tutorial.RemoveInfoTutorial();
   EXPECT_EQ(game.Shown(), Names{"UpgradeEmployeePanel"});
   // The later prompt arrives after the end: nothing could ever take it away again.
