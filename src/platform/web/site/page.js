@@ -15,14 +15,15 @@
     message.textContent = text;
   }
 
+  // Asked of the game's own canvas, with the attributes the program asks
+  // for: the program then takes this same context instead of making a
+  // second one (making a context can take a while).
   function hasWebGL2() {
     try {
-      const gl = document.createElement('canvas').getContext('webgl2');
-      if (!gl) return false;
-      // Give the probe's context back at once; browsers allow only a few.
-      const lose = gl.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext();
-      return true;
+      return Boolean(canvas.getContext('webgl2', {
+        alpha: false, depth: false, stencil: false, antialias: false,
+        premultipliedAlpha: false, preserveDrawingBuffer: false,
+      }));
     } catch (error) {
       return false;
     }
@@ -77,12 +78,6 @@
     onAbort: () => fail('Deskwork stopped with an error; the browser console says why. Reload to try again.'),
   };
 
-  if (!hasWebGL2()) {
-    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
-         'A current Chrome, Firefox, Safari or Edge has it.');
-    return;
-  }
-
   // The files the program needs before it starts, fetched side by side.
   const files = [
     {url: 'deskwork.wasm', name: 'wasm'},
@@ -122,7 +117,14 @@
     return bytes.buffer;
   }
 
-  const loaded = Promise.all(files.map(fetchWithProgress)).then((buffers) => {
+  // The downloads run on while the browser makes the context.
+  const fetched = Promise.all(files.map(fetchWithProgress));
+  if (!hasWebGL2()) {
+    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
+         'A current Chrome, Firefox, Safari or Edge has it.');
+    return;
+  }
+  const loaded = fetched.then((buffers) => {
     const byName = {};
     files.forEach((file, i) => { byName[file.name] = buffers[i]; });
     Module.fonts = {regular: byName.regular, bold: byName.bold};
