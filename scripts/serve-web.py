@@ -31,7 +31,11 @@ def main():
         sys.exit(__doc__)
     site, host, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
     handler = functools.partial(SiteHandler, directory=site)
-    with http.server.ThreadingHTTPServer((host, port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer((host, port), handler)
+    except OSError as error:  # the port is taken, the address is not this machine's
+        sys.exit(f"serve-web: cannot serve on {host} port {port}: {error.strerror or error}")
+    with server:
         shown = f"[{host}]" if ":" in host else host
         print(f"deskwork: serving {site} on http://{shown}:{port}/ (Ctrl+C stops)", flush=True)
         try:
