@@ -59,7 +59,6 @@
   };
 
   const Module = window.Module = {
-    canvas,
     onFrame(workMs, interactive) {
       frames += 1;
       recentFrames.push(workMs);
