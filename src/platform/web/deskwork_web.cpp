@@ -55,6 +55,15 @@ struct WebProgram {
 int main() {
   auto* program = new WebProgram;
   engine::Log& log = program->log;
+  // The scene is built first: the browser finishes making the page's GL
+  // context meanwhile, and the first GL call below need not wait for it.
+  // Without sound the game plays on in silence (Open says why). A browser
+  // starts a page's sound only after a gesture: every release resumes it.
+  program->audio = platform::OpenALAudioBackend::Open(log);
+  program->application = std::make_unique<DeskworkApplication>(
+      PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
+                       &program->attribution},
+      program->audio.get(), DeskworkApplication::Settings{});
   program->canvas = platform::WebCanvas::Open(log, "#canvas");
   if (!program->canvas) {
     deskwork_show_failure("Deskwork needs WebGL2, which this browser does not offer.");
@@ -67,13 +76,6 @@ int main() {
     deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
     return 1;
   }
-  // Without sound the game plays on in silence (Open says why). A browser
-  // starts a page's sound only after a gesture: every release resumes it.
-  program->audio = platform::OpenALAudioBackend::Open(log);
-  program->application = std::make_unique<DeskworkApplication>(
-      PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
-                       &program->attribution},
-      program->audio.get(), DeskworkApplication::Settings{});
   program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
                                                         platform::ResumeWebAudio);
   program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
