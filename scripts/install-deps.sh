@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, and only what is
 # missing: on a machine that has everything it checks and returns at once.
+# `install-deps.sh web` also installs what the browser build needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+# The browser build (./run web, ./run web-build) adds its compiler and the
+# font subsetter.
+if [[ "${1:-}" == "web" ]]; then
+  packages+=(emscripten python3-fonttools)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -26,7 +26,7 @@
 #include "game/employees/EmployeeInstance.h"
 #include "game/scene/DeskworkApplication.h"
 #include "game/storage/ProfileJsonWriter.h"
-#include "platform/headless/ObjectLocator.h"
+#include "platform/common/ObjectLocator.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ class WorkingOffice {
   engine::Random _random;
   engine::SilentGameAnalyticsClient _analytics;
   DeskworkApplication _game;
-  platform::headless::ObjectLocator _locator;
+  platform::ObjectLocator _locator;
 };
 
 double Percentile(std::vector<double> values, double fraction) {

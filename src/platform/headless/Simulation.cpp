@@ -192,11 +192,8 @@ std::string Simulation::Pinch(glm::vec2 around, float factor) {
 }
 
 void Simulation::DumpUi() {
-  for (const engine::SceneObject* object : _app->GetScene().Objects()) {
-    if (object->Name().empty() || !object->ActiveInHierarchy()) continue;
-    const std::optional<glm::vec2> point = _locator.ScreenPoint(*object);
-    if (!point || !_locator.IsOnScreen(*point)) continue;
-    *_out << "ui: " << object->Name() << ' ' << Pixels(*point);
+  for (const auto& [object, point] : _locator.ShownObjects()) {
+    *_out << "ui: " << object->Name() << ' ' << Pixels(point);
     const auto* text = object->GetComponent<engine::ui::Text>();
     if (text && !text->GetText().empty()) *_out << ' ' << OneLine(text->GetText());
     *_out << '\n';

@@ -10,7 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/LocalClock.h"
-#include "platform/headless/ObjectLocator.h"
+#include "platform/common/ObjectLocator.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/SimOptions.h"
 
@@ -70,7 +70,7 @@ class Simulation {
   std::ostream* _out;
   engine::DateTime _start;
   float _frameSeconds;
-  ObjectLocator _locator;
+  platform::ObjectLocator _locator;
   std::deque<Step> _steps;  // the input of the coming frames, one step each
   ScreenshotTaker _screenshot;
 };

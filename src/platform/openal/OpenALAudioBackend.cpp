@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+// OpenAL Soft's extensions: the loopback device, which the browser's OpenAL
+// does not have.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 namespace platform {
 
@@ -40,6 +44,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(engine::Log& log) {
 }
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenLoopback(engine::Log& log, int sampleRate) {
+#ifdef ALC_SOFT_loopback
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     log.Info("OpenAL has no loopback device here; nothing to render into");
     return nullptr;
@@ -63,6 +68,11 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenLoopback(engine::Log
   std::unique_ptr<OpenALAudioBackend> backend(new OpenALAudioBackend(device, context, render));
   if (!backend->Start(log)) return nullptr;
   return backend;
+#else
+  static_cast<void>(sampleRate);
+  log.Info("OpenAL has no loopback device here; nothing to render into");
+  return nullptr;
+#endif
 }
 
 OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context, RenderSamples render)
@@ -70,7 +80,8 @@ OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context, R
 
 bool OpenALAudioBackend::Start(engine::Log& log) {
   alcMakeContextCurrent(_context);
-  _floatBuffers = alIsExtensionPresent("AL_EXT_float32") == AL_TRUE;
+  // Asked by name: the browser's OpenAL has the extension but not its header.
+  if (alIsExtensionPresent("AL_EXT_float32") == AL_TRUE) _floatFormat = alGetEnumValue("AL_FORMAT_MONO_FLOAT32");
   for (int i = 0; i < kVoiceCount; ++i) {
     ALuint source = 0;
     alGenSources(1, &source);
@@ -111,8 +122,8 @@ engine::AudioBufferId OpenALAudioBackend::CreateBuffer(const engine::AudioClip& 
   alGenBuffers(1, &buffer);
   if (alGetError() != AL_NO_ERROR) return 0;
   const std::vector<float>& samples = clip.Samples();
-  if (_floatBuffers) {
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+  if (_floatFormat != 0) {
+    alBufferData(buffer, _floatFormat, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
                  clip.SampleRate());
   } else {
     const std::vector<std::int16_t> pcm = ToPcm16(samples);

@@ -6,8 +6,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/sdl/GlWindow.h"
-#include "platform/sdl/MouseTouch.h"
-#include "platform/sdl/WheelPinch.h"
+#include "platform/common/MouseTouch.h"
+#include "platform/common/WheelPinch.h"
 #include "render/Renderer.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -9,7 +10,7 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
-namespace platform::headless {
+namespace platform {
 
 // Where a finger has to go to touch a named object, found the way a player
 // sees it at this moment. Points are screen pixels as the engine's input
@@ -32,8 +33,16 @@ class ObjectLocator {
   std::optional<glm::vec2> ScreenPoint(const engine::SceneObject& object) const;
   bool IsOnScreen(glm::vec2 point) const;
 
+  struct Shown {
+    const engine::SceneObject* object;
+    glm::vec2 point;
+  };
+  // Every named, active object whose screen point lies on the screen, in
+  // the scene's order: what a player can see and a script can name now.
+  std::vector<Shown> ShownObjects() const;
+
  private:
   const engine::Scene* _scene;
 };
 
-}  // namespace platform::headless
+}  // namespace platform

@@ -1,7 +1,6 @@
-#include "platform/headless/ObjectLocator.h"
+#include "platform/common/ObjectLocator.h"
 
 #include <array>
-#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/camera/Camera.h"
@@ -9,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 
-namespace platform::headless {
+namespace platform {
 
 namespace {
 
@@ -77,4 +76,14 @@ std::optional<glm::vec2> ObjectLocator::Locate(const std::string& name, std::str
   return point;
 }
 
-}  // namespace platform::headless
+std::vector<ObjectLocator::Shown> ObjectLocator::ShownObjects() const {
+  std::vector<Shown> shown;
+  for (const engine::SceneObject* object : _scene->Objects()) {
+    if (object->Name().empty() || !object->ActiveInHierarchy()) continue;
+    const std::optional<glm::vec2> point = ScreenPoint(*object);
+    if (point && IsOnScreen(*point)) shown.push_back({object, *point});
+  }
+  return shown;
+}
+
+}  // namespace platform

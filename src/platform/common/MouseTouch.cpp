@@ -1,4 +1,4 @@
-#include "platform/sdl/MouseTouch.h"
+#include "platform/common/MouseTouch.h"
 
 #include <glm/common.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/WheelPinch.h"
+#include "platform/common/WheelPinch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,15 @@
+# nlohmann-json for the browser build (see HostHeaders.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/HostHeaders.cmake)
+include(FindPackageHandleStandardArgs)
+deskwork_host_headers(nlohmann_json_INCLUDE_DIR nlohmann)
+file(STRINGS ${nlohmann_json_INCLUDE_DIR}/nlohmann/detail/abi_macros.hpp version_lines
+     REGEX "#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
+foreach(part MAJOR MINOR PATCH)
+  string(REGEX REPLACE ".*NLOHMANN_JSON_VERSION_${part} ([0-9]+).*" "\\1" ${part} "${version_lines}")
+endforeach()
+set(nlohmann_json_VERSION ${MAJOR}.${MINOR}.${PATCH})
+find_package_handle_standard_args(nlohmann_json REQUIRED_VARS nlohmann_json_INCLUDE_DIR VERSION_VAR nlohmann_json_VERSION)
+if(nlohmann_json_FOUND AND NOT TARGET nlohmann_json::nlohmann_json)
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${nlohmann_json_INCLUDE_DIR})
+endif()

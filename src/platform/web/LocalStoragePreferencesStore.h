@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/PreferencesStore.h"
+
+namespace platform {
+
+// The browser's preferences store: each key is one localStorage item under
+// the prefix "deskwork." (the save is "deskwork.Profile"), so the game
+// shares an origin with other pages safely. What this page has read or
+// written is also kept in memory, so that a write the browser refuses (the
+// storage is full, or switched off in a private window) costs one log line
+// and the game reads back what it wrote until the page closes.
+class LocalStoragePreferencesStore : public engine::PreferencesStore {
+ public:
+  static constexpr const char* kPrefix = "deskwork.";
+
+  explicit LocalStoragePreferencesStore(engine::Log& log) : _log(&log) {}
+
+  bool HasKey(const std::string& key) const override { return Lookup(key).has_value(); }
+  std::string GetString(const std::string& key) const override { return Lookup(key).value_or(std::string()); }
+  void SetString(const std::string& key, const std::string& value) override;
+
+ private:
+  const std::optional<std::string>& Lookup(const std::string& key) const;
+
+  engine::Log* _log;
+  // Every key asked for so far; nothing for a key that localStorage lacks.
+  mutable std::map<std::string, std::optional<std::string>> _values;
+  mutable bool _readFailed = false;
+  bool _writeFailing = false;
+};
+
+}  // namespace platform

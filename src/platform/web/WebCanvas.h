@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <emscripten/html5_webgl.h>
+#include <glm/vec2.hpp>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+// The page's canvas with a current WebGL2 context (what the renderer's
+// OpenGL ES 3.0 calls become). The canvas's size on the page is the page's
+// business (it fills the screen); its backing store follows that size times
+// the device's pixel ratio, so the renderer draws one pixel per screen pixel.
+class WebCanvas {
+ public:
+  // nullptr and a log line when the browser gives no WebGL2 context.
+  static std::unique_ptr<WebCanvas> Open(engine::Log& log, std::string selector);
+  ~WebCanvas();
+  WebCanvas(const WebCanvas&) = delete;
+  WebCanvas& operator=(const WebCanvas&) = delete;
+
+  // Sizes the backing store to the canvas's CSS size times the pixel ratio;
+  // true when that changed the size. Called every frame: a rotation or a
+  // zoom changes the ratio or the size without a resize event in some
+  // browsers, and an orientation change reports its new size late.
+  bool FollowPageSize();
+  glm::vec2 CssSize() const { return _cssSize; }
+  glm::ivec2 PixelSize() const { return _pixelSize; }
+  // "WebGL 2.0 (OpenGL ES 3.0 Chromium) on ..."
+  const std::string& Description() const { return _description; }
+
+ private:
+  WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+
+  std::string _selector;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE _context;
+  glm::vec2 _cssSize{0.0f};
+  glm::ivec2 _pixelSize{0};
+  std::string _description;
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// The browser build's program: the game on the page's canvas. The page
+// (site/index.html) checks for WebGL2, fetches the fonts and this program,
+// and starts it; main builds the game and hands the frame loop to the
+// browser, then returns while the page keeps running.
+#include <memory>
+#include <random>
+
+#include <emscripten/emscripten.h>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/scene/DeskworkApplication.h"
+#include "platform/analytics/BuildAttributionToken.h"
+#include "platform/analytics/LocalAttributionClient.h"
+#include "platform/analytics/OutboxAnalyticsClient.h"
+#include "platform/openal/OpenALAudioBackend.h"
+#include "platform/web/BrowserClock.h"
+#include "platform/web/ConsoleLog.h"
+#include "platform/web/LocalStoragePreferencesStore.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebFonts.h"
+#include "platform/web/WebHooks.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebLoop.h"
+#include "render/Renderer.h"
+
+namespace {
+
+// The page shows the one message a player needs when the game cannot run.
+EM_JS(void, deskwork_show_failure, (const char* message), {
+  if (Module.onFailure) Module.onFailure(UTF8ToString(message));
+});
+
+// Everything the game runs on. The page's runtime outlives main, so this is
+// made once and never destroyed.
+struct WebProgram {
+  engine::Log log{platform::ConsoleLogSink()};
+  platform::LocalStoragePreferencesStore store{log};
+  platform::BrowserClock clock;
+  engine::Random random{std::random_device{}()};
+  // The outbox lives in the page's memory, bounded; nothing is sent.
+  platform::OutboxAnalyticsClient analytics{"/memory/analytics-outbox.jsonl", log};
+  platform::LocalAttributionClient attribution{platform::BuildAttributionToken(), log};
+  std::unique_ptr<platform::WebCanvas> canvas;
+  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<platform::OpenALAudioBackend> audio;
+  std::unique_ptr<DeskworkApplication> application;
+  std::unique_ptr<platform::WebInput> input;
+  std::unique_ptr<platform::WebLoop> loop;
+};
+
+}  // namespace
+
+int main() {
+  auto* program = new WebProgram;
+  engine::Log& log = program->log;
+  // The scene is built first: the browser finishes making the page's GL
+  // context meanwhile, and the first GL call below need not wait for it.
+  // Without sound the game plays on in silence (Open says why). A browser
+  // starts a page's sound only after a gesture: every release resumes it.
+  program->audio = platform::OpenALAudioBackend::Open(log);
+  program->application = std::make_unique<DeskworkApplication>(
+      PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
+                       &program->attribution},
+      program->audio.get(), DeskworkApplication::Settings{});
+  program->canvas = platform::WebCanvas::Open(log, "#canvas");
+  if (!program->canvas) {
+    deskwork_show_failure("Deskwork needs WebGL2, which this browser does not offer.");
+    return 1;
+  }
+  log.Info("deskwork: " + program->canvas->Description());
+  const auto fonts = platform::WebFonts::Take(log);
+  if (fonts) program->renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);
+  if (!program->renderer) {
+    deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
+    return 1;
+  }
+  program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
+                                                        platform::ResumeWebAudio);
+  program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
+                                                      *program->input, log);
+  program->application->Start();
+  platform::AttachWebHooks(*program->application, *program->canvas, *program->loop);
+  program->loop->Start();
+  return 0;
+}

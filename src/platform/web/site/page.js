@@ -1,0 +1,159 @@
+// The page around the game: checks for WebGL2, fetches the program and its
+// fonts with a progress bar, starts the program, keeps the game offline
+// through the service worker, and offers the hooks the browser test uses
+// (window.deskwork, below).
+'use strict';
+(() => {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+  const message = document.getElementById('message');
+
+  function fail(text) {
+    loading.hidden = false;
+    loading.classList.add('failed');
+    message.textContent = text;
+  }
+
+  // Asked of the game's own canvas, with the attributes the program asks
+  // for: the program then takes this same context instead of making a
+  // second one (making a context can take a while).
+  function hasWebGL2() {
+    try {
+      return Boolean(canvas.getContext('webgl2', {
+        alpha: false, depth: false, stencil: false, antialias: false,
+        premultipliedAlpha: false, preserveDrawingBuffer: false,
+      }));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('gesturestart', (event) => event.preventDefault());  // Safari's page zoom
+
+  // The hooks. frameTimes() are the last frames' own durations (input, game
+  // frame, drawing) in milliseconds; locate() gives viewport CSS pixels, as
+  // a touch or a click takes them; saveDocument() is the save's JSON text.
+  let frames = 0;
+  const recentFrames = [];
+  const kRecentFrames = 300;
+  let readyResolve, interactiveResolve;
+  const times = {firstFrame: null, firstInteractive: null};
+  const started = () => typeof Module.ccall === 'function' && Module.calledRun;
+  window.deskwork = {
+    ready: new Promise((resolve) => { readyResolve = resolve; }),
+    interactive: new Promise((resolve) => { interactiveResolve = resolve; }),
+    times,
+    frames: () => frames,
+    frameTimes: () => recentFrames.slice(),
+    locate(name) {
+      if (!started()) return null;
+      const point = JSON.parse(Module.ccall('deskwork_locate', 'string', ['string'], [String(name)]));
+      if (!point) return null;
+      const box = canvas.getBoundingClientRect();
+      return {x: box.left + point.x, y: box.top + point.y};
+    },
+    shownUi: () => (started() ? JSON.parse(Module.ccall('deskwork_shown_ui', 'string', [], [])) : []),
+    saveDocument: () => (started() ? Module.ccall('deskwork_save_document', 'string', [], []) : '{}'),
+  };
+
+  const Module = window.Module = {
+    onFrame(workMs, interactive) {
+      frames += 1;
+      recentFrames.push(workMs);
+      if (recentFrames.length > kRecentFrames) recentFrames.shift();
+      if (times.firstFrame === null) {
+        times.firstFrame = performance.now();
+        loading.hidden = true;
+        readyResolve();
+      }
+      if (interactive && times.firstInteractive === null) {
+        times.firstInteractive = performance.now();
+        interactiveResolve();
+      }
+    },
+    onFailure: fail,
+    onAbort: () => fail('Deskwork stopped with an error; the browser console says why. Reload to try again.'),
+  };
+
+  // The files the program needs before it starts, fetched side by side.
+  const files = [
+    {url: 'deskwork.wasm', name: 'wasm'},
+    {url: 'fonts/DejaVuSans.ttf', name: 'regular'},
+    {url: 'fonts/DejaVuSans-Bold.ttf', name: 'bold'},
+  ];
+  let expected = 0;
+  let received = 0;
+  const showProgress = () => {
+    if (expected > 0) progress.style.width = `${Math.min(100, (100 * received) / expected).toFixed(1)}%`;
+  };
+
+  async function fetchWithProgress(file) {
+    const response = await fetch(file.url);
+    if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
+    // A compressed response's length is not the length of what it reads.
+    const length = response.headers.get('content-encoding') ? 0 : Number(response.headers.get('content-length'));
+    expected += length || 0;
+    if (!response.body || !response.body.getReader) return response.arrayBuffer();
+    const reader = response.body.getReader();
+    const chunks = [];
+    let size = 0;
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      size += value.length;
+      received += value.length;
+      showProgress();
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes.buffer;
+  }
+
+  // The downloads run on while the browser makes the context.
+  const fetched = Promise.all(files.map(fetchWithProgress));
+  if (!hasWebGL2()) {
+    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
+         'A current Chrome, Firefox, Safari or Edge has it.');
+    return;
+  }
+  const loaded = fetched.then((buffers) => {
+    const byName = {};
+    files.forEach((file, i) => { byName[file.name] = buffers[i]; });
+    Module.fonts = {regular: byName.regular, bold: byName.bold};
+    message.textContent = 'Starting…';
+    return byName.wasm;
+  });
+  loaded.catch((error) => fail(`Deskwork could not be loaded (${error.message}). Check the connection and reload.`));
+
+  // The program's script arrives meanwhile; it waits for these bytes here.
+  Module.instantiateWasm = (imports, receive) => {
+    loaded.then((wasm) => WebAssembly.instantiate(wasm, imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((error) => fail(`Deskwork could not start (${error.message}).`));
+    return {};
+  };
+  const script = document.createElement('script');
+  script.src = 'deskwork.js';
+  script.onerror = () => fail('Deskwork could not be loaded. Check the connection and reload.');
+  document.body.appendChild(script);
+
+  // The last save when the page goes away (a hidden page saves already).
+  window.addEventListener('pagehide', () => {
+    if (started()) Module._deskwork_page_hide();
+  });
+
+  // Offline play once loaded. A service worker needs a secure origin
+  // (https, or this machine's own address).
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline play: ${error}`));
+    });
+  }
+})();
