@@ -5,6 +5,8 @@
 //     on llvmpipe includes the driver's own vertex work; real time includes
 //     the software rasteriser.
 // The argument is the number of desks (6 in the test scene, 48 a full office).
+// BuildFontAtlas: the signed-distance atlas of both fonts, built once at
+// start-up before the first frame can be drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -49,6 +51,16 @@ void PaintScene(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(painter.World().QuadCount() + painter.Screen().QuadCount());
 }
 
+void BuildFontAtlas(benchmark::State& state) {
+  engine::Log log;
+  const auto fonts = platform::DesktopFonts::Load(log);
+  if (!fonts) {
+    state.SkipWithError("no fonts");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(render::FontAtlas::Build(log, fonts->regular, fonts->bold));
+}
+
 void RenderFrame(benchmark::State& state) {
   engine::Log log;
   std::string error;
@@ -68,6 +80,7 @@ void RenderFrame(benchmark::State& state) {
 }
 
 BENCHMARK(PaintScene)->Arg(6)->Arg(48)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildFontAtlas)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Arg(6)->Arg(48)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
