@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, and only what is
 # missing: on a machine that has everything it checks and returns at once.
-# `--browser` adds the browser build and the browser test: emscripten,
-# Chromium, Node.js with npm, and the test's npm packages (`npm ci` when
-# they are missing or older than the lockfile).
+# `install-deps.sh browser` adds the browser build and the browser test:
+# emscripten, Chromium, Node.js with npm, and the test's npm packages
+# (`npm ci` when they are missing or do not match the lockfile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 browser=false
 case "${1:-}" in
-  --browser) browser=true ;;
+  browser) browser=true ;;
   "") ;;
-  *) echo "usage: scripts/install-deps.sh [--browser]" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh [browser]" >&2; exit 2 ;;
 esac
 
 packages=(

@@ -145,7 +145,8 @@ after(async () => {
     parts.push(`interactive ${measured.times.firstInteractive.toFixed(0)} ms`);
   }
   if (measured.frameMedian !== undefined) {
-    parts.push(`median frame ${measured.frameMedian.toFixed(1)} ms (${measured.frameCount} frames)`);
+    parts.push(`median frame work ${measured.frameMedian.toFixed(2)} ms (${measured.frameCount} frames)`);
+    parts.push(`${measured.fps.toFixed(1)} frames/s`);
   }
   if (measured.bytes) {
     const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
@@ -173,15 +174,18 @@ essential('the page loads and draws the office', async () => {
   await screenshot('welcome');
 });
 
-essential('the tutorial plays through to the end by touch', async () => {
+essential('the tutorial plays through to the end by touch', async (t) => {
   const player = new TutorialPlayer(game);
   const started = Date.now();
   for (const [step, play] of player.steps()) {
+    const stepStarted = Date.now();
     try {
       await play();
     } catch (error) {
       error.message = `tutorial step "${step}": ${error.message}`;
       throw error;
+    } finally {
+      t.diagnostic(`${step}: ${((Date.now() - stepStarted) / 1000).toFixed(1)} s`);
     }
   }
   measured.tutorialSeconds = (Date.now() - started) / 1000;
@@ -212,7 +216,9 @@ essential('a reload brings the office back as it was', async () => {
     stored._employees.map((e) => [e._isHired, e._level]),
     'the staff differ from the stored ones',
   );
-  for (const desk of ['Desk0Workstation', 'Desk1Workstation']) assert.ok(shown.has(desk), `${desk} is not shown`);
+  // Each desk settles on its employee a moment after the start.
+  await game.waitUntil('both hired employees at their desks',
+    (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'), { timeout: 10000 });
 });
 
 checked('one finger pans and two fingers pinch the office', async () => {
@@ -256,4 +262,10 @@ checked('a screenshot shows the office drawn', async () => {
   assert.ok(frameTimes.length > 0, 'no frame times');
   measured.frameMedian = median(frameTimes);
   measured.frameCount = frameTimes.length;
+  // What the page shows per second, drawing included (the frame times above
+  // are the game's own work, before the browser draws).
+  const [frames, since] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const [framesNow, now] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
+  measured.fps = ((framesNow - frames) * 1000) / (now - since);
 });

@@ -1,13 +1,19 @@
 // Touches as a person's fingers make them, sent through the DevTools
-// protocol so that they reach the page as real touch events. Every gesture
-// spans several of the page's frames: the game reads the touch state once
-// per frame, so a press and a release in the same frame would look like a
-// finger that never came down.
-const kMoveFrames = 12;
+// protocol so that they reach the page as real touch events. A finger moves
+// on in every frame without waiting for the page: each gesture is a list of
+// touch states sent one frame period apart (the period is measured on the
+// page, since software rendering of a phone-sized screen can take a sixth of
+// a second a frame). Waiting for each event's acknowledgement instead would
+// leave the fingers still for two or three frames between moves, and the
+// game reads two still fingers as a pinch closing.
+const kMoveSteps = 8;
+const kRemeasureMs = 20000;
 
 export class Fingers {
   #page;
   #cdp;
+  #period = 0;
+  #measuredAt = 0;
 
   constructor(page, cdp) {
     this.#page = page;
@@ -30,57 +36,75 @@ export class Fingers {
     );
   }
 
-  async tap({ x, y }) {
-    await this.#touch('touchStart', [{ x, y }]);
-    await this.frames(2);
-    await this.#touch('touchEnd', []);
-    await this.frames(2);
+  async tap(point) {
+    await this.#gesture([['touchStart', [point]], ['touchStart', [point]], ['touchEnd', []]]);
   }
 
-  // One finger: down at `from`, along a straight line, up at `to`.
+  // One finger: down at `from`, along a straight line, a moment's rest at
+  // `to`, up.
   async drag(from, to) {
-    await this.#touch('touchStart', [from]);
-    await this.frames(2);
-    for (let i = 1; i <= kMoveFrames; ++i) {
-      await this.#touch('touchMove', [Fingers.#along(from, to, i / kMoveFrames)]);
-      await this.frames(1);
-    }
-    await this.frames(2);
-    await this.#touch('touchEnd', []);
-    await this.frames(2);
+    const states = [['touchStart', [from]], ['touchStart', [from]]];
+    for (let i = 1; i <= kMoveSteps; ++i) states.push(['touchMove', [Fingers.#along(from, to, i / kMoveSteps)]]);
+    states.push(['touchMove', [to]], ['touchEnd', []]);
+    await this.#gesture(states);
   }
 
   // Two fingers either side of `centre`, `startGap` apart, ending `endGap`
-  // apart: a gap that grows spreads the fingers (zoom in).
+  // apart: a gap that grows spreads the fingers (zoom in). They move in every
+  // frame from the first to the last.
   async pinch(centre, startGap, endGap) {
     const pair = (gap) => [
-      { x: centre.x - gap / 2, y: centre.y, id: 0 },
-      { x: centre.x + gap / 2, y: centre.y, id: 1 },
+      { x: centre.x - gap / 2, y: centre.y },
+      { x: centre.x + gap / 2, y: centre.y },
     ];
-    await this.#touch('touchStart', pair(startGap));
-    await this.frames(2);
-    for (let i = 1; i <= kMoveFrames; ++i) {
-      await this.#touch('touchMove', pair(startGap + ((endGap - startGap) * i) / kMoveFrames));
-      await this.frames(1);
-    }
-    await this.frames(2);
-    await this.#touch('touchEnd', []);
-    await this.frames(2);
+    const states = [['touchStart', pair(startGap)]];
+    const steps = kMoveSteps * 2;
+    for (let i = 1; i <= steps; ++i) states.push(['touchMove', pair(startGap + ((endGap - startGap) * i) / steps)]);
+    states.push(['touchEnd', []]);
+    await this.#gesture(states);
   }
 
   static #along(from, to, t) {
     return { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
   }
 
-  async #touch(type, points) {
-    const touchPoints = points.map((point, index) => ({
-      x: point.x,
-      y: point.y,
-      id: point.id ?? index,
-      radiusX: 8,
-      radiusY: 8,
-      force: 1,
-    }));
-    await this.#cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  // Sends the states one frame period apart, then lets the page settle.
+  // A repeated touchStart stands for a finger resting where it is.
+  async #gesture(states) {
+    const period = await this.#framePeriod();
+    const sent = [];
+    let down = false;
+    for (const [index, [type, points]] of states.entries()) {
+      if (index > 0) await new Promise((resolve) => setTimeout(resolve, period));
+      if (type === 'touchStart' && down) continue;
+      down = type !== 'touchEnd';
+      sent.push(this.#send(type, points));
+    }
+    await Promise.all(sent);
+    await this.frames(2);
+  }
+
+  async #framePeriod() {
+    if (Date.now() - this.#measuredAt > kRemeasureMs) {
+      this.#period = await this.#page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const stamps = [];
+            const step = (now) => {
+              stamps.push(now);
+              if (stamps.length < 5) requestAnimationFrame(step);
+              else resolve((stamps[4] - stamps[0]) / 4);
+            };
+            requestAnimationFrame(step);
+          }),
+      );
+      this.#measuredAt = Date.now();
+    }
+    return this.#period;
+  }
+
+  #send(type, points) {
+    const touchPoints = points.map((point, id) => ({ x: point.x, y: point.y, id, radiusX: 8, radiusY: 8, force: 1 }));
+    return this.#cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 }

@@ -1,5 +1,9 @@
 // The game's page as the test sees it: the hooks the browser build hangs on
 // `window.deskwork`, and touches aimed at the objects it names.
+// Between two looks at the screen: a few frames at 60 fps, one at the few
+// frames per second that software rendering gives a phone-sized screen.
+const kPollMs = 100;
+
 export class GamePage {
   #page;
   #fingers;
@@ -85,7 +89,7 @@ export class GamePage {
         throw new Error(`timed out after ${timeout} ms waiting for ${what} (shown: ${[...shown].join(' ')})`);
       }
       if (meanwhile) await meanwhile(shown);
-      await this.#fingers.frames(6);
+      await new Promise((resolve) => setTimeout(resolve, kPollMs));
     }
   }
 

@@ -61,10 +61,19 @@ export class SiteServer {
     }
     if (!info.isFile()) return this.#fail(response, 404, path);
     this.requests.push(path);
+    // As a plain static server does: the file's time, and "not modified"
+    // when the browser's copy is as new (the service worker's install asks
+    // again for what the page has just fetched).
+    const modified = new Date(Math.floor(info.mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304, { 'Last-Modified': modified.toUTCString() });
+      return response.end();
+    }
     response.writeHead(200, {
       'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
       'Content-Length': info.size,
-      'Cache-Control': 'no-cache',
+      'Last-Modified': modified.toUTCString(),
     });
     if (request.method === 'HEAD') return response.end();
     this.bytesSent += info.size;
