@@ -27,10 +27,11 @@ const shots = join(dirname(site), 'browser-test');
 // Debian's /usr/bin/chromium is a wrapper script; Playwright needs the binary.
 const chromiumPath = process.env.DESKWORK_CHROMIUM ?? '/usr/lib/chromium/chromium';
 
-// The whole run, tutorial included, takes about two minutes; past this
+// The whole run, tutorial included, takes about two minutes here (longer on
+// a machine with two cores, where software rendering is slower); past this
 // something hangs, and CI must not wait for it.
-const kWholeRun = 8 * 60 * 1000;
-const kLoad = 60000;
+const kWholeRun = 12 * 60 * 1000;
+const kLoad = 120000;
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -218,7 +219,7 @@ essential('a reload brings the office back as it was', async () => {
   );
   // Each desk settles on its employee a moment after the start.
   await game.waitUntil('both hired employees at their desks',
-    (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'), { timeout: 10000 });
+    (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'));
 });
 
 checked('one finger pans and two fingers pinch the office', async () => {

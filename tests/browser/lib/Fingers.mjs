@@ -6,7 +6,12 @@
 // a second a frame). Waiting for each event's acknowledgement instead would
 // leave the fingers still for two or three frames between moves, and the
 // game reads two still fingers as a pinch closing.
-const kMoveSteps = 8;
+//
+// A swipe takes about as long as a person's, whatever the frame rate: eight
+// moves at 60 frames per second, at least three when frames are slow.
+const kSwipeMs = 400;
+const kMostMoves = 8;
+const kFewestMoves = 3;
 const kRemeasureMs = 20000;
 
 export class Fingers {
@@ -44,7 +49,8 @@ export class Fingers {
   // `to`, up.
   async drag(from, to) {
     const states = [['touchStart', [from]], ['touchStart', [from]]];
-    for (let i = 1; i <= kMoveSteps; ++i) states.push(['touchMove', [Fingers.#along(from, to, i / kMoveSteps)]]);
+    const moves = await this.#moves();
+    for (let i = 1; i <= moves; ++i) states.push(['touchMove', [Fingers.#along(from, to, i / moves)]]);
     states.push(['touchMove', [to]], ['touchEnd', []]);
     await this.#gesture(states);
   }
@@ -58,8 +64,8 @@ export class Fingers {
       { x: centre.x + gap / 2, y: centre.y },
     ];
     const states = [['touchStart', pair(startGap)]];
-    const steps = kMoveSteps * 2;
-    for (let i = 1; i <= steps; ++i) states.push(['touchMove', pair(startGap + ((endGap - startGap) * i) / steps)]);
+    const moves = (await this.#moves()) * 2;
+    for (let i = 1; i <= moves; ++i) states.push(['touchMove', pair(startGap + ((endGap - startGap) * i) / moves)]);
     states.push(['touchEnd', []]);
     await this.#gesture(states);
   }
@@ -82,6 +88,11 @@ export class Fingers {
     }
     await Promise.all(sent);
     await this.frames(2);
+  }
+
+  async #moves() {
+    const period = await this.#framePeriod();
+    return Math.min(kMostMoves, Math.max(kFewestMoves, Math.round(kSwipeMs / period)));
   }
 
   async #framePeriod() {

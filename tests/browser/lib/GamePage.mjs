@@ -80,7 +80,7 @@ export class GamePage {
 
   // Polls until `condition(shown)` holds. `meanwhile(shown)` runs between
   // polls, for the work a player keeps doing while waiting.
-  async waitUntil(what, condition, { timeout = 20000, meanwhile = null } = {}) {
+  async waitUntil(what, condition, { timeout = 60000, meanwhile = null } = {}) {
     const deadline = Date.now() + timeout;
     for (;;) {
       const shown = await this.shown();

@@ -3,6 +3,10 @@
 // waits for time to pass (coins to come in, morale to fall), the player
 // keeps handing task cards to idle employees.
 const kDesks = 9;
+// The longest a step may wait for the game: the pay-all card comes 33 game
+// seconds after the purchase, and a slow machine draws a few frames a second
+// (a frame counts at most a quarter of a game second).
+const kLongWait = 180000;
 
 export class TutorialPlayer {
   #game;
@@ -29,7 +33,7 @@ export class TutorialPlayer {
         await game.waitShown('TaskCard0');
         await game.drag('TaskCard0', 'Desk0');
         // The panel goes as soon as the employee starts on the task.
-        await game.waitHidden('TutorialTaskPanel', { timeout: 5000 });
+        await game.waitHidden('TutorialTaskPanel');
       }],
       ['hire an employee', async () => {
         await game.waitShown('TutorialHirePanel');
@@ -39,7 +43,7 @@ export class TutorialPlayer {
         await game.waitShown('Desk1Workstation');
       }],
       ['work for the upgrade', async () => {
-        await game.waitShown('TutorialUpgradePanel', { timeout: 90000, ...work });
+        await game.waitShown('TutorialUpgradePanel', { timeout: kLongWait, ...work });
       }],
       ['upgrade the office', async () => {
         const before = await game.liveSave();
@@ -51,10 +55,10 @@ export class TutorialPlayer {
       }],
       ['pay everybody', async () => {
         // The card comes half a minute after the purchase.
-        await game.waitShown('TutorialPayAllPanel', { timeout: 90000, ...work });
+        await game.waitShown('TutorialPayAllPanel', { timeout: kLongWait, ...work });
         // With too few coins the tap is refused and the card stays: earn more and tap again.
         await game.waitUntil('pay-all to be accepted', (shown) => !shown.has('TutorialPayAllPanel'), {
-          timeout: 90000,
+          timeout: kLongWait,
           meanwhile: async (shown) => {
             if (shown.has('PayAllButton')) await game.tap('PayAllButton');
             await this.#handOutTask(await game.shown());
@@ -63,13 +67,13 @@ export class TutorialPlayer {
       }],
       ['work faster', async () => {
         // A task started after pay-all brings the card.
-        await game.waitShown('TutorialWorkFasterPanel', { timeout: 90000, ...work });
+        await game.waitShown('TutorialWorkFasterPanel', { timeout: kLongWait, ...work });
         this.#keepWorking = false;
         await game.tap('TapToWorkButton');
         await game.waitHidden('TutorialWorkFasterPanel');
       }],
       ['open an employee', async () => {
-        await game.waitShown('TutorialInfoPanel', { timeout: 10000 });
+        await game.waitShown('TutorialInfoPanel');
         await game.tap('Desk1');
         await game.waitUntil('the information panel and the closing card',
           (shown) => shown.has('InfoPanel') && shown.has('TutorialUpgradeEmployeePanel') &&
