@@ -8,7 +8,7 @@
 // DESKWORK_SITE: the built site (default build/web-release/site);
 // DESKWORK_CHROMIUM: the browser binary (default Debian's).
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -44,6 +44,7 @@ const consoleLines = [];
 const measured = {};
 // Set by a test whose failure leaves nothing for the ones after it to check.
 let brokenBy = null;
+let failed = false;
 
 const watchdog = setTimeout(() => {
   console.error(`browser test: still running after ${kWholeRun / 1000} s, giving up`);
@@ -58,26 +59,22 @@ function printConsole() {
   console.error('--- end of the console ---');
 }
 
-// Runs a test's body; a failure there names the test for the ones that
-// cannot run without it.
-function essential(name, body) {
+// A test that is skipped once an essential one before it has failed; an
+// essential test's failure names it for the ones after it.
+function check(name, body, { essential = false } = {}) {
   test(name, async (t) => {
     if (brokenBy) return t.skip(`needs "${brokenBy}"`);
     try {
       await body(t);
     } catch (error) {
-      brokenBy = name;
+      failed = true;
+      if (essential) brokenBy = name;
       throw error;
     }
   });
 }
 
-function checked(name, body) {
-  test(name, async (t) => {
-    if (brokenBy) return t.skip(`needs "${brokenBy}"`);
-    await body(t);
-  });
-}
+const essential = (name, body) => check(name, body, { essential: true });
 
 async function screenshot(name) {
   const file = join(shots, `${name}.png`);
@@ -87,7 +84,6 @@ async function screenshot(name) {
     stats.distinct >= 64 && stats.commonestShare < 0.9,
     `${file} looks blank: ${stats.distinct} colours, the commonest covers ${(stats.commonestShare * 100).toFixed(1)}%`,
   );
-  return stats;
 }
 
 async function resourceBytes() {
@@ -97,7 +93,6 @@ async function resourceBytes() {
       count: entries.length,
       transfer: entries.reduce((sum, e) => sum + e.transferSize, 0),
       encoded: entries.reduce((sum, e) => sum + e.encodedBodySize, 0),
-      names: entries.map((e) => `${new URL(e.name).pathname} ${e.transferSize}`),
     };
   });
 }
@@ -158,7 +153,7 @@ after(async () => {
   }
   if (measured.tutorialSeconds !== undefined) parts.push(`tutorial ${measured.tutorialSeconds.toFixed(1)} s`);
   console.log(`browser-test: ${parts.join(', ') || 'nothing measured'}`);
-  if (brokenBy || process.exitCode) printConsole();
+  if (failed) printConsole();
   await browser?.close();
   await server.stop();
 });
@@ -222,13 +217,12 @@ essential('a reload brings the office back as it was', async () => {
     (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'));
 });
 
-checked('one finger pans and two fingers pinch the office', async () => {
+check('one finger pans and two fingers pinch the office', async () => {
   const { width, height } = phone.viewport;
   // Open floor between the furniture offers and the desks: no widget there,
   // so the touches reach the camera.
   const centre = { x: width / 2, y: height * 0.45 };
-  const desk0 = await game.locate('Desk0');
-  assert.ok(desk0, 'Desk0 is not on the screen');
+  assert.ok(await game.locate('Desk0'), 'Desk0 is not on the screen');
 
   let moved = 0;
   for (const shift of [120, -120]) {
@@ -257,7 +251,7 @@ checked('one finger pans and two fingers pinch the office', async () => {
   assert.ok(Math.abs(zoomed) > 0.02, `a pinch changed the desks' distance by only ${(zoomed * 100).toFixed(1)}%`);
 });
 
-checked('a screenshot shows the office drawn', async () => {
+check('a screenshot shows the office drawn', async () => {
   await screenshot('office');
   const frameTimes = await game.frameTimes();
   assert.ok(frameTimes.length > 0, 'no frame times');
