@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian 12, and only what is
 # missing: on a machine that has everything it checks and returns at once.
-# `install-deps.sh web` also installs what the browser build needs.
+# `install-deps.sh web` also installs what the browser build needs;
+# `install-deps.sh browser` that and the browser test's: Chromium, Node.js
+# with npm, and the test's npm packages (`npm ci` when they are missing or
+# do not match the lockfile).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+web=false
+browser=false
+case "${1:-}" in
+  web) web=true ;;
+  browser) web=true browser=true ;;
+  "") ;;
+  *) echo "usage: scripts/install-deps.sh [web | browser]" >&2; exit 2 ;;
+esac
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -12,29 +25,43 @@ packages=(
   xvfb xauth
 )
 # The browser build (./run web, ./run web-build) adds its compiler and the
-# font subsetter.
-if [[ "${1:-}" == "web" ]]; then
-  packages+=(emscripten python3-fonttools)
-fi
+# font subsetter; the browser test adds the browser.
+$web && packages+=(emscripten python3-fonttools)
+$browser && packages+=(chromium)
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
-
-if ((${#missing[@]} == 0)); then
-  exit 0
+# Node.js may come from elsewhere than Debian (with its own npm): any will do.
+if $browser; then
+  command -v node >/dev/null 2>&1 || missing+=(nodejs)
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
 fi
 
-if [[ $(id -u) -ne 0 ]]; then
-  if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else
-    echo "install-deps: missing packages (${missing[*]}) and not root; install them and run again" >&2
-    exit 1
+if ((${#missing[@]} > 0)); then
+  if [[ $(id -u) -ne 0 ]]; then
+    if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else
+      echo "install-deps: missing packages (${missing[*]}) and not root; install them and run again" >&2
+      exit 1
+    fi
+  else
+    SUDO=
   fi
-else
-  SUDO=
+  echo "install-deps: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "install-deps: installing ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if $browser; then
+  # The lockfile's digest, kept beside the packages it installed, tells a
+  # stale install from a current one.
+  lock=tests/browser/package-lock.json
+  stamp=tests/browser/node_modules/.installed-lock.sha256
+  digest=$(sha256sum "$lock" | cut -d' ' -f1)
+  if [[ ! -f $stamp || $(<"$stamp") != "$digest" ]]; then
+    echo "install-deps: npm ci in tests/browser"
+    (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
+    echo "$digest" >"$stamp"
+  fi
+fi

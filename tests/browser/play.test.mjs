@@ -1,0 +1,266 @@
+// The browser build on a phone: headless Chromium with a touch screen loads
+// the built site, plays the whole tutorial by taps and drags, checks that
+// the progress is stored and comes back after a reload, pans and pinches the
+// office, and looks at a screenshot. Prints one line of measurements.
+//
+//   node --test play.test.mjs
+//
+// DESKWORK_SITE: the built site (default build/web-release/site);
+// DESKWORK_CHROMIUM: the browser binary (default Debian's).
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { Fingers } from './lib/Fingers.mjs';
+import { GamePage } from './lib/GamePage.mjs';
+import { colourStats, decodePng } from './lib/Png.mjs';
+import { SiteServer } from './lib/SiteServer.mjs';
+import { TutorialPlayer } from './lib/TutorialPlayer.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = resolve(process.env.DESKWORK_SITE ?? join(repo, 'build/web-release/site'));
+const shots = join(dirname(site), 'browser-test');
+// Debian's /usr/bin/chromium is a wrapper script; Playwright needs the binary.
+const chromiumPath = process.env.DESKWORK_CHROMIUM ?? '/usr/lib/chromium/chromium';
+
+// The whole run, tutorial included, takes about two minutes here (longer on
+// a machine with two cores, where software rendering is slower); past this
+// something hangs, and CI must not wait for it.
+const kWholeRun = 12 * 60 * 1000;
+const kLoad = 120000;
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+const server = new SiteServer(site);
+let browser;
+let context;
+let page;
+let game;
+const consoleLines = [];
+const measured = {};
+// Set by a test whose failure leaves nothing for the ones after it to check.
+let brokenBy = null;
+let failed = false;
+
+const watchdog = setTimeout(() => {
+  console.error(`browser test: still running after ${kWholeRun / 1000} s, giving up`);
+  printConsole();
+  process.exit(1);
+}, kWholeRun);
+watchdog.unref();
+
+function printConsole() {
+  console.error(`--- the page's console (${consoleLines.length} lines) ---`);
+  for (const line of consoleLines.slice(-300)) console.error(line);
+  console.error('--- end of the console ---');
+}
+
+// A test that is skipped once an essential one before it has failed; an
+// essential test's failure names it for the ones after it.
+function check(name, body, { essential = false } = {}) {
+  test(name, async (t) => {
+    if (brokenBy) return t.skip(`needs "${brokenBy}"`);
+    try {
+      await body(t);
+    } catch (error) {
+      failed = true;
+      if (essential) brokenBy = name;
+      throw error;
+    }
+  });
+}
+
+const essential = (name, body) => check(name, body, { essential: true });
+
+async function screenshot(name) {
+  const file = join(shots, `${name}.png`);
+  const png = await page.screenshot({ path: file });
+  const stats = colourStats(decodePng(png));
+  assert.ok(
+    stats.distinct >= 64 && stats.commonestShare < 0.9,
+    `${file} looks blank: ${stats.distinct} colours, the commonest covers ${(stats.commonestShare * 100).toFixed(1)}%`,
+  );
+}
+
+async function resourceBytes() {
+  return page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return {
+      count: entries.length,
+      transfer: entries.reduce((sum, e) => sum + e.transferSize, 0),
+      encoded: entries.reduce((sum, e) => sum + e.encodedBodySize, 0),
+    };
+  });
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no built site at ${site} (build the web-release preset first)`);
+  assert.ok(existsSync(chromiumPath), `no Chromium at ${chromiumPath} (apt-get install chromium, or set DESKWORK_CHROMIUM)`);
+  mkdirSync(shots, { recursive: true });
+  const url = await server.start();
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: [
+      '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader',
+      '--autoplay-policy=no-user-gesture-required',
+      // This machine reaches no outside host: keep the browser from trying.
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--no-first-run',
+    ],
+  });
+  context = await browser.newContext(phone);
+  page = await context.newPage();
+  page.on('console', (message) => consoleLines.push(`[${message.type()}] ${message.text()}`));
+  page.on('pageerror', (error) => consoleLines.push(`[page error] ${error.message}`));
+  page.on('requestfailed', (request) =>
+    consoleLines.push(`[request failed] ${request.url()} ${request.failure()?.errorText ?? ''}`),
+  );
+  game = new GamePage(page, await Fingers.attach(context, page));
+  measured.url = url;
+});
+
+after(async () => {
+  const parts = [];
+  if (measured.times) {
+    parts.push(`first frame ${measured.times.firstFrame.toFixed(0)} ms`);
+    parts.push(`interactive ${measured.times.firstInteractive.toFixed(0)} ms`);
+  }
+  if (measured.frameMedian !== undefined) {
+    parts.push(`median frame work ${measured.frameMedian.toFixed(2)} ms (${measured.frameCount} frames)`);
+    parts.push(`${measured.fps.toFixed(1)} frames/s`);
+  }
+  if (measured.bytes) {
+    const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+    parts.push(
+      `transferred ${kb(measured.bytes.transfer)} (encoded ${kb(measured.bytes.encoded)}, ` +
+        `${measured.bytes.count} requests; server sent ${kb(measured.served)})`,
+    );
+  }
+  if (measured.tutorialSeconds !== undefined) parts.push(`tutorial ${measured.tutorialSeconds.toFixed(1)} s`);
+  console.log(`browser-test: ${parts.join(', ') || 'nothing measured'}`);
+  if (failed) printConsole();
+  await browser?.close();
+  await server.stop();
+});
+
+essential('the page loads and draws the office', async () => {
+  await page.goto(measured.url, { timeout: kLoad });
+  await game.waitInteractive(kLoad);
+  measured.times = await game.times();
+  assert.ok(measured.times.firstFrame > 0 && measured.times.firstInteractive >= measured.times.firstFrame,
+    `odd start-up times ${JSON.stringify(measured.times)}`);
+  measured.bytes = await resourceBytes();
+  measured.served = server.bytesSent;
+  assert.equal(await game.storedSave(), null, 'a first launch found a stored profile');
+  await screenshot('welcome');
+});
+
+essential('the tutorial plays through to the end by touch', async (t) => {
+  const player = new TutorialPlayer(game);
+  const started = Date.now();
+  for (const [step, play] of player.steps()) {
+    const stepStarted = Date.now();
+    try {
+      await play();
+    } catch (error) {
+      error.message = `tutorial step "${step}": ${error.message}`;
+      throw error;
+    } finally {
+      t.diagnostic(`${step}: ${((Date.now() - stepStarted) / 1000).toFixed(1)} s`);
+    }
+  }
+  measured.tutorialSeconds = (Date.now() - started) / 1000;
+  const live = await game.liveSave();
+  assert.equal(live._isTutorialDone, true, 'the live profile says the tutorial is not done');
+});
+
+essential('the finished tutorial is stored in localStorage', async () => {
+  const stored = await game.storedSave();
+  assert.ok(stored, `nothing stored (localStorage keys: ${await page.evaluate(() => Object.keys(localStorage))})`);
+  assert.equal(stored._isTutorialDone, true, 'the stored profile says the tutorial is not done');
+  assert.equal(stored._employees.filter((e) => e._isHired).length, 2, 'the stored profile has not two hired employees');
+  assert.equal(stored._officeUpgradeBought[0], true, 'the stored profile has not the first furniture');
+});
+
+essential('a reload brings the office back as it was', async () => {
+  const stored = await game.storedSave();
+  await page.reload({ timeout: kLoad });
+  await game.waitInteractive(kLoad);
+  const live = await game.liveSave();
+  const shown = await game.shown();
+  assert.ok(!shown.has('TutorialWelcomePanel'), 'the tutorial started again after the reload');
+  assert.equal(live._isTutorialDone, true);
+  assert.equal(live._coin, stored._coin, 'the coins differ from the stored ones');
+  assert.deepEqual(live._officeUpgradeBought, stored._officeUpgradeBought, 'the bought furniture differs');
+  assert.deepEqual(
+    live._employees.map((e) => [e._isHired, e._level]),
+    stored._employees.map((e) => [e._isHired, e._level]),
+    'the staff differ from the stored ones',
+  );
+  // Each desk settles on its employee a moment after the start.
+  await game.waitUntil('both hired employees at their desks',
+    (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'));
+});
+
+check('one finger pans and two fingers pinch the office', async () => {
+  const { width, height } = phone.viewport;
+  // Open floor between the furniture offers and the desks: no widget there,
+  // so the touches reach the camera.
+  const centre = { x: width / 2, y: height * 0.45 };
+  assert.ok(await game.locate('Desk0'), 'Desk0 is not on the screen');
+
+  let moved = 0;
+  for (const shift of [120, -120]) {
+    const from = await game.locate('Desk0');
+    await game.fingers.drag(centre, { x: centre.x + shift, y: centre.y });
+    await game.fingers.frames(4);
+    moved = distance(from, await game.locate('Desk0'));
+    // Past the camera's bound one way, the other way is open.
+    if (moved > 10) break;
+  }
+  assert.ok(moved > 10, `a one-finger pan moved Desk0 by only ${moved.toFixed(1)} px`);
+
+  let zoomed = 0;
+  for (const [startGap, endGap] of [[60, 260], [260, 60]]) {
+    const span = distance(await game.locate('Desk0'), await game.locate('Desk1'));
+    await game.fingers.pinch(centre, startGap, endGap);
+    await game.fingers.frames(4);
+    const now = distance(await game.locate('Desk0'), await game.locate('Desk1'));
+    zoomed = (now - span) / span;
+    // Spreading brings the camera nearer (the desks draw apart), unless it is already as near as it goes.
+    if (Math.abs(zoomed) > 0.02) {
+      assert.equal(Math.sign(zoomed), Math.sign(endGap - startGap), `a pinch moved the view the wrong way`);
+      break;
+    }
+  }
+  assert.ok(Math.abs(zoomed) > 0.02, `a pinch changed the desks' distance by only ${(zoomed * 100).toFixed(1)}%`);
+});
+
+check('a screenshot shows the office drawn', async () => {
+  await screenshot('office');
+  const frameTimes = await game.frameTimes();
+  assert.ok(frameTimes.length > 0, 'no frame times');
+  measured.frameMedian = median(frameTimes);
+  measured.frameCount = frameTimes.length;
+  // What the page shows per second, drawing included (the frame times above
+  // are the game's own work, before the browser draws).
+  const [frames, since] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const [framesNow, now] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
+  measured.fps = ((framesNow - frames) * 1000) / (now - since);
+});
