@@ -1,9 +1,11 @@
 // Serves the built site on the loopback address only, on a port the system
 // picks, with the MIME types a browser insists on (WebAssembly streaming
-// compilation refuses anything but application/wasm). It counts the bytes it
+// compilation refuses anything but application/wasm), compressed with gzip
+// for a browser that takes it, as any web host would. It counts the bytes it
 // sends, as a check on what the page reports.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 
@@ -22,9 +24,13 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
+// Pictures are compressed already.
+const kStored = new Set(['.png', '.ico']);
+
 export class SiteServer {
   #root;
   #server = null;
+  #compressed = new Map();  // path -> {mtimeMs, bytes}
   bytesSent = 0;
   requests = [];
 
@@ -70,14 +76,30 @@ export class SiteServer {
       response.writeHead(304, { 'Last-Modified': modified.toUTCString() });
       return response.end();
     }
-    response.writeHead(200, {
+    const headers = {
       'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': info.size,
       'Last-Modified': modified.toUTCString(),
-    });
+      'Vary': 'Accept-Encoding',
+    };
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !kStored.has(extname(file))) {
+      const body = await this.#gzipped(file, info.mtimeMs);
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
+      if (request.method === 'HEAD') return response.end();
+      this.bytesSent += body.length;
+      return response.end(body);
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': info.size });
     if (request.method === 'HEAD') return response.end();
     this.bytesSent += info.size;
     createReadStream(file).pipe(response);
+  }
+
+  async #gzipped(file, mtimeMs) {
+    const kept = this.#compressed.get(file);
+    if (kept && kept.mtimeMs === mtimeMs) return kept.bytes;
+    const bytes = gzipSync(await readFile(file), { level: 9 });
+    this.#compressed.set(file, { mtimeMs, bytes });
+    return bytes;
   }
 
   #fail(response, status, path = '') {
