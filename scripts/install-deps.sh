@@ -24,9 +24,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
-# The browser build (./run web, ./run web-build) adds its compiler and the
-# font subsetter; the browser test adds the browser.
-$web && packages+=(emscripten python3-fonttools)
+# The browser build (./run web, ./run web-build) adds its compiler; the
+# browser test adds the browser.
+$web && packages+=(emscripten)
 $browser && packages+=(chromium)
 
 missing=()

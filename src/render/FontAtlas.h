@@ -63,6 +63,7 @@ class FontAtlas {
   static constexpr float FieldPerPixel() { return static_cast<float>(kEdgeValue) / kPadding / 255.0f; }
 
  private:
+  friend class FontAtlasFile;
   FontFace _regular;
   FontFace _bold;
   int _width = 0;

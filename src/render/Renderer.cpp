@@ -13,12 +13,15 @@ constexpr int kSamples = 4;
 std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, std::span<const std::uint8_t> regularFont,
                                            std::span<const std::uint8_t> boldFont) {
   auto atlas = FontAtlas::Build(log, regularFont, boldFont);
-  if (!atlas) return nullptr;
+  return atlas ? Create(log, std::move(*atlas)) : nullptr;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas) {
   auto models = ModelPass::Create(log);
   if (!models) return nullptr;
-  auto widgets = UiPass::Create(log, *atlas);
+  auto widgets = UiPass::Create(log, atlas);
   if (!widgets) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(log, std::move(*atlas), std::move(*models), std::move(*widgets)));
+  return std::unique_ptr<Renderer>(new Renderer(log, std::move(atlas), std::move(*models), std::move(*widgets)));
 }
 
 Renderer::Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets)

@@ -41,6 +41,8 @@ class Renderer {
   // the fonts cannot be read or the shaders do not build.
   static std::unique_ptr<Renderer> Create(engine::Log& log, std::span<const std::uint8_t> regularFont,
                                           std::span<const std::uint8_t> boldFont);
+  // The same with an atlas built beforehand (FontAtlasFile).
+  static std::unique_ptr<Renderer> Create(engine::Log& log, FontAtlas atlas);
 
   void SetLighting(const Lighting& lighting) { _lighting = lighting; }
   // One frame into the window's framebuffer, at the scene's screen size.

@@ -1,5 +1,5 @@
 // The browser build's program: the game on the page's canvas. The page
-// (site/index.html) checks for WebGL2, fetches the fonts and this program,
+// (site/index.html) checks for WebGL2, fetches the font atlas and this program,
 // and starts it; main builds the game and hands the frame loop to the
 // browser, then returns while the page keeps running.
 #include <memory>
@@ -19,7 +19,7 @@
 #include "platform/web/LocalStoragePreferencesStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
-#include "platform/web/WebFonts.h"
+#include "platform/web/WebAtlas.h"
 #include "platform/web/WebHooks.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
@@ -70,8 +70,7 @@ int main() {
     return 1;
   }
   log.Info("deskwork: " + program->canvas->Description());
-  const auto fonts = platform::WebFonts::Take(log);
-  if (fonts) program->renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);
+  if (auto atlas = platform::WebAtlas::Take(log)) program->renderer = render::Renderer::Create(log, std::move(*atlas));
   if (!program->renderer) {
     deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
     return 1;

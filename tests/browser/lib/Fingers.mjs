@@ -12,6 +12,7 @@
 const kSwipeMs = 400;
 const kMostMoves = 8;
 const kFewestMoves = 3;
+const kFewestPinchMoves = 12;
 const kRemeasureMs = 20000;
 
 export class Fingers {
@@ -57,14 +58,17 @@ export class Fingers {
 
   // Two fingers either side of `centre`, `startGap` apart, ending `endGap`
   // apart: a gap that grows spreads the fingers (zoom in). They move in every
-  // frame from the first to the last.
+  // frame from the first to the last, over at least twelve frames: the game
+  // reads a frame in which both fingers rest (the first, the last, and any
+  // a slow page runs between two moves) as a pinch closing, so the moving
+  // frames must far outnumber them.
   async pinch(centre, startGap, endGap) {
     const pair = (gap) => [
       { x: centre.x - gap / 2, y: centre.y },
       { x: centre.x + gap / 2, y: centre.y },
     ];
     const states = [['touchStart', pair(startGap)]];
-    const moves = (await this.#moves()) * 2;
+    const moves = Math.max(kFewestPinchMoves, (await this.#moves()) * 2);
     for (let i = 1; i <= moves; ++i) states.push(['touchMove', pair(startGap + ((endGap - startGap) * i) / moves)]);
     states.push(['touchEnd', []]);
     await this.#gesture(states);

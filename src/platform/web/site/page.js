@@ -1,5 +1,5 @@
 // The page around the game: checks for WebGL2, fetches the program and its
-// fonts with a progress bar, starts the program, keeps the game offline
+// font atlas with a progress bar, starts the program, keeps the game offline
 // through the service worker, and offers the hooks the browser test uses
 // (window.deskwork, below).
 'use strict';
@@ -80,8 +80,7 @@
   // The files the program needs before it starts, fetched side by side.
   const files = [
     {url: 'deskwork.wasm', name: 'wasm'},
-    {url: 'fonts/DejaVuSans.ttf', name: 'regular'},
-    {url: 'fonts/DejaVuSans-Bold.ttf', name: 'bold'},
+    {url: 'fonts/atlas.bin', name: 'atlas'},
   ];
   let expected = 0;
   let received = 0;
@@ -116,24 +115,24 @@
     return bytes.buffer;
   }
 
-  // The downloads run on while the browser makes the context.
+  // Everything is asked for at once, the program's script too; the browser
+  // makes the context meanwhile. The script runs only after this one, by
+  // which time the WebGL2 check below has decided whether it may start.
   const fetched = Promise.all(files.map(fetchWithProgress));
-  if (!hasWebGL2()) {
-    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
-         'A current Chrome, Firefox, Safari or Edge has it.');
-    return;
-  }
+  let mayStart = false;
   const loaded = fetched.then((buffers) => {
     const byName = {};
     files.forEach((file, i) => { byName[file.name] = buffers[i]; });
-    Module.fonts = {regular: byName.regular, bold: byName.bold};
+    Module.atlas = byName.atlas;
     message.textContent = 'Starting…';
     return byName.wasm;
   });
-  loaded.catch((error) => fail(`Deskwork could not be loaded (${error.message}). Check the connection and reload.`));
-
-  // The program's script arrives meanwhile; it waits for these bytes here.
+  loaded.catch((error) => {
+    if (mayStart) fail(`Deskwork could not be loaded (${error.message}). Check the connection and reload.`);
+  });
+  // The program waits here for the bytes fetched above.
   Module.instantiateWasm = (imports, receive) => {
+    if (!mayStart) return {};
     loaded.then((wasm) => WebAssembly.instantiate(wasm, imports))
       .then((result) => receive(result.instance, result.module))
       .catch((error) => fail(`Deskwork could not start (${error.message}).`));
@@ -141,8 +140,14 @@
   };
   const script = document.createElement('script');
   script.src = 'deskwork.js';
-  script.onerror = () => fail('Deskwork could not be loaded. Check the connection and reload.');
+  script.onerror = () => { if (mayStart) fail('Deskwork could not be loaded. Check the connection and reload.'); };
   document.body.appendChild(script);
+  if (!hasWebGL2()) {
+    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
+         'A current Chrome, Firefox, Safari or Edge has it.');
+    return;
+  }
+  mayStart = true;
 
   // The last save when the page goes away (a hidden page saves already).
   window.addEventListener('pagehide', () => {
