@@ -41,7 +41,10 @@ void Input::BeginFrame() {
   for (Finger& finger : _fingers) {
     Touch touch;
     touch.fingerId = finger.id;
-    touch.position = finger.position;
+    // A finger that went down and moved on before this frame shows where it
+    // went down; the move shows in the next frame. A slow frame thus never
+    // turns a press on a card into a press beside it.
+    touch.position = finger.began ? finger.lastFramePosition : finger.position;
     touch.deltaPosition = finger.began ? glm::vec2(0.0f) : finger.position - finger.lastFramePosition;
     // A finger that went down and up between two frames still shows as
     // began in one frame and ended in the next.
@@ -56,7 +59,7 @@ void Input::BeginFrame() {
       touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
     _touches.push_back(touch);
-    finger.lastFramePosition = finger.position;
+    finger.lastFramePosition = touch.position;
     finger.began = false;
   }
   // A finger reported as ended or cancelled this frame leaves afterwards.

@@ -185,6 +185,7 @@ essential('the tutorial plays through to the end by touch', async (t) => {
     }
   }
   measured.tutorialSeconds = (Date.now() - started) / 1000;
+  for (const line of player.log) t.diagnostic(line);
   const live = await game.liveSave();
   assert.equal(live._isTutorialDone, true, 'the live profile says the tutorial is not done');
 });

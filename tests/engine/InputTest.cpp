@@ -37,3 +37,19 @@ TEST(Input, ATapBetweenTwoFramesStillBeginsThenEnds) {
   EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
   EXPECT_FALSE(input.GetKeyDown("W"));
 }
+
+// A slow frame can bring a finger's press and its first moves at once.
+TEST(Input, AFingerThatMovedOnBeforeItsFirstFrameBeginsWhereItWentDown) {
+  engine::Input input;
+  input.FingerDown(0, {10, 10});
+  input.FingerMoved(0, {40, 10});
+  input.FingerMoved(0, {70, 10});
+  input.BeginFrame();
+  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Began);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10, 10));
+
+  input.BeginFrame();
+  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(70, 10));
+  EXPECT_EQ(input.GetTouch(0).deltaPosition, glm::vec2(60, 0));
+}

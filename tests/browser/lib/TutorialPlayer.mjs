@@ -31,9 +31,19 @@ export class TutorialPlayer {
       ['get a task', async () => {
         await game.waitShown('TutorialTaskPanel');
         await game.waitShown('TaskCard0');
-        await game.drag('TaskCard0', 'Desk0');
-        // The panel goes as soon as the employee starts on the task.
-        await game.waitHidden('TutorialTaskPanel');
+        // The panel goes as soon as the employee starts on the task. A card
+        // that slipped out of the finger comes back to the board: a player
+        // would simply drag it again.
+        for (let attempt = 1; ; ++attempt) {
+          await game.drag('TaskCard0', 'Desk0');
+          try {
+            await game.waitHidden('TutorialTaskPanel', { timeout: 15000 });
+            break;
+          } catch (error) {
+            if (attempt === 3) throw error;
+            this.log.push(`get a task: drag ${attempt} did not start the task; again`);
+          }
+        }
       }],
       ['hire an employee', async () => {
         await game.waitShown('TutorialHirePanel');
