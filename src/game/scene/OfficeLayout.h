@@ -21,10 +21,12 @@ struct OfficeLayout {
   // Where desk `desk` stands on each office floor, by floor.
   static std::vector<glm::vec3> DeskPositionsOnFloors(std::size_t desk);
 
-  // The fixed camera: from high up in front of the room, looking down at
-  // the middle of the desks.
+  // The fixed camera: from high up in front of the room, looking down at a
+  // point a little in front of the middle of the desks, so that the office
+  // fills the space between the counters at the top and the board at the
+  // bottom.
   static constexpr glm::vec3 CameraPosition{0.0f, 15.2f, 15.4f};
-  static constexpr glm::vec3 CameraTarget{0.0f, 0.0f, 0.0f};
+  static constexpr glm::vec3 CameraTarget{0.0f, 0.0f, 1.0f};
   static constexpr float CameraFieldOfView = 46.0f;
   // Half the width the camera keeps in view at the desks, whatever the
   // screen's shape: the outer desks with a margin.
