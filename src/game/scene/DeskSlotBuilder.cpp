@@ -38,8 +38,10 @@ using engine::ui::Sprite;
 
 // The employee sits behind the desk, facing the room.
 constexpr float kSeatZ = -0.6f;
-// World panels: reference units per world unit.
+// World panels: reference units per world unit. The status plate is drawn
+// larger, so that its level and power read on a phone.
 constexpr float kPanelPixelsPerUnit = 175.0f;
+constexpr float kStatusPixelsPerUnit = 150.0f;
 constexpr std::size_t kPayoutCoins = 5;
 // Each coin is heavy enough that the fixed pop-up impulse lifts it about
 // a desk's height before it falls.
@@ -59,12 +61,12 @@ engine::ParticleEffect& Effect(SceneObject& slot, const std::string& name, const
 
 // A panel in the world that turns its face to the camera.
 engine::ui::Canvas& WorldPanel(SceneObject& parent, const std::string& name, const glm::vec3& at, glm::vec2 size,
-                               engine::Camera& camera) {
+                               engine::Camera& camera, float pixelsPerUnit = kPanelPixelsPerUnit) {
   SceneObject& object = Child(parent, name);
   object.SetLocalPosition(at);
   object.SetRotation(camera.Object().Rotation());
   auto& canvas = object.AddComponent<engine::ui::Canvas>();
-  canvas.SetWorldSpace(size, kPanelPixelsPerUnit);
+  canvas.SetWorldSpace(size, pixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
   return canvas;
 }
@@ -86,7 +88,8 @@ void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::stri
 void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
   const glm::vec2 size{330.0f, 128.0f};
   // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
-  SceneObject& status = WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera).Object();
+  SceneObject& status =
+      WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera, kStatusPixelsPerUnit).Object();
   WidgetKit::Image(status, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   // The morale face on a white badge.
