@@ -58,10 +58,10 @@ export class Fingers {
 
   // Two fingers either side of `centre`, `startGap` apart, ending `endGap`
   // apart: a gap that grows spreads the fingers (zoom in). They move in every
-  // frame from the first to the last, over at least twelve frames: the game
+  // frame from the first to the last, over at least twelve moves: the game
   // reads a frame in which both fingers rest (the first, the last, and any
-  // a slow page runs between two moves) as a pinch closing, so the moving
-  // frames must far outnumber them.
+  // a page runs between two moves) as a pinch closing, so the moving frames
+  // must far outnumber them.
   async pinch(centre, startGap, endGap) {
     const pair = (gap) => [
       { x: centre.x - gap / 2, y: centre.y },
@@ -71,17 +71,20 @@ export class Fingers {
     const moves = Math.max(kFewestPinchMoves, (await this.#moves()) * 2);
     for (let i = 1; i <= moves; ++i) states.push(['touchMove', pair(startGap + ((endGap - startGap) * i) / moves)]);
     states.push(['touchEnd', []]);
-    await this.#gesture(states);
+    // Twice a frame, so that no frame between the first and the last sees
+    // the fingers rest even when the page speeds up or slows down meanwhile.
+    await this.#gesture(states, 0.5);
   }
 
   static #along(from, to, t) {
     return { x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t };
   }
 
-  // Sends the states one frame period apart, then lets the page settle.
+  // Sends the states `framesApart` frame periods apart, then lets the page
+  // settle.
   // A repeated touchStart stands for a finger resting where it is.
-  async #gesture(states) {
-    const period = await this.#framePeriod();
+  async #gesture(states, framesApart = 1) {
+    const period = (await this.#framePeriod()) * framesApart;
     const sent = [];
     let down = false;
     for (const [index, [type, points]] of states.entries()) {
