@@ -2,37 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/sdl/DesktopFonts.h"
 
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class FontAtlasFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine::CapturedLog log;
-    atlas = new render::FontAtlas(render::FontAtlas::Build(log, ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-                                                          ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"))
-                                      .value());
+    fonts = new platform::DesktopFonts(platform::DesktopFonts::Load(log).value());
+    atlas = new render::FontAtlas(render::FontAtlas::Build(log, fonts->regular, fonts->bold).value());
     file = new std::vector<std::uint8_t>(render::FontAtlasFile::Write(*atlas));
   }
   static void TearDownTestSuite() {
+    delete fonts;
     delete atlas;
     delete file;
   }
+  static platform::DesktopFonts* fonts;
   static render::FontAtlas* atlas;
   static std::vector<std::uint8_t>* file;
 };
 
+platform::DesktopFonts* FontAtlasFileTest::fonts = nullptr;
 render::FontAtlas* FontAtlasFileTest::atlas = nullptr;
 std::vector<std::uint8_t>* FontAtlasFileTest::file = nullptr;
 
@@ -77,7 +73,7 @@ TEST_F(FontAtlasFileTest, ADamagedFileIsRefusedWithItsReason) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}, "not an atlas file"});
-  cases.push_back({"a font file", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), "not an atlas file"});
+  cases.push_back({"a font file", fonts->regular, "not an atlas file"});
   cases.push_back({"cut short", {file->begin(), file->end() - 1}, "cut short"});
   std::vector<std::uint8_t> longer = *file;
   longer.push_back(0);

@@ -134,9 +134,8 @@ StoreFile::StoreFile(const StoredProfile& profile) : _path(NewFilePath(".json"))
 }
 
 nlohmann::json StoreFile::Saved() const {
-  std::ifstream file(_path);
-  const nlohmann::json store = nlohmann::json::parse(file, nullptr, false);
-  if (store.is_discarded() || !store.contains("Profile")) {
+  const nlohmann::json store = Read();
+  if (!store.is_object() || !store.contains("Profile")) {
     ADD_FAILURE() << "the store " << _path << " holds no profile";
     return {};
   }

@@ -196,9 +196,8 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
   ExpectShown(everything, {"Desk0", "Desk1", "BuyItem0"}, {"Desk3"});
 
   // The store holds the profile the tutorial leaves.
-  const nlohmann::json stored = store.Read();
-  ASSERT_TRUE(stored.contains("Profile")) << stored.dump();
-  const nlohmann::json profile = nlohmann::json::parse(stored["Profile"].get<std::string>());
+  const nlohmann::json profile = store.Saved();
+  ASSERT_TRUE(profile.is_object());
   EXPECT_EQ(profile["_isTutorialDone"], true);
   for (const char* key : {"_coin", "_officeLevel", "_officeFloor", "_totalTaskDone", "_officeUpgradeBought"})
     EXPECT_EQ(profile[key], everything.profile[key]) << key;
