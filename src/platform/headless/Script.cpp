@@ -27,6 +27,7 @@ constexpr VerbShape kVerbs[] = {
     {"quit", Verb::Quit, "", "quit"},
     {"dump", Verb::Dump, "", "dump"},
     {"dump-ui", Verb::DumpUi, "", "dump-ui"},
+    {"dump-layout", Verb::DumpLayout, "", "dump-layout"},
     {"screenshot", Verb::Screenshot, "w", "screenshot PATH"},
 };
 

@@ -10,7 +10,7 @@ namespace platform::headless {
 // and clock ticks stay well inside 64 bits.
 constexpr double kLongestRunSeconds = 1e9;
 
-enum class Verb { Tap, Drag, TapAt, DragAt, Pinch, Key, Quit, Dump, DumpUi, Screenshot };
+enum class Verb { Tap, Drag, TapAt, DragAt, Pinch, Key, Quit, Dump, DumpUi, DumpLayout, Screenshot };
 
 // One line of a simulation script: `<seconds> <verb> <args>`.
 struct ScriptLine {

@@ -41,7 +41,8 @@ Simulation::Simulation(engine::Application& app, const SimOptions& options, engi
       _out(&out),
       _start(clock.Now()),
       _frameSeconds(1.0f / static_cast<float>(options.fps)),
-      _locator(app.GetScene()) {}
+      _locator(app.GetScene()),
+      _bounds(app.GetScene()) {}
 
 std::int64_t Simulation::FrameAt(double seconds) const {
   // The tolerance keeps 0.1 s at 60 fps on frame 6 rather than frame 7.
@@ -146,6 +147,9 @@ Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
     case Verb::DumpUi:
       DumpUi();
       break;
+    case Verb::DumpLayout:
+      DumpLayout();
+      break;
     case Verb::Screenshot:
       error = _screenshot ? _screenshot(line.words[0]) : "screenshots need a renderer: run the script with deskwork-snap";
       break;
@@ -210,6 +214,20 @@ void Simulation::DumpUi() {
     if (!source) continue;
     *_out << "audio: " << object->Name() << ' ' << engine::FormatFloat(source->Volume())
           << (source->Mute() ? " muted" : "") << '\n';
+  }
+}
+
+void Simulation::DumpLayout() {
+  const float height = _app->GetScene().ScreenSize().y;
+  for (const auto& shown : _locator.ShownObjects()) {
+    const std::optional<platform::ScreenBounds::Box> box = _bounds.Of(*shown.object);
+    if (!box) continue;
+    const glm::vec2 size = box->rect.Size();
+    *_out << "layout: " << shown.object->Name() << ' ' << std::lround(box->rect.min.x) << ' '
+          << std::lround(height - box->rect.max.y) << ' ' << std::lround(size.x) << ' ' << std::lround(size.y);
+    // A tenth of a pixel tells a 12 px label from an 11.96 px one.
+    if (box->fontPixels) *_out << ' ' << engine::FormatFloat(std::round(*box->fontPixels * 10.0f) / 10.0f);
+    *_out << '\n';
   }
 }
 

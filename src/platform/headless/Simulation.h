@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/LocalClock.h"
 #include "platform/common/ObjectLocator.h"
+#include "platform/common/ScreenBounds.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/SimOptions.h"
 
@@ -56,6 +57,7 @@ class Simulation {
   // An empty string, or why the pinch cannot be done.
   std::string Pinch(glm::vec2 around, float factor);
   void DumpUi();
+  void DumpLayout();
   void AdvanceClockTo(std::int64_t frame);
   std::int64_t FrameAt(double seconds) const;
 
@@ -71,6 +73,7 @@ class Simulation {
   engine::DateTime _start;
   float _frameSeconds;
   platform::ObjectLocator _locator;
+  platform::ScreenBounds _bounds;
   std::deque<Step> _steps;  // the input of the coming frames, one step each
   ScreenshotTaker _screenshot;
 };

@@ -87,6 +87,24 @@ TEST(SimulationTest, DumpUiListsEveryActiveNamedObjectOnScreenInScriptPixels) {
   EXPECT_EQ(Starting(run, {"camera: ", "audio: "}), Lines({"camera: 0 6 12"}));
 }
 
+TEST(SimulationTest, DumpLayoutGivesScreenRectanglesAndALabelsDrawnTextAndFontSize) {
+  // The click button is 400 x 150 reference units, 1.5 above the bottom
+  // edge's centre line; its label "Clicks: 0" is drawn 40 px per em in the
+  // middle of it, so its box is the text's width and one line's height. At
+  // half the size every number halves. The world label over the crate is
+  // measured through the camera; the camera and the scene's services draw
+  // nothing and are left out.
+  const SimRun full = Simulate("0 dump-layout\n");
+  EXPECT_EQ(full.status, 0);
+  const Lines lines = Starting(full, "layout: ");
+  EXPECT_THAT(lines, Contains("layout: ClickButton 90 1485 400 150"));
+  EXPECT_THAT(lines, Contains("layout: ClickLabel 206 1537 168 47 40"));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("layout: EventSystem"))));
+  EXPECT_THAT(lines, Contains(HasSubstr("layout: CrateLabel ")));
+  const SimRun half = Simulate("0 dump-layout\n", {"--size", "540x960"});
+  EXPECT_THAT(Starting(half, "layout: "), Contains("layout: ClickLabel 103 768 84 23 20"));
+}
+
 TEST(SimulationTest, TapClicksAButtonAndTheNextLineWaitsForTheGesture) {
   const SimRun run = Simulate("0.5 tap ClickButton\n0.5 tap ClickButton\n0.5 dump-ui\n0.5 dump\n");
   EXPECT_EQ(run.status, 0);
