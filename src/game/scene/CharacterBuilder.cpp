@@ -51,7 +51,7 @@ class Limb {
 };
 
 void AddTorso(Limb body, const CharacterLook& look, const Person& person) {
-  const glm::vec4 outer = look.jacket ? look.jacketColor : look.shirt;
+  const glm::vec4 outer = look.jacket ? look.jacketColor : person.shirt;
   // Thighs forward on the seat, shins down, shoes.
   for (const float x : {-0.12f, 0.12f}) {
     body.Add(ModelKit::Rounded({x, -0.02f, 0.2f}, {0.19f, 0.17f, 0.48f}, look.pants, 0.07f));
@@ -60,12 +60,16 @@ void AddTorso(Limb body, const CharacterLook& look, const Person& person) {
   }
   body.Add(ModelKit::Rounded({0.0f, 0.3f, 0.0f}, {0.54f, 0.56f, 0.34f}, outer, 0.13f));
   body.Add(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.6f, 0.0f}, {0.16f, 0.12f, 0.16f}, person.skin));
-  if (look.jacket) body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, look.shirt));
+  if (look.jacket) body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, person.shirt));
   if (look.collar || look.jacket)
     for (const float side : {-1.0f, 1.0f})
       body.Add(ModelKit::Turned(
-          ModelPart::Make(Primitive::Box, {side * 0.07f, 0.55f, 0.16f}, {0.12f, 0.05f, 0.04f}, look.shirt),
+          ModelPart::Make(Primitive::Box, {side * 0.07f, 0.55f, 0.16f}, {0.12f, 0.05f, 0.04f}, person.shirt),
           side * -25.0f, kZ));
+  if (look.badge) {
+    body.Add(ModelPart::Make(Primitive::Box, {0.08f, 0.42f, 0.172f}, {0.03f, 0.24f, 0.006f}, Palette::WorkBlue));
+    body.Add(ModelKit::Rounded({0.08f, 0.26f, 0.18f}, {0.1f, 0.13f, 0.02f}, Palette::White, 0.015f));
+  }
   if (look.tie) {
     body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.33f, 0.178f}, {0.07f, 0.32f, 0.008f}, look.tieColor));
     body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.51f, 0.18f}, {0.09f, 0.06f, 0.01f}, look.tieColor));
@@ -80,6 +84,19 @@ std::size_t AddHead(Limb head, const CharacterLook& look, const Person& person) 
   const std::size_t face = head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.19f, 0.0f}, glm::vec3(0.4f), person.skin));
   // The hair covers the top and the back; the face looks up at the camera.
   head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.27f, -0.09f}, {0.43f, 0.38f, 0.4f}, person.hair));
+  switch (person.hairStyle) {
+    case HairStyle::Short: break;
+    case HairStyle::Long:  // down the back to the shoulders
+      head.Add(ModelKit::Rounded({0.0f, 0.08f, -0.14f}, {0.42f, 0.32f, 0.18f}, person.hair, 0.08f));
+      break;
+    case HairStyle::Bun:
+      head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.47f, -0.1f}, glm::vec3(0.18f), person.hair));
+      break;
+    case HairStyle::Curly:  // a fuller crown
+      for (const float x : {-0.12f, 0.0f, 0.12f})
+        head.Add(ModelPart::Make(Primitive::Sphere, {x, 0.42f, -0.02f}, glm::vec3(0.17f), person.hair));
+      break;
+  }
   for (const float x : {-0.08f, 0.08f})
     head.Add(ModelPart::Make(Primitive::Sphere, {x, 0.22f, 0.172f}, {0.065f, 0.085f, 0.04f}, Palette::Ink));
   head.Add(ModelKit::Rounded({0.0f, 0.12f, 0.18f}, {0.09f, 0.025f, 0.02f}, Palette::Ink, 0.01f));
@@ -136,7 +153,7 @@ CharacterBuilder::Built CharacterBuilder::Build(engine::SceneObject& parent, con
     rig.model = &model;
     AddTorso(Limb(model, glm::vec3(0.0f), 1.0f), look, person);
     rig.face = AddHead(Limb(model, CharacterRig::Neck, kHeadScale, &rig.head), look, person);
-    const glm::vec4 sleeve = look.jacket ? look.jacketColor : look.shirt;
+    const glm::vec4 sleeve = look.jacket ? look.jacketColor : person.shirt;
     AddArm(Limb(model, CharacterRig::LeftShoulder, 1.0f, &rig.armLeft), sleeve, person);
     rig.rightHand = AddArm(Limb(model, CharacterRig::RightShoulder, 1.0f, &rig.armRight), sleeve, person);
     model.EnableShadow({0.42f, 0.42f}, 0.3f);

@@ -14,27 +14,58 @@ namespace {
 
 using engine::ui::Sprite;
 
-// A round toggle with its icon and, in its corner, a green dot while it is on.
-engine::ui::Button& Toggle(engine::SceneObject& sheet, const std::string& name, Sprite icon, float x,
-                           engine::SceneObject*& on) {
-  engine::ui::Button& button =
-      WidgetKit::Button(sheet, name, Palette::Paper, {{0.5f, 1.0f}, {x, -260.0f}, {170.0f, 170.0f}}, Sprite::Circle);
-  WidgetKit::Image(button.Object(), {}, icon, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f}});
-  on = &WidgetKit::Image(button.Object(), name + "On", Sprite::Circle, Palette::PayGreen,
-                         {{1.0f, 1.0f}, {-22.0f, -22.0f}, {52.0f, 52.0f}})
-            .Object();
-  return button;
+// Rows start under the title and follow each other down the sheet.
+constexpr float kFirstRow = -250.0f;
+constexpr float kRowStep = 170.0f;
+constexpr glm::vec2 kRowSize{900.0f, 144.0f};
+constexpr glm::vec2 kSwitchSize{190.0f, 96.0f};
+constexpr float kKnob = 80.0f;
+constexpr int kRows = 2;
+constexpr float kSheetHeight = -kFirstRow + kRowStep * (kRows - 1) + 140.0f;
+
+// A switch's track with its knob at one end and its state written on the
+// other, so that on and off read without knowing the colours.
+engine::SceneObject& SwitchFace(engine::SceneObject& row, const std::string& name, bool on) {
+  const glm::vec4& track = on ? Palette::PayGreen : Palette::Track;
+  engine::SceneObject& face =
+      WidgetKit::Image(row, name, Sprite::Bar, track, {{1.0f, 0.5f}, {-40.0f - kSwitchSize.x / 2, 0.0f}, kSwitchSize})
+          .Object();
+  const float knobX = (kSwitchSize.x - kKnob) / 2 - 8.0f;
+  WidgetKit::Image(face, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {on ? knobX : -knobX, 0.0f}, {kKnob, kKnob}});
+  WidgetKit::Label(face, {}, on ? "ON" : "OFF", 34.0f, on ? Palette::White : Palette::SoftInk,
+                   {{0.5f, 0.5f}, {on ? -36.0f : 36.0f, 0.0f}, {100.0f, 60.0f}});
+  return face;
 }
 
 }  // namespace
 
+engine::ui::Button& SettingsPanelBuilder::Row(engine::SceneObject& sheet, const std::string& name,
+                                              const std::string& label, Sprite icon, int index) {
+  engine::ui::Button& row = WidgetKit::Button(
+      sheet, name, Palette::CloseGrey,
+      {{0.5f, 1.0f}, {0.0f, kFirstRow - kRowStep * static_cast<float>(index)}, kRowSize}, Sprite::Panel);
+  WidgetKit::Image(row.Object(), {}, icon, Palette::Ink, {{0.0f, 0.5f}, {90.0f, 0.0f}, {84.0f, 84.0f}});
+  WidgetKit::Label(row.Object(), name + "Label", label, 52.0f, Palette::Ink, {{0.0f, 0.5f}, {330.0f, 0.0f}, {340.0f, 80.0f}})
+      .SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
+  return row;
+}
+
+engine::ui::Button& SettingsPanelBuilder::SwitchRow(engine::SceneObject& sheet, const std::string& name,
+                                                    const std::string& label, Sprite icon, int index,
+                                                    engine::SceneObject*& on) {
+  engine::ui::Button& row = Row(sheet, name, label, icon, index);
+  SwitchFace(row.Object(), {}, false);
+  on = &SwitchFace(row.Object(), name + "On", true);
+  return row;
+}
+
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& canvas) {
   Built built;
-  engine::SceneObject& sheet = SheetKit::BottomSheet(canvas, "SettingsPanel", 460.0f, built.panel);
+  engine::SceneObject& sheet = SheetKit::BottomSheet(canvas, "SettingsPanel", kSheetHeight, built.panel);
   WidgetKit::Label(sheet, "SettingsTitle", "Settings", 64.0f, Palette::Ink,
                    {{0.5f, 1.0f}, {0.0f, -96.0f}, {600.0f, 90.0f}});
-  built.musicToggle = &Toggle(sheet, "MusicToggle", Sprite::Music, -130.0f, built.musicOn);
-  built.soundToggle = &Toggle(sheet, "SoundToggle", Sprite::Speaker, 130.0f, built.soundOn);
+  built.musicToggle = &SwitchRow(sheet, "MusicToggle", "Music", Sprite::Music, 0, built.musicOn);
+  built.soundToggle = &SwitchRow(sheet, "SoundToggle", "Sound", Sprite::Speaker, 1, built.soundOn);
   built.closeButton = &SheetKit::CloseButton(sheet, "SettingsCloseButton");
   built.panel->SetActive(false);
   return built;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class SceneObject;
@@ -9,11 +12,17 @@ class Button;
 
 namespace officescene {
 
-// The settings panel: a bottom sheet with its title, the music and sound
-// toggles (`MusicToggle`, `SoundToggle`, each with its on-indicator
-// `MusicToggleOn`, `SoundToggleOn`) and its close button. It
-// covers the task board and the buttons, never the desks, since a tap on an
-// empty desk behind an open settings panel would still hire.
+// The settings panel: a bottom sheet with its title, one row per setting
+// and its close button. It covers the task board and the buttons, never the
+// desks, since a tap on an empty desk behind an open settings panel would
+// still hire.
+//
+// Each row is a wide button with an icon and its name on the left; a switch
+// row (`MusicToggle` "Music", `SoundToggle` "Sound") ends in a switch that
+// reads off (grey, knob left, "OFF") until its on-indicator
+// (`MusicToggleOn`, `SoundToggleOn`: green, knob right, "ON") is shown over
+// it. A new setting is one more row: `Row` for an action, `SwitchRow` for a
+// setting that is on or off, at the next index.
 class SettingsPanelBuilder {
  public:
   struct Built {
@@ -25,6 +34,14 @@ class SettingsPanelBuilder {
     engine::SceneObject* soundOn = nullptr;
   };
   static Built Build(engine::SceneObject& canvas);
+
+  // Row `index` (from 0, top down) of the sheet: a button named `name` with
+  // `icon` and `label` (labelled `name` + "Label").
+  static engine::ui::Button& Row(engine::SceneObject& sheet, const std::string& name, const std::string& label,
+                                 engine::ui::Sprite icon, int index);
+  // A row with a switch; `on` is its on-indicator, `name` + "On".
+  static engine::ui::Button& SwitchRow(engine::SceneObject& sheet, const std::string& name, const std::string& label,
+                                       engine::ui::Sprite icon, int index, engine::SceneObject*& on);
 };
 
 }  // namespace officescene
