@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "game/domain/Profile.h"
 
@@ -19,6 +20,11 @@ void Clamp(std::int32_t& value, std::int32_t low, std::int32_t high, const std::
 
 std::vector<std::string> ProfileSanitizer::Repair(Profile& profile) {
   std::vector<std::string> changes;
+  // Neither can come from play: coins never go below what a purchase leaves,
+  // and levels count up from 0.
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  Clamp(profile._coin, 0, most, "coins", changes);
+  Clamp(profile._currentLevel, 0, most, "current level", changes);
   Clamp(profile._officeLevel, 0, Profile::OfficeItemCount, "office level", changes);
   std::vector<bool>& flags = profile._officeUpgradeBought;
   if (flags.size() < static_cast<std::size_t>(Profile::OfficeItemCount)) {

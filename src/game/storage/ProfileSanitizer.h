@@ -4,11 +4,12 @@
 
 class Profile;
 
-// Brings the stored values that index the game's tables into range after a
-// load, so that a damaged or hand-edited save cannot make the game read
-// outside a table: employee levels to 0..8, morale to 0..5, the office level
-// to 0..28, and office flags padded with false up to one per office item (a
-// longer array is kept). Every value already in range stays as stored.
+// Brings stored values into range after a load, so that a damaged or
+// hand-edited save cannot make the game read outside a table or start from
+// a state play never reaches: coins and the current level to 0 or more,
+// employee levels to 0..8, morale to 0..5, the office level to 0..28, and
+// office flags padded with false up to one per office item (a longer array
+// is kept). Every value already in range stays as stored.
 class ProfileSanitizer {
  public:
   static constexpr int MaxEmployeeLevel = 8;

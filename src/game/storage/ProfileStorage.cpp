@@ -5,9 +5,11 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
+#include "game/storage/ProfileBackup.h"
 #include "game/storage/ProfileJsonReader.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/ProfileSanitizer.h"
+#include "game/storage/UnreadableProfiles.h"
 
 void ProfileStorage::Inject(engine::Container& container) {
   _preferences = &container.Resolve<engine::PreferencesStore>();
@@ -34,11 +36,15 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
   if (!_preferences->HasKey(_profileKey)) return std::make_unique<Profile>();
   const std::string stored = _preferences->GetString(_profileKey);
   std::unique_ptr<Profile> profile = ProfileJsonReader::Read(stored, *_clock);
-  if (!profile) {
+  if (profile) {
+    // Before this run's first save can replace it.
+    ProfileBackup::Keep(*_preferences, stored);
+  } else {
     _log->Info(stored);
     _log->Error(UnreadableError);
-    _preferences->SetString(UnreadableKey, stored);
-    return std::make_unique<Profile>();
+    UnreadableProfiles::Keep(*_preferences, stored);
+    profile = RestoreBackup();
+    if (!profile) return std::make_unique<Profile>();
   }
   const std::vector<std::string> changes = ProfileSanitizer::Repair(*profile);
   if (!changes.empty()) {
@@ -46,5 +52,12 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
     for (std::size_t i = 0; i < changes.size(); ++i) line += (i == 0 ? " " : "; ") + changes[i];
     _log->Info(line);
   }
+  return profile;
+}
+
+std::unique_ptr<Profile> ProfileStorage::RestoreBackup() {
+  if (!_preferences->HasKey(ProfileBackup::Key)) return nullptr;
+  std::unique_ptr<Profile> profile = ProfileJsonReader::Read(_preferences->GetString(ProfileBackup::Key), *_clock);
+  if (profile) _log->Info(std::string("The profile was restored from its backup (") + ProfileBackup::Key + ")");
   return profile;
 }

@@ -3,6 +3,7 @@
 
 #include "game/domain/Profile.h"
 #include "game/storage/IProfileStorage.h"
+#include "game/storage/UnreadableProfiles.h"
 
 namespace engine {
 class Container;
@@ -14,14 +15,16 @@ class PreferencesStore;
 
 // Owns the one Profile of the run. It is loaded from the preferences store on
 // the first access and written back whole, as one JSON document, on every
-// save once the tutorial is done.
+// save once the tutorial is done. A document that loads is kept as the
+// backup (ProfileBackup); when the Profile can't be read, that backup is
+// loaded in its place.
 class ProfileStorage : public IProfileStorage {
  public:
   static constexpr const char* _profileKey = "Profile";
-  // Where a stored document that could not be read is kept, so that the
-  // first save after the next tutorial does not destroy the only copy of the
-  // player's progress; deskwork-save can read it back.
-  static constexpr const char* UnreadableKey = "Profile.unreadable";
+  // Where the newest stored document that could not be read is kept (see
+  // UnreadableProfiles), so that the next save does not destroy the only
+  // copy of the player's progress; deskwork-save can read it back.
+  static constexpr const char* UnreadableKey = UnreadableProfiles::Keys[0];
   static constexpr const char* UnreadableError = "The profile can't be deserialized!";
 
   ProfileStorage() = default;
@@ -32,6 +35,8 @@ class ProfileStorage : public IProfileStorage {
 
  private:
   std::unique_ptr<Profile> Load();
+  // The backup of an earlier launch, when the Profile itself can't be read.
+  std::unique_ptr<Profile> RestoreBackup();
 
   engine::PreferencesStore* _preferences = nullptr;
   engine::Log* _log = nullptr;

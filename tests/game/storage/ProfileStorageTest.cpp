@@ -98,4 +98,70 @@ TEST_F(ProfileStorageTest, OutOfRangeStoredValuesAreRepairedWithOneLogLine) {
                                                    "employee 0 level 12 -> 8"});
 }
 
+TEST_F(ProfileStorageTest, NegativeCoinsAndCurrentLevelLoadAsZeroWithTheOneRepairLine) {
+  _preferences.SetString("Profile", R"({"_coin":-2147483647,"_currentLevel":-3,"_isTutorialDone":true})");
+  const Profile& profile = NewRun().GetProfile();
+  EXPECT_EQ(profile.Coin(), 0);
+  EXPECT_EQ(profile.CurrentLevel(), 0);
+  EXPECT_EQ(_log.Texts(), std::vector<std::string>{"The stored profile was repaired: coins -2147483647 -> 0; "
+                                                   "current level -3 -> 0"});
+}
+
+TEST_F(ProfileStorageTest, ALoadedDocumentBecomesTheBackupBeforeTheFirstSave) {
+  const std::string stored = R"({"_coin":10,"_isTutorialDone":true})";
+  _preferences.SetString("Profile", stored);
+  IProfileStorage& storage = NewRun();
+  storage.GetProfile().AddCoin(5);
+  EXPECT_EQ(_preferences.GetString("Profile.backup"), stored);
+  storage.SaveProfile();
+  EXPECT_EQ(_preferences.GetString("Profile.backup"), stored);  // the run's saves leave the backup alone
+
+  // The next launch backs up what this run saved; an unchanged one is not written again.
+  const std::string saved = _preferences.GetString("Profile");
+  NewRun().GetProfile();
+  EXPECT_EQ(_preferences.GetString("Profile.backup"), saved);
+  const int writes = _preferences.WriteCount();
+  NewRun().GetProfile();
+  EXPECT_EQ(_preferences.WriteCount(), writes);
+}
+
+TEST_F(ProfileStorageTest, AnUnreadableProfileLoadsTheBackupWithOneMoreLine) {
+  _preferences.SetString("Profile", R"({"_coin":10,"_isTutorialDone":true})");
+  NewRun().GetProfile();
+  _preferences.SetString("Profile", R"({"_coin":"te)");
+
+  IProfileStorage& storage = NewRun();
+  EXPECT_EQ(storage.GetProfile().Coin(), 10);
+  EXPECT_TRUE(storage.GetProfile().IsTutorialDone());
+  EXPECT_EQ(_log.Lines(), (std::vector<engine::LogLine>{
+                              {engine::LogLevel::Info, R"({"_coin":"te)"},
+                              {engine::LogLevel::Error, "The profile can't be deserialized!"},
+                              {engine::LogLevel::Info, "The profile was restored from its backup (Profile.backup)"}}));
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), R"({"_coin":"te)");
+  storage.SaveProfile();
+  EXPECT_EQ(NewRun().GetProfile().Coin(), 10);
+
+  // Without a readable backup the player starts afresh, as without one at all.
+  _preferences.SetString("Profile", "{");
+  _preferences.SetString("Profile.backup", "[]");
+  EXPECT_FALSE(NewRun().GetProfile().IsTutorialDone());
+}
+
+TEST_F(ProfileStorageTest, TheLastThreeDistinctUnreadableDocumentsAreKeptNewestFirst) {
+  const auto loadDamaged = [&](const std::string& text) {
+    _preferences.SetString("Profile", text);
+    NewRun().GetProfile();
+    return std::vector<std::string>{_preferences.GetString("Profile.unreadable"),
+                                    _preferences.GetString("Profile.unreadable.1"),
+                                    _preferences.GetString("Profile.unreadable.2")};
+  };
+  EXPECT_EQ(loadDamaged("a"), (std::vector<std::string>{"a", "", ""}));
+  EXPECT_EQ(loadDamaged("a"), (std::vector<std::string>{"a", "", ""}));
+  EXPECT_EQ(loadDamaged("b"), (std::vector<std::string>{"b", "a", ""}));
+  EXPECT_EQ(loadDamaged("c"), (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(loadDamaged("a"), (std::vector<std::string>{"a", "c", "b"}));
+  EXPECT_EQ(loadDamaged("d"), (std::vector<std::string>{"d", "a", "c"}));
+  EXPECT_FALSE(_preferences.HasKey("Profile.unreadable.3"));
+}
+
 }  // namespace
