@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,14 +54,19 @@ class Component {
   virtual void Awake() {}  // when the component is added
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults do nothing, and the first call of one tells the scene so:
+  // from then on it calls only the components that do something each frame.
+  virtual void Update() { _updates = false; }
+  virtual void LateUpdate() { _lateUpdates = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   SceneObject* _object = nullptr;
+  std::uint64_t _sequence = 0;  // creation order in the scene
   bool _enabled = true;
+  bool _updates = true;
+  bool _lateUpdates = true;
   bool _started = false;
   bool _inPlay = false;  // had its OnEnable, not yet its OnDisable
   // Sends OnEnable or OnDisable when the component's place in play changed.

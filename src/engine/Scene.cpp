@@ -72,26 +72,41 @@ void Scene::Tick(float deltaSeconds) {
   for (const auto& step : _frameStartSteps) step();
   RunStarts();
   _physicsWorld.Simulate(deltaSeconds);
-  // Index loops: objects and components created during a step are appended
-  // and picked up in the next frame (their Start has not run yet).
-  for (std::size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& object = *_objects[i];
-    if (object._destroyed || !object.ActiveInHierarchy()) continue;
-    for (std::size_t c = 0; c < object._components.size(); ++c) {
-      Component& component = *object._components[c];
-      if (component._started && component._enabled && object.ActiveInHierarchy()) component.Update();
-    }
-  }
+  RunFrameStep(_updating, &Component::Update, &Component::_updates);
   _scheduler.RunDue();
-  for (std::size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& object = *_objects[i];
-    if (object._destroyed || !object.ActiveInHierarchy()) continue;
-    for (std::size_t c = 0; c < object._components.size(); ++c) {
-      Component& component = *object._components[c];
-      if (component._started && component._enabled && object.ActiveInHierarchy()) component.LateUpdate();
-    }
-  }
+  RunFrameStep(_lateUpdating, &Component::LateUpdate, &Component::_lateUpdates);
   SweepDestroyed();
+}
+
+void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart) {
+  // Objects and components created during a step are not started: nothing
+  // joins the list while it runs. Whether an object is destroyed is asked
+  // once, when its first component comes up: a component that destroys its
+  // own object still lets the others on it have this frame.
+  const SceneObject* object = nullptr;
+  bool destroyed = false;
+  bool dropped = false;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* component = components[i];
+    if (component->_object != object) {
+      object = component->_object;
+      destroyed = object->_destroyed;
+    }
+    if (destroyed || !component->_enabled || !object->ActiveInHierarchy()) continue;
+    (component->*step)();
+    dropped = dropped || !(component->*takesPart);
+  }
+  if (dropped) std::erase_if(components, [takesPart](const Component* c) { return !(c->*takesPart); });
+}
+
+void Scene::JoinFrame(Component& component) {
+  const auto inFrameOrder = [](const Component* a, const Component* b) {
+    return a->_object->_sequence != b->_object->_sequence ? a->_object->_sequence < b->_object->_sequence
+                                                          : a->_sequence < b->_sequence;
+  };
+  _updating.insert(std::upper_bound(_updating.begin(), _updating.end(), &component, inFrameOrder), &component);
+  _lateUpdating.insert(std::upper_bound(_lateUpdating.begin(), _lateUpdating.end(), &component, inFrameOrder),
+                       &component);
 }
 
 void Scene::AddUnstarted(Component& component) {
@@ -119,6 +134,7 @@ void Scene::RunStarts() {
     Component& component = *_unstarted[i];
     if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled()) {
       component._started = true;
+      JoinFrame(component);
       component.Start();
     }
   }
@@ -140,7 +156,10 @@ void Scene::SweepDestroyed() {
     if (!object->_destroyed) continue;
     if (object->_parent && !object->_parent->_destroyed) std::erase(object->_parent->_children, object.get());
   }
-  std::erase_if(_unstarted, [](const Component* component) { return component->_object->_destroyed; });
+  const auto gone = [](const Component* component) { return component->_object->_destroyed; };
+  std::erase_if(_unstarted, gone);
+  std::erase_if(_updating, gone);
+  std::erase_if(_lateUpdating, gone);
   std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& object) { return object->_destroyed; });
 }
 

@@ -87,6 +87,11 @@ class Scene {
   void MarkStartsPending() { _startsPending = true; }
   void AddUnstarted(Component& component);
   void RunStarts();
+  // Components take part in Update and LateUpdate from their start on, in
+  // the order of their objects' creation, then in their order on the object.
+  void JoinFrame(Component& component);
+  using FrameStep = void (Component::*)();
+  static void RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart);
   void SweepDestroyed();
   void MarkDestroyed(SceneObject& object);
 
@@ -105,7 +110,11 @@ class Scene {
   // component added, enabled or shown. Without it the pass is skipped.
   bool _startsPending = true;
   std::vector<Component*> _unstarted;  // not started yet
+  // Started components whose Update (LateUpdate) may do something, in frame order.
+  std::vector<Component*> _updating;
+  std::vector<Component*> _lateUpdating;
   std::uint64_t _lastObjectSequence = 0;
+  std::uint64_t _lastComponentSequence = 0;
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

@@ -13,9 +13,11 @@ SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* object = this; object; object = object->_parent)
-    if (!object->_active) return false;
+bool SceneObject::RefreshActiveInHierarchy() {
+  const bool active = _active && (!_parent || _parent->_activeInHierarchy);
+  if (active == _activeInHierarchy) return false;  // nothing below changes either
+  _activeInHierarchy = active;
+  for (SceneObject* child : _children) child->RefreshActiveInHierarchy();
   return true;
 }
 
@@ -23,9 +25,11 @@ void SceneObject::SetActive(bool active) {
   if (_active == active) return;
   const bool wasActive = ActiveInHierarchy();
   _active = active;
+  // The whole subtree is current before any OnEnable or OnDisable runs.
+  const bool changed = RefreshActiveInHierarchy();
   if (wasActive && !active) StopRoutinesInHierarchy();
   if (active && HasUnstartedInHierarchy()) _scene->MarkStartsPending();
-  if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
+  if (changed) UpdatePlayInHierarchy();
 }
 
 bool SceneObject::HasUnstartedInHierarchy() const {
@@ -62,17 +66,17 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
-  const bool wasActive = ActiveInHierarchy();
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  const bool changed = RefreshActiveInHierarchy();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
     _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
   }
-  if (wasActive != ActiveInHierarchy()) UpdatePlayInHierarchy();
+  if (changed) UpdatePlayInHierarchy();
 }
 
 glm::vec3 SceneObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
@@ -114,6 +118,7 @@ void SceneObject::LookAt(const glm::vec3& target, const glm::vec3& up) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
+  component->_sequence = ++_scene->_lastComponentSequence;
   Component& added = *component;
   _components.push_back(std::move(component));
   _componentLookups.clear();  // a cached miss may now be a hit

@@ -35,7 +35,9 @@ class SceneObject {
   // Showing and hiding. Deactivating stops the timed routines of every
   // component that stops being active in the hierarchy.
   bool ActiveSelf() const { return _active; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date by SetActive and SetParent: the frame asks it of every
+  // updating component, the layout and the renderer of every object.
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
   bool IsDestroyed() const { return _destroyed; }
 
@@ -112,12 +114,16 @@ class SceneObject {
   // Showing an object only needs a start-up pass when something below it has not started.
   bool HasUnstartedInHierarchy() const;
   void UpdatePlayInHierarchy();
+  // Brings the cached flag of this object and of its descendants in line with
+  // the active flags up the parents; gives whether this object's flag changed.
+  bool RefreshActiveInHierarchy();
 
   Scene* _scene;
   std::uint64_t _sequence = 0;  // creation order in the scene
   std::string _name;
   std::string _tag;
   bool _active = true;
+  bool _activeInHierarchy = true;
   bool _destroyed = false;
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,4 +225,67 @@ TEST_F(SceneTest, GetComponentSeesAComponentAddedAfterAnEarlierMiss) {
   auto& added = object.AddComponent<Recorder>("b");
   EXPECT_EQ(object.GetComponent<Recorder>(), &added);
   EXPECT_EQ(object.GetComponent<PlayRecorder>(), &first);
+}
+
+namespace {
+
+// Updates by name into the trace, and can hide or destroy objects as it does.
+class Actor : public engine::Component {
+ public:
+  explicit Actor(std::string name) : _name(std::move(name)) {}
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    gTrace->push_back(_name);
+    if (onUpdate) onUpdate();
+  }
+
+ private:
+  std::string _name;
+};
+
+}  // namespace
+
+// Updates follow the objects' creation, then the components' order on each
+// object, however late a component was added; what an update hides or
+// destroys takes effect for the components after it in the same frame,
+// except that the components of an object destroyed by its own update still
+// have that frame.
+TEST_F(SceneTest, UpdatesFollowObjectOrderAndSeeWhatEarlierUpdatesChanged) {
+  engine::Scene scene(log);
+  engine::SceneObject& first = scene.CreateObject("first");
+  engine::SceneObject& second = scene.CreateObject("second");
+  engine::SceneObject& grandparent = scene.CreateObject("grandparent");
+  engine::SceneObject& parent = scene.CreateObject("parent", &grandparent);
+  engine::SceneObject& third = scene.CreateObject("third", &parent);
+  second.AddComponent<Actor>("second.a");
+  third.AddComponent<Actor>("third");
+  scene.Tick(0.1f);
+  first.AddComponent<Actor>("first.late");
+  second.AddComponent<Actor>("second.late");
+  scene.Tick(0.1f);
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.late", "second.a", "second.late", "third"}));
+
+  // The first hides the third's grandparent; the second destroys its own object.
+  first.GetComponent<Actor>()->onUpdate = [&] { grandparent.SetActive(false); };
+  second.GetComponent<Actor>()->onUpdate = [&] { scene.Destroy(second); };
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.late", "second.a", "second.late"}));
+  EXPECT_FALSE(third.ActiveInHierarchy());
+  EXPECT_EQ(scene.Find("second"), nullptr);
+
+  // Shown again through a new parent: updates resume.
+  first.GetComponent<Actor>()->onUpdate = [&] { scene.Destroy(first); };
+  third.SetParent(nullptr);
+  EXPECT_TRUE(third.ActiveInHierarchy());
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.late", "third"}));
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"third"}));
 }

@@ -17,6 +17,10 @@
 void CameraManager::Inject(engine::Container& container) { _profileStorage = &container.Resolve<IProfileStorage>(); }
 
 void CameraManager::Update() {
+  // Without a finger there is nothing to pan or zoom, and the pointer test
+  // below has no effect of its own: the frame is spared the scene search and
+  // the ray cast through the whole interface.
+  if (GetScene().GetInput().TouchCount() == 0) return;
   // A finger on a button or a panel belongs to the interface, not the view.
   if (IsPointerOverUIObject()) return;
   if (!_profileStorage->GetProfile().IsMovingTask) Pan();
