@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/domain/Employee.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinEffectManager.h"
@@ -25,6 +26,7 @@
 #include "game/scene/CharacterBuilder.h"
 #include "game/scene/CharacterLook.h"
 #include "game/scene/FurnitureModels.h"
+#include "game/scene/MoraleBubble.h"
 #include "game/scene/OfficeLayout.h"
 #include "game/scene/Palette.h"
 #include "game/scene/WidgetKit.h"
@@ -114,6 +116,29 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   slot._employeeInfoCanvas = &status;
 }
 
+// Over the head, beside the sleeping "z"s: the face of a Tired or Angry
+// employee in a thought bubble whose rim says how bad it is.
+void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
+  const glm::vec2 size{150.0f, 150.0f};
+  SceneObject& bubble = WorldPanel(object, name + "MoraleBubble", {-0.45f, 2.45f, kSeatZ}, size, camera).Object();
+  engine::ui::Widget& sway = WidgetKit::Group(bubble, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
+  engine::ui::Image& rim =
+      WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::MoraleColors()[4], {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, size - 20.0f});
+  // The tail: two small puffs down toward the head.
+  WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::White, {{0.5f, 0.0f}, {34.0f, -14.0f}, {36.0f, 36.0f}});
+  WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::White, {{0.5f, 0.0f}, {56.0f, -44.0f}, {22.0f, 22.0f}});
+  auto& cue = object.AddComponent<MoraleBubble>();
+  cue._slot = &slot;
+  cue._bubble = &bubble;
+  cue._sway = &sway.Object();
+  cue._rim = &rim;
+  cue._face = &WidgetKit::Image(sway.Object(), {}, Sprite::FaceTired, Palette::FaceYellow,
+                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}});
+  bubble.SetActive(false);
+}
+
 void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Random& coinRandom) {
   SceneObject& payout = Child(object, name + "Payout");
   auto& burst = payout.AddComponent<CoinEffectManager>();
@@ -199,6 +224,7 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   slot._upgrades = character.looks;
   BuildStatus(slot, object, name, camera);
   BuildHireOffer(slot, object, name, camera);
+  BuildMoraleBubble(slot, object, name, camera);
   BuildEffects(slot, object, name, desk, camera);
   BuildPayout(slot, object, name, coinRandom);
   SetTables(slot, desk);

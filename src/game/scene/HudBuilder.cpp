@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/scene/Palette.h"
+#include "game/scene/PayAllAlert.h"
 #include "game/scene/WidgetKit.h"
 #include "game/ui/GamePlayUI.h"
 
@@ -88,6 +89,17 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   WidgetKit::Image(payAll, {}, Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {318.0f, 0.0f}, {64.0f, 64.0f}});
   hud._fullPayCoinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(
       payAll, "PayAllCostLabel", "0", 52.0f, Palette::White, {{0.0f, 0.5f}, {412.0f, 0.0f}, {130.0f, 80.0f}})));
+
+  // The badge that says someone is Tired or Angry, on the button's corner.
+  auto& alert = payAll.AddComponent<PayAllAlert>();
+  alert._roster = &roster;
+  alert._badge = &WidgetKit::Group(payAll, "PayAllAlert", {{1.0f, 1.0f}, {-24.0f, -10.0f}, {84.0f, 84.0f}}).Object();
+  alert._pulse = &WidgetKit::Group(*alert._badge, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}}).Object();
+  WidgetKit::Image(*alert._pulse, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}});
+  WidgetKit::Image(*alert._pulse, {}, Sprite::Circle, Palette::MoraleColors()[4],
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}});
+  WidgetKit::Label(*alert._pulse, {}, "!", 56.0f, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}});
+  alert._badge->SetActive(false);
 
   hud._tapToWorkButton = &ActionButton(canvas, "TapToWorkButton", Palette::WorkBlue,
                                        {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, 136.0f}});

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/scene/InfoPanelPortrait.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
@@ -33,6 +34,34 @@ engine::ui::Text& PriceLine(engine::SceneObject& button, const std::string& name
       WidgetKit::Label(button, name, "", 54.0f, Palette::White, {{0.5f, 0.5f}, {60.0f, y}, {180.0f, 76.0f}})));
 }
 
+// The employee drawn flat in a round frame, as the desk shows them from
+// above: hair behind the head, the shirt or jacket, and the level's tie,
+// glasses or crown.
+void BuildPortrait(engine::SceneObject& sheet, InfoPanelPortrait& portrait, EmployeeInfoUI& panel) {
+  engine::SceneObject& frame =
+      WidgetKit::Image(sheet, "InfoPortrait", Sprite::Circle, Palette::Carpet, {{0.0f, 1.0f}, {140.0f, -150.0f}, {200.0f, 200.0f}})
+          .Object();
+  portrait._hair = &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 34.0f}, {112.0f, 104.0f}});
+  portrait._hairExtra =
+      &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 84.0f}, {60.0f, 50.0f}});
+  portrait._body = &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 34.0f}, {132.0f, 76.0f}});
+  portrait._front = &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 40.0f}, {34.0f, 64.0f}});
+  portrait._tie = &WidgetKit::Image(frame, {}, Sprite::Bar, Palette::Ink, {{0.5f, 0.0f}, {0.0f, 40.0f}, {14.0f, 56.0f}});
+  portrait._head = &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 18.0f}, {96.0f, 96.0f}});
+  portrait._glasses =
+      &WidgetKit::Image(frame, {}, Sprite::Bar, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 24.0f}, {80.0f, 18.0f}});
+  portrait._crown = &WidgetKit::Image(frame, {}, Sprite::Star, Palette::Gold, {{0.5f, 0.5f}, {0.0f, 78.0f}, {64.0f, 64.0f}});
+  portrait._level = &Left(WidgetKit::Label(sheet, "InfoLevelLabel", "", 60.0f, Palette::Ink,
+                                           {{0.0f, 1.0f}, {420.0f, -96.0f}, {240.0f, 76.0f}}));
+  panel._morale = &WidgetKit::Image(sheet, "InfoMorale", Sprite::FaceHappy, Palette::FaceYellow,
+                                    {{0.0f, 1.0f}, {340.0f, -176.0f}, {84.0f, 84.0f}});
+  panel._moraleSprites = {Sprite::FaceHappy, Sprite::FaceSmile, Sprite::FaceNeutral,
+                          Sprite::FaceTired, Sprite::FaceAngry, Sprite::FaceAngry};
+  portrait._mood = &Left(WidgetKit::Label(sheet, "InfoMoraleLabel", "", 44.0f, Palette::Ink,
+                                          {{0.0f, 1.0f}, {510.0f, -176.0f}, {240.0f, 60.0f}}));
+  portrait._panel = &panel;
+}
+
 }  // namespace
 
 EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
@@ -41,15 +70,12 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
   auto& panel = root->AddComponent<EmployeeInfoUI>();
   panel._closeBtn = &SheetKit::CloseButton(sheet, "InfoCloseButton");
 
-  // The employee's morale and record.
-  panel._morale = &WidgetKit::Image(sheet, "InfoMorale", Sprite::FaceHappy, Palette::FaceYellow,
-                                    {{0.0f, 1.0f}, {120.0f, -112.0f}, {120.0f, 120.0f}});
-  panel._moraleSprites = {Sprite::FaceHappy, Sprite::FaceSmile, Sprite::FaceNeutral,
-                          Sprite::FaceTired, Sprite::FaceAngry, Sprite::FaceAngry};
+  // Who it is: their portrait, their level and their mood; then their record.
+  BuildPortrait(sheet, root->AddComponent<InfoPanelPortrait>(), panel);
   Left(WidgetKit::Label(sheet, "InfoTasksDoneCaption", "Tasks done", 38.0f, Palette::SoftInk,
-                        {{0.0f, 1.0f}, {420.0f, -78.0f}, {380.0f, 50.0f}}, false));
-  panel._totalTaskDoneText = &Left(WidgetKit::Label(sheet, "InfoTasksDoneLabel", "0", 64.0f, Palette::Ink,
-                                                    {{0.0f, 1.0f}, {420.0f, -138.0f}, {380.0f, 80.0f}}));
+                        {{0.0f, 1.0f}, {770.0f, -78.0f}, {300.0f, 50.0f}}, false));
+  panel._totalTaskDoneText = &Left(WidgetKit::Fit(WidgetKit::Label(
+      sheet, "InfoTasksDoneLabel", "0", 64.0f, Palette::Ink, {{0.0f, 1.0f}, {770.0f, -138.0f}, {300.0f, 80.0f}})));
 
   // The task that was running when the panel opened.
   engine::SceneObject& bar =

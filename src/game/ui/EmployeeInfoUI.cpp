@@ -63,6 +63,8 @@ void EmployeeInfoUI::Init(TutorialManagerController& tutorialManagerController,
 
 void EmployeeInfoUI::RefreshInfo() {
   _sliderObj->SetActive(_isTaskDoing);
+  _shownMorale = MoraleSpriteCount;
+  ShowMorale();
 
   const std::int32_t level = _employee->Level();
   if (level < kLastUpgradableLevel) {
@@ -118,11 +120,19 @@ void EmployeeInfoUI::Pay() {
 
 void EmployeeInfoUI::Update() {
   _payButton->SetInteractable(_employee->MoraleState() != EmployeeMoraleState::Motivated);
-  if (const std::shared_ptr<Task>& task = _employee->taskDoing) {
+  if (const std::shared_ptr<Task>& task = _employee->taskDoing)
     _slider->SetFillAmount(1.0f - task->RemainingTime / task->BaseTime);
-    _morale->SetSprite(_moraleSprites[static_cast<std::size_t>(_employee->MoraleState())]);
-  }
+  // Whether or not the employee has ever worked: an Angry employee who never
+  // had a task must not smile from the panel.
+  ShowMorale();
   if (!_employee->IsHired()) Close();
+}
+
+void EmployeeInfoUI::ShowMorale() {
+  const auto state = static_cast<std::size_t>(_employee->MoraleState());
+  if (state == _shownMorale || state >= MoraleSpriteCount) return;
+  _shownMorale = state;
+  _morale->SetSprite(_moraleSprites[state]);
 }
 
 void EmployeeInfoUI::Close() {

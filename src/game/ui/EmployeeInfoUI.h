@@ -46,6 +46,8 @@ class EmployeeInfoUI : public engine::Component {
             GamePlayUIController& gamePlayUIController);
   // The upgrade button: one level up, which also restores the morale.
   void UpdateLevel();
+  // The record the panel shows; null before the first Init.
+  const Employee* ShownEmployee() const { return _employee.get(); }
 
   // Scene data.
   engine::ui::Button* _closeBtn = nullptr;
@@ -68,6 +70,8 @@ class EmployeeInfoUI : public engine::Component {
   void Pay();
   void RefreshInfo();
   void Close();
+  // The face of the record's morale, redrawn when the state changes.
+  void ShowMorale();
 
   std::shared_ptr<Employee> _employee;
   // Handed over with the rest; the panel reads the task from the record.
@@ -80,4 +84,5 @@ class EmployeeInfoUI : public engine::Component {
   EmployeeInstanceManager* _employeeInstanceManager = nullptr;
   bool _isTaskDoing = false;
   EmployeeInstance* _employeeInstance = nullptr;
+  std::size_t _shownMorale = MoraleSpriteCount;  // none yet
 };

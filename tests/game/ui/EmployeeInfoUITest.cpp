@@ -174,3 +174,17 @@ TEST_F(EmployeeInfoUITest, ThePanelClosesItselfWhenItsRecordIsNotHired) {
   EXPECT_FALSE(office.infoPanel->Object().ActiveSelf());
   EXPECT_EQ(office.tutorial->Count("ShowEverything"), 1);
 }
+
+TEST_F(EmployeeInfoUITest, TheFaceShowsTheMoraleOfAnEmployeeWhoNeverWorkedAndFollowsIt) {
+  // The face used to be set only while a task ran: an Angry employee who
+  // never had one smiled from the panel.
+  StartWith({.coins = 100, .slots = {{.morale = Morale::Angry}}});
+  ASSERT_FALSE(Record(0).taskDoing);
+  Open(0);
+  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceAngry);
+  Record(0).SetMoraleState(static_cast<int>(Morale::Normal));
+  office.Frame();
+  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceNeutral);
+  office.Tap(*office.infoPayButton);
+  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceHappy);
+}
