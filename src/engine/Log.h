@@ -6,11 +6,12 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
-// The game's log: plain lines and error lines, handed to one sink. The
-// platform decides where they go (standard output, the browser console);
-// tests capture them with CapturedLog.
+// The game's log: plain lines, warnings (something the player goes without,
+// such as sound) and error lines, handed to one sink. The platform decides
+// where they go (a log file, the terminal, the browser console); tests
+// capture them with CapturedLog.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -20,6 +21,7 @@ class Log {
   virtual ~Log() = default;
 
   void Info(std::string_view line) { Write(LogLevel::Info, line); }
+  void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   void Error(std::string_view line) { Write(LogLevel::Error, line); }
   void SetSink(Sink sink) { _sink = std::move(sink); }
 

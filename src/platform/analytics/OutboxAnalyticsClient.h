@@ -24,7 +24,8 @@ class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
   OutboxAnalyticsClient(std::filesystem::path path, engine::Log& log, std::size_t maxLines = DefaultMaxLines,
                         std::size_t maxBytes = DefaultMaxBytes);
 
-  // The outbox beside a preferences file: analytics-outbox.jsonl in its folder.
+  // Where versions up to 0.1 kept the outbox: analytics-outbox.jsonl in the
+  // folder of the preferences file.
   static std::filesystem::path PathBeside(const std::filesystem::path& storePath);
 
   void Initialize() override;

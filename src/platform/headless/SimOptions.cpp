@@ -51,9 +51,32 @@ std::optional<engine::DateTime> ReadClock(std::string_view text) {
 
 }  // namespace
 
-const char* SimOptions::Usage() {
-  return "usage: deskwork-sim [--store PATH] [--seconds S] [--fps N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS[+HH:MM]]\n"
-         "                    [--script FILE] [--analytics PATH] [--dev] [--size WxH]\n";
+std::string SimOptions::Usage(std::string_view program) {
+  const std::string indent(program.size() + 8, ' ');
+  return "usage: " + std::string(program) +
+         " [--store PATH] [--seconds S] [--fps N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS[+HH:MM]]\n" + indent +
+         "[--script FILE] [--analytics PATH] [--dev] [--size WxH]\n";
+}
+
+std::string SimOptions::Help(std::string_view program) {
+  return Usage(program) + "       " + std::string(program) + " --help | --version\n" +
+         "Runs Deskwork headless on a virtual clock, driven by a script; the log goes to standard output.\n"
+         "\n"
+         "  --store PATH      the preferences file (none: kept in memory, nothing is saved)\n"
+         "  --seconds S       game time to run, at most 1e9 (none: until the script ends)\n"
+         "  --fps N           frames per second, 1 to 1000 (default 60)\n"
+         "  --seed N          the random seed (default 1)\n"
+         "  --clock T         the local time at the start (default: the system's)\n"
+         "  --script FILE     lines of `SECONDS VERB ARGS`: tap, tap-at, drag, drag-at, pinch, key, quit,\n"
+         "                    dump, dump-ui, screenshot (deskwork-snap)\n"
+         "  --analytics PATH  where the analytics events go, as JSON lines\n"
+         "  --dev             the game's developer controls\n"
+         "  --size WxH        the virtual screen in pixels (default 1080x1920)\n"
+         "  -h, --help        this help\n"
+         "  --version         the program's version\n"
+         "\n"
+         "Exit status: 0 at the end of the run or after quit, 1 when a script line cannot be carried out,\n"
+         "2 for bad options.\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {
@@ -66,6 +89,10 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
     }
     if (name == "--help" || name == "-h") {
       options.help = true;
+      continue;
+    }
+    if (name == "--version") {
+      options.version = true;
       continue;
     }
     const bool takesValue = name == "--store" || name == "--seconds" || name == "--fps" || name == "--seed" ||

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -31,11 +32,16 @@ struct SimOptions {
   // The virtual screen in pixels.
   glm::ivec2 screenSize{1080, 1920};
   bool help = false;
+  bool version = false;
 
   // Reads the arguments after the program name. Gives nothing and says why
   // in `error` for an unknown option, a missing value or a value out of range.
   static std::optional<SimOptions> Parse(std::span<const char* const> args, std::string& error);
-  static const char* Usage();
+  // The synopsis for a mistake, and what --help prints (the synopsis, every
+  // option, the exit statuses), for `program`: deskwork-sim or deskwork-snap,
+  // which take the same options.
+  static std::string Usage(std::string_view program);
+  static std::string Help(std::string_view program);
 };
 
 }  // namespace platform::headless

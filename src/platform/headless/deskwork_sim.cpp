@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/scene/DeskworkApplication.h"
+#include "platform/ProgramVersion.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
 #include "platform/posix/ProgramData.h"
@@ -17,11 +18,11 @@ int main(int argc, char* argv[]) {
   const std::optional<SimOptions> options =
       SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
   if (!options) {
-    std::cerr << "deskwork-sim: " << error << '\n' << SimOptions::Usage();
+    std::cerr << "deskwork-sim: " << error << '\n' << SimOptions::Usage("deskwork-sim");
     return 2;
   }
-  if (options->help) {
-    std::cout << SimOptions::Usage();
+  if (options->help || options->version) {
+    std::cout << (options->help ? SimOptions::Help("deskwork-sim") : platform::VersionLine("deskwork-sim"));
     return 0;
   }
   std::ifstream scriptFile;
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
   const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),
                                           &services.GetRandom(), &services.Analytics(), &services.Attribution()};
   DeskworkApplication application(platformServices, nullptr,
-                                  {options->dev, platform::ReadBesideProgram("data/balance.json", services.GetLog())});
+                                  {options->dev, platform::ReadProgramData("balance.json", services.GetLog())});
   std::istream& script = options->scriptPath ? static_cast<std::istream&>(scriptFile) : noScript;
   return platform::headless::RunSimulation(application, *options, script, services.Clock(), std::cout);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/openal/QuietDeviceProbing.h"
+
 // OpenAL Soft's extensions: the loopback device, which the browser's OpenAL
 // does not have.
 #if __has_include(<AL/alext.h>)
@@ -27,15 +29,16 @@ std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(engine::Log& log) {
+  QuietDeviceProbing();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    log.Info(kNoDeviceLine);
+    log.Warning(kNoDeviceLine);
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {
     alcCloseDevice(device);
-    log.Info(kNoDeviceLine);
+    log.Warning(kNoDeviceLine);
     return nullptr;
   }
   std::unique_ptr<OpenALAudioBackend> backend(new OpenALAudioBackend(device, context, nullptr));
@@ -92,7 +95,7 @@ bool OpenALAudioBackend::Start(engine::Log& log) {
     _voices.push_back({source, 0, false});
   }
   if (_voices.empty()) {
-    log.Info(kNoDeviceLine);
+    log.Warning(kNoDeviceLine);
     return false;
   }
   return true;

@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/posix/XdgFolders.h"
 
 namespace platform {
 namespace {
@@ -34,12 +35,7 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::L
   Load();
 }
 
-std::filesystem::path FilePreferencesStore::DefaultPath() {
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
-    return std::filesystem::path(dataHome) / "deskwork" / "preferences.json";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "deskwork" / "preferences.json";
-}
+std::filesystem::path FilePreferencesStore::DefaultPath() { return XdgFolders::Data() / "preferences.json"; }
 
 std::string FilePreferencesStore::GetString(const std::string& key) const {
   auto it = _values.find(key);

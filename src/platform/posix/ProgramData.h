@@ -7,12 +7,17 @@
 
 namespace platform {
 
-// Files shipped beside the program, such as an authored balance in
-// data/balance.json next to the executable. Gives the text of `relative`
-// (a path of the program's own, never one from outside) under the folder
-// that holds the running executable; nothing when there is no such file,
-// which is the usual case. A file that is there but cannot be read gets a
-// log line. Every file that is read is named in the log.
-std::optional<std::string> ReadBesideProgram(const std::filesystem::path& relative, engine::Log& log);
+// The program's own data files (the window icon, an authored balance),
+// named by a path of the program's own, never one from outside. A program
+// run from the build tree finds them in data/ beside its executable; an
+// installed one in share/deskwork/ of the prefix it is installed under
+// (found from the executable's own place, so any prefix works). Gives the
+// first of those that exists; nothing when neither does.
+std::optional<std::filesystem::path> FindProgramData(const std::filesystem::path& relative);
+
+// The text of FindProgramData's file; nothing when there is none, which for
+// an optional file is the usual case. A file that is there but cannot be
+// read gets a log line. Every file that is read is named in the log.
+std::optional<std::string> ReadProgramData(const std::filesystem::path& relative, engine::Log& log);
 
 }  // namespace platform

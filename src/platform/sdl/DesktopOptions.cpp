@@ -6,7 +6,25 @@
 namespace platform {
 
 const char* DesktopOptions::Usage() {
-  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]";
+  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]";
+}
+
+const char* DesktopOptions::Help() {
+  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n"
+         "       deskwork --help | --version\n"
+         "Deskwork, the office game, in a window.\n"
+         "\n"
+         "  --store PATH       the preferences file (default $XDG_DATA_HOME/deskwork/preferences.json)\n"
+         "  --screenshot PATH  draw, write the last frame as a PNG and quit; offscreen without a display\n"
+         "  --frames N         with --screenshot: frames of 1/60 s drawn first (default 1)\n"
+         "  --dev              the game's developer controls\n"
+         "  --verbose          every log line on the terminal too; it always goes to\n"
+         "                     $XDG_STATE_HOME/deskwork/deskwork.log (the last run's: deskwork.log.1)\n"
+         "  -h, --help         this help\n"
+         "  --version          the program's version\n"
+         "\n"
+         "Exit status: 0 after quitting, 1 when it cannot run (no GL context, no fonts, a screenshot\n"
+         "it cannot write), 2 for bad options or no display.\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {
@@ -21,6 +39,12 @@ std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const>
     };
     if (argument == "--dev") {
       options.developer = true;
+    } else if (argument == "--verbose") {
+      options.verbose = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument == "--store" || argument == "--screenshot") {
       const char* text = value();
       if (!text) return std::nullopt;

@@ -1,6 +1,7 @@
 // deskwork: the desktop game. See DesktopOptions for the command line.
-// Exit status: 0 after the quit path, 1 when it cannot run (no GL context,
-// no fonts, a screenshot it cannot write), 2 for bad options or no display.
+// Exit status: 0 after the quit path (and after --help or --version), 1 when
+// it cannot run (no GL context, no fonts, a screenshot it cannot write), 2
+// for bad options or no display.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,10 +16,14 @@
 #include "platform/analytics/LocalAttributionClient.h"
 #include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/openal/OpenALAudioBackend.h"
+#include "platform/ProgramVersion.h"
 #include "platform/posix/FilePreferencesStore.h"
+#include "platform/posix/LogFile.h"
+#include "platform/posix/MoveFromOldPlace.h"
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 #include "platform/posix/SystemClock.h"
+#include "platform/posix/XdgFolders.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
@@ -35,7 +40,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "deskwork: %s\n%s\n", error.c_str(), platform::DesktopOptions::Usage());
     return 2;
   }
-  engine::Log log(platform::StandardStreamsSink());
+  if (options->help || options->version) {
+    std::fputs(options->help ? platform::DesktopOptions::Help() : platform::VersionLine("deskwork").c_str(), stdout);
+    return 0;
+  }
+  // Every line of a run goes to the log file; the terminal hears only of
+  // what the player goes without, and of errors.
+  std::string logProblem;
+  const std::shared_ptr<platform::LogFile> logFile =
+      platform::LogFile::Start(platform::XdgFolders::State() / "deskwork.log", logProblem);
+  engine::Log log(platform::LogFileSink(logFile, options->verbose));
+  if (!logFile) log.Warning("deskwork: " + logProblem + "; the log goes to the terminal");
   platform::QuitSignals::Install();
 
   const bool screenshot = !options->screenshotPath.empty();
@@ -62,14 +77,17 @@ int main(int argc, char** argv) {
                                        log);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
-  // Every event is one line in an outbox beside the store; nothing is sent.
-  platform::OutboxAnalyticsClient analytics(platform::OutboxAnalyticsClient::PathBeside(store.Path()), log);
+  // Every event is one line in an outbox kept with the game's state; nothing
+  // is sent. Earlier versions kept it beside the preferences file.
+  const std::filesystem::path outbox = platform::XdgFolders::State() / "analytics-outbox.jsonl";
+  platform::MoveFromOldPlace(platform::OutboxAnalyticsClient::PathBeside(store.Path()), outbox, log);
+  platform::OutboxAnalyticsClient analytics(outbox, log);
   platform::LocalAttributionClient attribution(platform::BuildAttributionToken(), log);
   // Without a sound device the game plays on in silence (Open says why).
   const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
   DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution}, audio.get(),
-                                  {options->developer, platform::ReadBesideProgram("data/balance.json", log)});
+                                  {options->developer, platform::ReadProgramData("balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/scene/DeskworkApplication.h"
+#include "platform/ProgramVersion.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
 #include "platform/posix/ProgramData.h"
@@ -22,8 +23,13 @@ int main(int argc, char* argv[]) {
   std::string error;
   const std::optional<SimOptions> options =
       SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
+  if (options && (options->help || options->version)) {
+    std::cout << (options->help ? SimOptions::Help("deskwork-snap") : platform::VersionLine("deskwork-snap"));
+    return 0;
+  }
   if (!options || !options->scriptPath) {
-    std::cerr << "deskwork-snap: " << (options ? "--script is needed" : error) << '\n' << SimOptions::Usage();
+    std::cerr << "deskwork-snap: " << (options ? "--script is needed" : error) << '\n'
+              << SimOptions::Usage("deskwork-snap");
     return 2;
   }
   std::ifstream script(*options->scriptPath);
@@ -48,7 +54,7 @@ int main(int argc, char* argv[]) {
                                           &services.Analytics(),
                                           &services.Attribution()};
   DeskworkApplication application(platformServices, nullptr,
-                                  {options->dev, platform::ReadBesideProgram("data/balance.json", log)});
+                                  {options->dev, platform::ReadProgramData("balance.json", log)});
   const auto take = [&](const std::string& path) -> std::string {
     renderer->Render(application.GetScene());
     if (!platform::WritePng(path, renderer->Capture(), log)) return "cannot write " + path;

@@ -10,8 +10,9 @@
 // document itself and "The profile can't be deserialized!") go to standard
 // error.
 //
-// Exit status: 0 when the document was loaded; 1 when it could not be read
-// (standard output then holds a fresh profile's document); 2 on a usage error.
+// Exit status: 0 when the document was loaded (and after --help or
+// --version); 1 when it could not be read (standard output then holds a
+// fresh profile's document); 2 on a usage error.
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -20,12 +21,14 @@
 
 #include "engine/Log.h"
 #include "game/storage/SaveDocumentNormalizer.h"
+#include "platform/ProgramVersion.h"
 #include "platform/posix/SystemClock.h"
 
 namespace {
 
 constexpr std::string_view Usage =
     "usage: deskwork-save < SAVE.json\n"
+    "       deskwork-save --help | --version\n"
     "Reads a Deskwork save document on standard input and writes the document the game would store\n"
     "after loading it on standard output. Log lines go to standard error.\n"
     "Exit status: 0 loaded, 1 unreadable (a fresh profile is written), 2 usage error.\n";
@@ -35,6 +38,10 @@ constexpr std::string_view Usage =
 int main(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view argument = argv[1];
+    if (argc == 2 && argument == "--version") {
+      std::cout << platform::VersionLine("deskwork-save");
+      return 0;
+    }
     const bool help = argc == 2 && (argument == "--help" || argument == "-h");
     (help ? std::cout : std::cerr) << Usage;
     return help ? 0 : 2;

@@ -4,10 +4,22 @@
 
 namespace {
 
-EM_JS(void, deskwork_console_write, (int error, const char* line, int length), {
+// The game's plain lines are the console's debug level, hidden unless asked
+// for, so that a player who opens the console sees the page's own messages
+// and the game's trouble first.
+EM_JS(void, deskwork_console_write, (int level, const char* line, int length), {
   const text = UTF8ToString(line, length);
-  if (error) console.error(text); else console.log(text);
+  if (level == 2) console.error(text); else if (level == 1) console.warn(text); else console.debug(text);
 });
+
+int ConsoleLevel(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Info: return 0;
+    case engine::LogLevel::Warning: return 1;
+    case engine::LogLevel::Error: return 2;
+  }
+  return 2;
+}
 
 }  // namespace
 
@@ -15,7 +27,7 @@ namespace platform {
 
 engine::Log::Sink ConsoleLogSink() {
   return [](engine::LogLevel level, std::string_view line) {
-    deskwork_console_write(level == engine::LogLevel::Error ? 1 : 0, line.data(), static_cast<int>(line.size()));
+    deskwork_console_write(ConsoleLevel(level), line.data(), static_cast<int>(line.size()));
   };
 }
 

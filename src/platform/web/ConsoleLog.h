@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// A log sink for the page: plain lines to the browser console's log, error
-// lines to its error stream.
+// A log sink for the page: plain lines to the browser console's debug
+// level, warnings to its warnings and error lines to its errors.
 engine::Log::Sink ConsoleLogSink();
 
 }  // namespace platform

@@ -13,12 +13,17 @@ std::optional<platform::DesktopOptions> Parse(std::vector<const char*> arguments
 
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   std::string error;
-  const auto options = Parse({"--store", "/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--dev"}, error);
+  const auto options = Parse(
+      {"--store", "/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--dev", "--verbose", "-h", "--version"},
+      error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->storePath, "/tmp/s.json");
   EXPECT_EQ(options->screenshotPath, "out.png");
   EXPECT_EQ(options->frames, 12);
   EXPECT_TRUE(options->developer);
+  EXPECT_TRUE(options->verbose);
+  EXPECT_TRUE(options->help);
+  EXPECT_TRUE(options->version);
 
   const auto plain = Parse({}, error);
   ASSERT_TRUE(plain);
@@ -26,6 +31,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(plain->screenshotPath.empty());
   EXPECT_EQ(plain->frames, 1);
   EXPECT_FALSE(plain->developer);
+  EXPECT_FALSE(plain->verbose || plain->help || plain->version);
 }
 
 TEST(DesktopOptionsTest, RefusesMistakesSayingWhat) {

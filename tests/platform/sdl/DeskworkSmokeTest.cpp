@@ -1,5 +1,6 @@
 // Runs the real `deskwork` program: the display fallback, the screenshot,
-// the quit path on SIGTERM and the command-line errors.
+// the quit path on SIGTERM, the command-line errors, and where its log and
+// analytics outbox go.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -61,6 +62,8 @@ class DeskworkSmokeTest : public ::testing::Test {
     }
     // Mesa's drivers keep some memory to the end of the process.
     env.push_back("ASAN_OPTIONS=detect_leaks=0");
+    // The log and the outbox stay in the test's folder.
+    env.push_back("XDG_STATE_HOME=" + (dir / "state").string());
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (std::string& variable : env) envp.push_back(variable.data());
@@ -94,6 +97,8 @@ class DeskworkSmokeTest : public ::testing::Test {
     return outcome;
   }
 
+  std::string Log(const char* name = "deskwork.log") const { return ReadText(dir / "state" / "deskwork" / name); }
+
   fs::path dir;
 };
 
@@ -108,7 +113,7 @@ TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
   const Outcome outcome =
       Run({"--screenshot", png.string(), "--frames", "3", "--store", (dir / "store.json").string(), "--dev"});
   ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-  EXPECT_NE(outcome.out.find("deskwork: no display; drawing offscreen"), std::string::npos) << outcome.out;
+  EXPECT_NE(Log().find("deskwork: no display; drawing offscreen"), std::string::npos) << Log();
 
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
@@ -134,24 +139,61 @@ TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
 }
 
 TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
-  const fs::path out = dir / "stdout.txt";
+  const fs::path log = dir / "state" / "deskwork" / "deskwork.log";
   const Outcome outcome =
       Run({"--store", (dir / "store.json").string()}, {"SDL_VIDEODRIVER=offscreen"}, [&](pid_t pid) {
         // Once it draws, ask it to stop.
-        for (int i = 0; i < 200 && ReadText(out).find("deskwork: OpenGL") == std::string::npos; ++i)
+        for (int i = 0; i < 200 && ReadText(log).find("deskwork: OpenGL") == std::string::npos; ++i)
           std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         kill(pid, SIGTERM);
       });
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_NE(outcome.out.find("deskwork: quitting"), std::string::npos) << outcome.out;
+  EXPECT_NE(Log().find("deskwork: quitting"), std::string::npos) << Log();
 }
 
 TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   const Outcome outcome = Run({"--frames", "2"});
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err, std::string("deskwork: --frames goes with --screenshot\n") +
-                             "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev]\n");
+                             "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
+}
+
+// The game's lines go to the log file, the previous run's is kept, and the
+// terminal hears only of what the player goes without: on a machine without
+// sound that is the game's one line, with none of ALSA's or OpenAL's own.
+TEST_F(DeskworkSmokeTest, TheLogGoesToItsFileAndTheTerminalGetsOnlyWarnings) {
+  const std::vector<std::string> arguments{"--screenshot", (dir / "office.png").string(), "--store",
+                                           (dir / "store.json").string()};
+  const Outcome first = Run(arguments);
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string firstLog = Log();
+  for (const char* line : {"deskwork: no display; drawing offscreen", "deskwork: OpenGL", "spawn count is:",
+                           "deskwork: screenshot ", "deskwork: quitting"})
+    EXPECT_NE(firstLog.find(line), std::string::npos) << line << " is not in the log:\n" << firstLog;
+  EXPECT_EQ(first.out, "");
+  for (const char* noise : {"ALSA lib", "AL lib"}) EXPECT_EQ(first.err.find(noise), std::string::npos) << first.err;
+  EXPECT_TRUE(first.err.empty() || first.err == "No audio device could be opened; the game plays on without sound\n")
+      << first.err;
+
+  std::vector<std::string> verbose = arguments;
+  verbose.push_back("--verbose");
+  const Outcome second = Run(verbose);
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(Log("deskwork.log.1"), firstLog);
+  EXPECT_NE(second.out.find("deskwork: screenshot "), std::string::npos) << second.out;
+  EXPECT_NE(Log().find("deskwork: screenshot "), std::string::npos) << Log();
+}
+
+// Earlier versions kept the analytics outbox beside the preferences file;
+// its events move to the state folder and come before the new ones.
+TEST_F(DeskworkSmokeTest, AnOutboxLeftBesideTheStoreMovesToTheStateFolder) {
+  const std::string earlier = R"({"event":"progression","status":"start","progression01":"level Main"})";
+  std::ofstream(dir / "analytics-outbox.jsonl") << earlier << '\n';
+  const Outcome outcome = Run({"--screenshot", (dir / "office.png").string(), "--store", (dir / "store.json").string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(dir / "analytics-outbox.jsonl"));
+  EXPECT_TRUE(ReadText(dir / "state" / "deskwork" / "analytics-outbox.jsonl").starts_with(earlier + '\n'));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "platform/posix/XdgFolders.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::filesystem::path GameFolder(const char* variable, const std::filesystem::path& underHome) {
+  if (const char* base = std::getenv(variable); base && *base) return std::filesystem::path(base) / "deskwork";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / underHome / "deskwork";
+}
+
+}  // namespace
+
+std::filesystem::path XdgFolders::Data() { return GameFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path XdgFolders::State() { return GameFolder("XDG_STATE_HOME", ".local/state"); }
+
+}  // namespace platform
