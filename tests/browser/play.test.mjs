@@ -241,6 +241,8 @@ check('one finger pans and two fingers pinch the office', async () => {
     const span = distance(await game.locate('Desk0'), await game.locate('Desk1'));
     await game.fingers.pinch(centre, startGap, endGap);
     await game.fingers.frames(4);
+    // The page itself may zoom, but a pinch on the game is the game's.
+    assert.equal(await page.evaluate(() => window.visualViewport.scale), 1, 'a pinch on the game zoomed the page');
     const now = distance(await game.locate('Desk0'), await game.locate('Desk1'));
     zoomed = (now - span) / span;
     // Spreading brings the camera nearer (the desks draw apart), unless it is already as near as it goes.

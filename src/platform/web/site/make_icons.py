@@ -6,7 +6,15 @@ tile), described once below; the SVG writes them as they are and the PNGs are
 drawn from the same description, with edges smoothed by their distance to
 each pixel. Only the standard library is used.
 
-    make_icons.py OUT_DIR 192 512     writes icon.svg, icon-192.png, icon-512.png
+A launcher that cuts icons to its own shape (a circle, a squircle) takes the
+"maskable" form, and iOS its apple-touch icon: both are a square tile to the
+edges with the picture shrunk into the middle, so that any of those masks
+keeps all of it (the maskable safe zone is the centred circle of 80% of the
+width).
+
+    make_icons.py OUT_DIR 192 512 maskable:512 apple:180
+        writes icon.svg, icon-192.png, icon-512.png, icon-maskable-512.png
+        and apple-touch-icon.png (180 x 180)
 """
 import math
 import os
@@ -28,6 +36,25 @@ SHAPES = [
 ]
 
 
+# The full-bleed tile and how far the picture on it shrinks: the picture's
+# farthest point (the coin's rim) is 0.5 from the middle, so 0.76 of it
+# keeps 0.38, inside the safe zone's radius of 0.4.
+FULL_BLEED_TILE = ("rect", 0.5, 0.5, 0.5, 0.5, 0.0, SHAPES[0][-1])
+FULL_BLEED_SCALE = 0.76
+
+
+def full_bleed(shapes):
+    """The same picture on a square tile, shrunk around the middle."""
+    def shrink(shape):
+        s = FULL_BLEED_SCALE
+        if shape[0] == "circle":
+            _, cx, cy, r, colour = shape
+            return ("circle", 0.5 + (cx - 0.5) * s, 0.5 + (cy - 0.5) * s, r * s, colour)
+        _, cx, cy, hw, hh, r, colour = shape
+        return ("rect", 0.5 + (cx - 0.5) * s, 0.5 + (cy - 0.5) * s, hw * s, hh * s, r * s, colour)
+    return [FULL_BLEED_TILE] + [shrink(shape) for shape in shapes[1:]]
+
+
 def rgb(colour):
     return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
 
@@ -44,7 +71,7 @@ def distance(shape, x, y):
     return outside + min(max(qx, qy), 0.0) - r
 
 
-def png(size):
+def png(size, shapes=SHAPES):
     pixel = 1.0 / size
     rows = []
     for j in range(size):
@@ -53,7 +80,7 @@ def png(size):
         for i in range(size):
             x = (i + 0.5) * pixel
             r = g = b = a = 0.0  # premultiplied
-            for shape in SHAPES:
+            for shape in shapes:
                 cover = min(max(0.5 - distance(shape, x, y) / pixel, 0.0), 1.0)
                 if cover <= 0.0:
                     continue
@@ -97,9 +124,18 @@ def main():
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "icon.svg"), "w", encoding="ascii") as file:
         file.write(svg())
-    for size in sys.argv[2:]:
-        with open(os.path.join(out, f"icon-{int(size)}.png"), "wb") as file:
-            file.write(png(int(size)))
+    for wanted in sys.argv[2:]:
+        kind, _, size = wanted.rpartition(":")
+        if kind == "":
+            name, shapes = f"icon-{int(size)}.png", SHAPES
+        elif kind == "maskable":
+            name, shapes = f"icon-maskable-{int(size)}.png", full_bleed(SHAPES)
+        elif kind == "apple":
+            name, shapes = "apple-touch-icon.png", full_bleed(SHAPES)
+        else:
+            sys.exit(f"make_icons.py: unknown icon kind {kind!r}\n{__doc__}")
+        with open(os.path.join(out, name), "wb") as file:
+            file.write(png(int(size), shapes))
 
 
 if __name__ == "__main__":

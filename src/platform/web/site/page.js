@@ -30,7 +30,8 @@
   }
 
   document.addEventListener('contextmenu', (event) => event.preventDefault());
-  document.addEventListener('gesturestart', (event) => event.preventDefault());  // Safari's page zoom
+  // Safari zooms the page on a pinch whatever touch-action says; on the game the pinch is the game's.
+  canvas.addEventListener('gesturestart', (event) => event.preventDefault());
 
   // The hooks. frameTimes() are the last frames' own durations (input, game
   // frame, drawing) in milliseconds; locate() gives viewport CSS pixels, as
