@@ -13,6 +13,12 @@ Component::~Component() {
   }
 }
 
+bool Component::InSceneOrder(const Component* a, const Component* b) {
+  const std::uint64_t objectA = a->_object->CreationOrder();
+  const std::uint64_t objectB = b->_object->CreationOrder();
+  return objectA != objectB ? objectA < objectB : a->_sequence < b->_sequence;
+}
+
 Scene& Component::GetScene() const { return _object->GetScene(); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
@@ -20,6 +26,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _object && _obje
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  _object->MarkStructureChanged();
   if (enabled && !_started) _object->GetScene().MarkStartsPending();
   UpdatePlay();
 }

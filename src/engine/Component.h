@@ -31,6 +31,10 @@ class Component {
   SceneObject& Object() const { return *_object; }
   Scene& GetScene() const;
 
+  // The order of the frame's steps: by the creation of the objects, then by
+  // the order of the components on one object.
+  static bool InSceneOrder(const Component* a, const Component* b);
+
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.

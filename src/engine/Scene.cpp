@@ -32,6 +32,7 @@ SceneObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, SceneObjec
 }
 
 void Scene::Destroy(SceneObject& object) {
+  if (!object._destroyed) object.MarkStructureChanged();
   MarkDestroyed(object);
   _hasDestroyed = true;
 }
@@ -100,13 +101,8 @@ void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bo
 }
 
 void Scene::JoinFrame(Component& component) {
-  const auto inFrameOrder = [](const Component* a, const Component* b) {
-    return a->_object->_sequence != b->_object->_sequence ? a->_object->_sequence < b->_object->_sequence
-                                                          : a->_sequence < b->_sequence;
-  };
-  _updating.insert(std::upper_bound(_updating.begin(), _updating.end(), &component, inFrameOrder), &component);
-  _lateUpdating.insert(std::upper_bound(_lateUpdating.begin(), _lateUpdating.end(), &component, inFrameOrder),
-                       &component);
+  for (std::vector<Component*>* list : {&_updating, &_lateUpdating})
+    list->insert(std::upper_bound(list->begin(), list->end(), &component, Component::InSceneOrder), &component);
 }
 
 void Scene::AddUnstarted(Component& component) {

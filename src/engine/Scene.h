@@ -16,6 +16,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/ColliderTapDetector.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/CanvasList.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ class Scene {
   // Colliders and rigid bodies; stepped by Tick.
   PhysicsWorld& GetPhysicsWorld() { return _physicsWorld; }
   const PhysicsWorld& GetPhysicsWorld() const { return _physicsWorld; }
+  // The user-interface canvases, kept by the canvases themselves.
+  ui::CanvasList& Canvases() { return _canvases; }
+  const ui::CanvasList& Canvases() const { return _canvases; }
   // Where audio sources play. Silent until the platform gives a backend,
   // which must outlive the scene; nullptr goes back to silence.
   AudioBackend& GetAudioBackend() const { return *_audioBackend; }
@@ -77,6 +81,12 @@ class Scene {
   void AddFrameStartStep(std::function<void()> step) { _frameStartSteps.push_back(std::move(step)); }
   ColliderTapDetector& ColliderTaps() { return _colliderTaps; }
 
+  // The epoch that change stamps take now (SceneObject::ChangedAt). A
+  // layout or cache that has just looked at a subtree claims it: it keeps
+  // the epoch it is given, and every later change carries a higher one.
+  std::uint64_t ChangeEpoch() const { return _changeEpoch; }
+  std::uint64_t ClaimChangeEpoch() { return _changeEpoch++; }
+
   float DeltaTime() const { return _deltaTime; }
   double Time() const { return static_cast<double>(_scheduler.NowMicros()) / 1e6; }
   std::uint64_t FrameCount() const { return _frameCount; }
@@ -100,6 +110,7 @@ class Scene {
   Input _input;
   ColliderTapDetector _colliderTaps;
   PhysicsWorld _physicsWorld;
+  ui::CanvasList _canvases;
   SilentAudioBackend _silentAudio;
   AudioBackend* _audioBackend = &_silentAudio;
   glm::vec2 _screenSize{1080.0f, 1920.0f};
@@ -115,6 +126,7 @@ class Scene {
   std::vector<Component*> _lateUpdating;
   std::uint64_t _lastObjectSequence = 0;
   std::uint64_t _lastComponentSequence = 0;
+  std::uint64_t _changeEpoch = 1;  // above every "never looked" of 0
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

@@ -9,7 +9,11 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : _scene(&scene),
+      _name(std::move(name)),
+      _changedAt(scene.ChangeEpoch()),
+      _structureChangedAt(scene.ChangeEpoch()) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -21,10 +25,28 @@ bool SceneObject::RefreshActiveInHierarchy() {
   return true;
 }
 
+void SceneObject::Stamp(std::uint64_t SceneObject::*stamp) {
+  const std::uint64_t epoch = _scene->ChangeEpoch();
+  this->*stamp = epoch;
+  // Stamps never fall going up: the climb ends where an earlier one of this
+  // epoch passed. It starts above this object, whose link to a new parent
+  // may be the one place where that does not hold yet.
+  for (SceneObject* object = _parent; object && object->*stamp != epoch; object = object->_parent)
+    object->*stamp = epoch;
+}
+
+void SceneObject::MarkChanged() { Stamp(&SceneObject::_changedAt); }
+
+void SceneObject::MarkStructureChanged() {
+  Stamp(&SceneObject::_structureChangedAt);
+  MarkChanged();
+}
+
 void SceneObject::SetActive(bool active) {
   if (_active == active) return;
   const bool wasActive = ActiveInHierarchy();
   _active = active;
+  MarkStructureChanged();
   // The whole subtree is current before any OnEnable or OnDisable runs.
   const bool changed = RefreshActiveInHierarchy();
   if (wasActive && !active) StopRoutinesInHierarchy();
@@ -66,15 +88,19 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
-  if (_parent) std::erase(_parent->_children, this);
+  if (_parent) {
+    _parent->MarkStructureChanged();
+    std::erase(_parent->_children, this);
+  }
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  MarkStructureChanged();
   const bool changed = RefreshActiveInHierarchy();
   if (keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
-    _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+    SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
   }
   if (changed) UpdatePlayInHierarchy();
 }
@@ -82,13 +108,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
 glm::vec3 SceneObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void SceneObject::SetRotation(const glm::quat& world) {
-  _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
+  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * world : world);
 }
 
 glm::vec3 SceneObject::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
@@ -122,6 +148,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   _components.push_back(std::move(component));
   _componentLookups.clear();  // a cached miss may now be a hit
+  MarkStructureChanged();
   _scene->AddUnstarted(added);
   added.Awake();
   added.UpdatePlay();

@@ -50,11 +50,23 @@ class SceneObject {
 
   // Transform. Local values are relative to the parent.
   const glm::vec3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    const bool moved = position != _localPosition;
+    _localPosition = position;
+    if (moved) MarkChanged();
+  }
   const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+  void SetLocalRotation(const glm::quat& rotation) {
+    const bool turned = rotation != _localRotation;
+    _localRotation = rotation;
+    if (turned) MarkChanged();
+  }
   const glm::vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    const bool scaled = scale != _localScale;
+    _localScale = scale;
+    if (scaled) MarkChanged();
+  }
 
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
@@ -70,6 +82,20 @@ class SceneObject {
   glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
   // Turns the object so that its forward axis points at `target`.
   void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+  // Change stamps, for layouts and caches over a subtree that would rather
+  // not walk it when nothing in it changed: the scene's change epoch (see
+  // Scene::ClaimChangeEpoch) of the latest change at or below this object.
+  // A change of structure: the active flag, the children, a component added
+  // or enabled or disabled, a destroy. Any change: one of structure, or of a
+  // local transform, or one a component reports with MarkChanged (a
+  // widget's anchors or size). A stamp is never below one of its children's.
+  std::uint64_t ChangedAt() const { return _changedAt; }
+  std::uint64_t StructureChangedAt() const { return _structureChangedAt; }
+  void MarkChanged();
+  void MarkStructureChanged();
+  // The order in which the scene created its objects.
+  std::uint64_t CreationOrder() const { return _sequence; }
 
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
@@ -117,10 +143,13 @@ class SceneObject {
   // Brings the cached flag of this object and of its descendants in line with
   // the active flags up the parents; gives whether this object's flag changed.
   bool RefreshActiveInHierarchy();
+  void Stamp(std::uint64_t SceneObject::*stamp);
 
   Scene* _scene;
   std::uint64_t _sequence = 0;  // creation order in the scene
   std::string _name;
+  std::uint64_t _changedAt = 0;
+  std::uint64_t _structureChangedAt = 0;
   std::string _tag;
   bool _active = true;
   bool _activeInHierarchy = true;

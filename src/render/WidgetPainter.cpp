@@ -82,8 +82,7 @@ TextStyle LabelStyle(const engine::ui::Text& text) {
 }  // namespace
 
 void WidgetPainter::Paint(const engine::ui::Canvas& canvas, UiBatch& batch) {
-  canvas.Graphics(_graphics);
-  for (const engine::ui::Graphic* graphic : _graphics) {
+  for (const engine::ui::Graphic* graphic : canvas.DrawnGraphics()) {
     const engine::ui::Widget& widget = graphic->GetWidget();
     const glm::vec2 size = widget.Size();
     if (size.x <= 0.0f || size.y <= 0.0f || graphic->DrawColor().w <= 0.0f) continue;

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "render/TextPainter.h"
@@ -19,7 +17,6 @@ class WidgetPainter {
 
  private:
   TextPainter* _text;
-  std::vector<engine::ui::Graphic*> _graphics;
 };
 
 }  // namespace render

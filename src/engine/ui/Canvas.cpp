@@ -23,6 +23,11 @@ void Canvas::Awake() {
   _root = Object().GetComponent<Widget>();
   if (!_root) _root = &Object().AddComponent<Widget>();
   _root->_rootOf = this;
+  GetScene().Canvases().Add(*this);
+}
+
+Canvas::~Canvas() {
+  if (_root) GetScene().Canvases().Remove(*this);
 }
 
 void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) {
@@ -32,12 +37,14 @@ void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) 
   }
   _space = CanvasSpace::World;
   _worldSize = sizeInReferenceUnits;
+  Object().MarkChanged();
   Object().SetLocalScale(glm::vec3(1.0f / pixelsPerUnit));
 }
 
 void Canvas::SetScreenMatch(ScreenMatch mode, float match) {
   _match = mode;
   _matchValue = std::clamp(match, 0.0f, 1.0f);
+  Object().MarkChanged();
 }
 
 float Canvas::ScaleFactorFor(glm::vec2 screenPixels, ScreenMatch mode, float match) {
@@ -74,7 +81,14 @@ std::optional<glm::vec2> Canvas::WorldToScreen(const glm::vec3& world) const {
   return glm::vec2(projected);
 }
 
-void Canvas::UpdateLayout() { LayOut(Object(), nullptr, glm::vec2(0.0f)); }
+void Canvas::UpdateLayout() {
+  const glm::vec2 screen = GetScene().ScreenSize();
+  if (Object().ChangedAt() <= _laidOutAt && screen == _laidOutScreen) return;
+  LayOut(Object(), nullptr, glm::vec2(0.0f));
+  // What the layout itself moved is in place: it counts as seen.
+  _laidOutAt = GetScene().ClaimChangeEpoch();
+  _laidOutScreen = screen;
+}
 
 // Top down, handing each object its parent's widget and size.
 void Canvas::LayOut(SceneObject& object, const Widget* parent, glm::vec2 parentSize) {
@@ -89,23 +103,24 @@ void Canvas::LayOut(SceneObject& object, const Widget* parent, glm::vec2 parentS
   for (SceneObject* child : object.Children()) LayOut(*child, widget, size);
 }
 
-std::vector<Graphic*> Canvas::Graphics() const {
-  std::vector<Graphic*> graphics;
-  Graphics(graphics);
-  return graphics;
-}
-
-void Canvas::Graphics(std::vector<Graphic*>& graphics) const {
-  graphics.clear();
-  CollectGraphics(Object(), graphics);
+const std::vector<Graphic*>& Canvas::DrawnGraphics() const {
+  if (Object().StructureChangedAt() > _graphicsAt) {
+    _graphics.clear();
+    CollectGraphics(Object(), _graphics);
+    _graphicsAt = GetScene().ClaimChangeEpoch();
+  }
+  return _graphics;
 }
 
 void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& graphics) const {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  if (&object != &Object() && object.GetComponent<Canvas>()) return;  // drawn as a canvas of its own
-  for (const auto& component : object.Components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
-      graphics.push_back(graphic);
+  // Every graphic sits on its object's widget; a canvas's root widget below
+  // this one marks a canvas drawn on its own.
+  if (const Widget* widget = object.GetComponent<Widget>()) {
+    if (&object != &Object() && widget->_rootOf) return;
+    for (Graphic* graphic : widget->_graphics)
+      if (graphic->Enabled()) graphics.push_back(graphic);
+  }
   for (const SceneObject* child : object.Children()) CollectGraphics(*child, graphics);
 }
 
@@ -117,14 +132,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
 
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
   canvases.clear();
-  scene.ForEachObject([&canvases](const SceneObject& object) {
-    // Few objects hold a canvas, and GetComponent remembers which: only
-    // those are searched for every canvas they hold.
-    if (!object.GetComponent<Canvas>() || !object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components())
-      if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled())
-        canvases.push_back(canvas);
-  });
+  for (Canvas* canvas : scene.Canvases().All())
+    if (!canvas->Object().IsDestroyed() && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
   auto drawsBefore = [](const Canvas* a, const Canvas* b) {
     const bool aOnScreen = a->_space == CanvasSpace::Screen;
     const bool bOnScreen = b->_space == CanvasSpace::Screen;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -68,17 +69,20 @@ class Canvas : public Component {
   // a camera or for a point behind the camera.
   std::optional<glm::vec2> WorldToScreen(const glm::vec3& world) const;
 
+  ~Canvas() override;
+
   // Lays out every active widget of the canvas and applies the layout groups.
   // Runs at the start of each frame (event system) and after the frame's
-  // updates, so that what the frame changed is in place when it is drawn.
+  // updates, so that what the frame changed is in place when it is drawn;
+  // a canvas in which nothing changed since (see SceneObject::ChangedAt),
+  // on a screen of the same size, is left as it is.
   void UpdateLayout();
 
   // Active, enabled graphics in draw order: parents before children,
-  // siblings in order, the components of one object in order.
-  std::vector<Graphic*> Graphics() const;
-  // The same into a list the caller keeps (cleared first), so that a
-  // renderer walking the canvases every frame allocates nothing.
-  void Graphics(std::vector<Graphic*>& graphics) const;
+  // siblings in order, the components of one object in order. The list is
+  // kept until the structure below the canvas changes; it is valid until then.
+  const std::vector<Graphic*>& DrawnGraphics() const;
+  std::vector<Graphic*> Graphics() const { return DrawnGraphics(); }
   // Active canvases of a scene in draw order.
   static std::vector<Canvas*> ActiveCanvases(const Scene& scene);
   static void ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
@@ -100,6 +104,11 @@ class Canvas : public Component {
   ScreenProjector _worldCamera;
   int _sortOrder = 0;
   Widget* _root = nullptr;
+  // The change epochs claimed by the latest layout and list of graphics.
+  std::uint64_t _laidOutAt = 0;
+  glm::vec2 _laidOutScreen{0.0f};
+  mutable std::uint64_t _graphicsAt = 0;
+  mutable std::vector<Graphic*> _graphics;
 };
 
 }  // namespace engine::ui

@@ -66,7 +66,7 @@ std::vector<Widget*> EventSystem::RaycastAll(glm::vec2 screenPosition) const {
   std::vector<Widget*> hits;
   const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(GetScene());
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    const std::vector<Graphic*> graphics = (*canvas)->Graphics();
+    const std::vector<Graphic*>& graphics = (*canvas)->DrawnGraphics();
     for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
       if (!(*graphic)->RaycastTarget()) continue;
       Widget& widget = (*graphic)->GetWidget();
@@ -97,7 +97,8 @@ PointerEventData EventSystem::EventData(glm::vec2 position, glm::vec2 delta) con
 
 void EventSystem::ProcessFrame() {
   if (!IsActiveAndEnabled()) return;
-  for (Canvas* canvas : Canvas::ActiveCanvases(GetScene())) canvas->UpdateLayout();
+  Canvas::ActiveCanvases(GetScene(), _canvases);
+  for (Canvas* canvas : _canvases) canvas->UpdateLayout();
   const Input& input = GetScene().GetInput();
   if (!_tracking) {
     for (const Touch& touch : input.Touches()) {

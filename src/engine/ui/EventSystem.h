@@ -14,6 +14,7 @@ struct Touch;
 
 namespace engine::ui {
 
+class Canvas;
 class Widget;
 
 // Routes the pointer to the widgets: one per scene, on an object of its own.
@@ -67,6 +68,7 @@ class EventSystem : public Component {
   glm::vec2 _lastPosition{0.0f};
   SceneObject* _pressed = nullptr;  // takes down, up and click
   SceneObject* _dragged = nullptr;  // takes the drag events
+  std::vector<Canvas*> _canvases;   // kept between frames: laying out allocates nothing
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@ namespace engine::ui {
 void Graphic::Awake() {
   _widget = Object().GetComponent<Widget>();
   if (!_widget) _widget = &Object().AddComponent<Widget>();
+  _widget->_graphics.push_back(this);
 }
 
 }  // namespace engine::ui

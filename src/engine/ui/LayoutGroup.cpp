@@ -7,19 +7,24 @@
 
 namespace engine::ui {
 
+void LayoutGroup::MarkDirty() {
+  _dirty = true;
+  Object().MarkChanged();  // the canvas's next layout pass must come by
+}
+
 void LayoutGroup::SetDirection(LayoutDirection direction) {
   _direction = direction;
-  _dirty = true;
+  MarkDirty();
 }
 
 void LayoutGroup::SetPadding(float padding) {
   _padding = padding;
-  _dirty = true;
+  MarkDirty();
 }
 
 void LayoutGroup::SetSpacing(float spacing) {
   _spacing = spacing;
-  _dirty = true;
+  MarkDirty();
 }
 
 void LayoutGroup::Arrange() {

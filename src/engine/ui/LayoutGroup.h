@@ -24,7 +24,7 @@ class LayoutGroup : public Component {
   // Reference units before the first child and between two children.
   void SetPadding(float padding);
   void SetSpacing(float spacing);
-  void MarkDirty() { _dirty = true; }
+  void MarkDirty();
 
   // Called by the canvas in its layout pass.
   void Arrange();

@@ -118,6 +118,7 @@ void Widget::SetAnchoredPosition(glm::vec2 position) {
 
 void Widget::SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
   Sync();
+  if (anchorMin != _anchorMin || anchorMax != _anchorMax) Object().MarkChanged();  // the size may change
   _anchorMin = anchorMin;
   _anchorMax = anchorMax;
   Place(AnchorReference());
@@ -125,8 +126,14 @@ void Widget::SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
 
 void Widget::SetPivot(glm::vec2 pivot) {
   Sync();
+  if (pivot != _pivot) Object().MarkChanged();  // the children's reference moves
   _pivot = pivot;
   Place(AnchorReference());
+}
+
+void Widget::SetSizeDelta(glm::vec2 sizeDelta) {
+  if (sizeDelta != _sizeDelta) Object().MarkChanged();
+  _sizeDelta = sizeDelta;
 }
 
 Canvas* Widget::GetCanvas() const {

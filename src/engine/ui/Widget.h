@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 namespace engine::ui {
 
 class Canvas;
+class Graphic;
 
 // The rectangle of a user-interface object, laid out against its parent's
 // rectangle in reference units (1080 x 1920 for a screen canvas). Child
@@ -42,7 +44,7 @@ class Widget : public Component {
   void SetPivot(glm::vec2 pivot);
   void SetAnchoredPosition(glm::vec2 position);
   // The size beyond the span of the anchors: the whole size for pinned anchors.
-  void SetSizeDelta(glm::vec2 sizeDelta) { _sizeDelta = sizeDelta; }
+  void SetSizeDelta(glm::vec2 sizeDelta);
 
   // Size in reference units, and the rectangle in the widget's own local
   // coordinates (the pivot at the origin).
@@ -70,6 +72,7 @@ class Widget : public Component {
 
  private:
   friend class Canvas;
+  friend class Graphic;
   // Brings the local position up to date with the parent's current size;
   // the canvas does this for all its widgets every frame, and every query
   // above does it first along its own path from the top.
@@ -93,6 +96,8 @@ class Widget : public Component {
   // The root widget of a canvas takes its size and transform from the canvas
   // and ignores its own layout values.
   Canvas* _rootOf = nullptr;
+  // The graphics on this widget's object, in their order there.
+  std::vector<Graphic*> _graphics;
   // Layout state kept in step with the transform (see Sync).
   mutable glm::vec2 _anchoredPosition{0.0f};
   mutable glm::vec2 _reference{0.0f};

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/Widget.h"
 
@@ -168,4 +169,45 @@ TEST_F(CanvasLayoutTest, AWorldCanvasSitsAtItsObjectAtItsPixelsPerUnit) {
   // Without a camera the canvas cannot be measured on screen.
   EXPECT_FALSE(fill.ScreenCorners().has_value());
   EXPECT_EQ(fill.ScreenRect(), Rect{});
+}
+
+// A canvas lays out and lists its graphics again only when something below it
+// changed: whatever changes, the next frame shows it, in the raw transforms
+// (which only the layout pass keeps up to date) and in the drawn graphics.
+TEST_F(CanvasLayoutTest, AQuietCanvasStillFollowsEveryKindOfChange) {
+  Widget& panel = scene.CreateObject("Panel", &CanvasObject()).AddComponent<Widget>();
+  panel.SetSizeDelta({400.0f, 400.0f});
+  auto& badge = AddImage("Badge", panel.Object(), {0.0f, 0.0f}, {50.0f, 50.0f});
+  badge.GetWidget().SetAnchors({1.0f, 1.0f});  // pinned to the panel's top-right corner
+  auto& label = AddImage("Label", panel.Object(), {0.0f, 0.0f}, {50.0f, 50.0f});
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  const auto raw = [&] { return glm::vec2(badge.Object().Position()); };
+  const auto drawn = [&] { return canvas->DrawnGraphics(); };
+  EXPECT_VEC2_NEAR(raw(), glm::vec2(740.0f, 1160.0f));
+  EXPECT_EQ(drawn(), (std::vector<engine::ui::Graphic*>{&badge, &label}));
+
+  panel.SetSizeDelta({600.0f, 400.0f});
+  Frame();
+  EXPECT_VEC2_NEAR(raw(), glm::vec2(840.0f, 1160.0f));
+  panel.SetPivot({0.0f, 0.5f});
+  Frame();
+  EXPECT_VEC2_NEAR(raw(), glm::vec2(1140.0f, 1160.0f));
+  scene.SetScreenSize({1080.0f, 2340.0f});
+  Frame();
+  EXPECT_VEC2_NEAR(raw(), glm::vec2(1140.0f, 1370.0f));
+
+  label.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(drawn(), (std::vector<engine::ui::Graphic*>{&badge}));
+  label.SetEnabled(true);
+  badge.Object().SetActive(false);
+  Frame();
+  EXPECT_EQ(drawn(), (std::vector<engine::ui::Graphic*>{&label}));
+  badge.Object().SetActive(true);
+  badge.Object().SetParent(nullptr);
+  auto& added = label.Object().AddComponent<engine::ui::Text>();
+  Frame();
+  EXPECT_EQ(drawn(), (std::vector<engine::ui::Graphic*>{&label, &added}));
+  scene.Destroy(label.Object());
+  EXPECT_TRUE(drawn().empty());
 }
