@@ -23,6 +23,10 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # The icon is drawn at build time; the packaging tests and `./run package`
+  # check the launcher entry and the metainfo and make the .deb with CPack,
+  # whose dependency list comes from dpkg-shlibdeps (with file).
+  python3 desktop-file-utils appstream dpkg-dev file
 )
 # The browser build (./run web, ./run web-build) adds its compiler; the
 # browser test adds the browser.

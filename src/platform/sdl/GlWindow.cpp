@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "render/GlApi.h"
+#include "render/Renderer.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,15 @@ std::unique_ptr<GlWindow> GlWindow::Open(engine::Log& log, const GlWindowSetting
 }
 
 GlWindow::GlWindow(SDL_Window* window, void* context) : _window(window), _context(context) {}
+
+void GlWindow::SetIcon(const render::Image& icon) {
+  // SDL copies the pixels: the surface only borrows them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
 
 GlWindow::~GlWindow() {
   SDL_GL_DeleteContext(_context);

@@ -8,6 +8,10 @@
 
 struct SDL_Window;
 
+namespace render {
+struct Image;
+}
+
 namespace platform {
 
 struct GlWindowSettings {
@@ -32,6 +36,8 @@ class GlWindow {
   bool IsMinimized() const;
   std::uint32_t Id() const;
   void Swap();
+  // The picture the window system shows for the window (task bar, switcher).
+  void SetIcon(const render::Image& icon);
   // "OpenGL ES 3.2 Mesa 22.3.6 on llvmpipe (LLVM 15.0.6, 256 bits)"
   const std::string& Description() const { return _description; }
 

@@ -28,6 +28,7 @@
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
 #include "platform/sdl/GlWindow.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlVideo.h"
 #include "render/Renderer.h"
@@ -65,6 +66,13 @@ int main(int argc, char** argv) {
   const auto window = platform::GlWindow::Open(log, {});
   if (!window) return 1;
   log.Info("deskwork: " + window->Description());
+  // The icon the launcher shows, drawn at build time and installed with the program.
+  if (const auto iconPath = platform::FindProgramData("icon-256.png")) {
+    if (const auto icon = platform::ReadPng(*iconPath, log)) {
+      window->SetIcon(*icon);
+      log.Info("deskwork: window icon " + iconPath->string());
+    }
+  }
   const auto fonts = platform::DesktopFonts::Load(log);
   if (!fonts) return 1;
   const auto renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);

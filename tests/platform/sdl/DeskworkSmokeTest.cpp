@@ -168,8 +168,8 @@ TEST_F(DeskworkSmokeTest, TheLogGoesToItsFileAndTheTerminalGetsOnlyWarnings) {
   const Outcome first = Run(arguments);
   ASSERT_EQ(first.status, 0) << first.err;
   const std::string firstLog = Log();
-  for (const char* line : {"deskwork: no display; drawing offscreen", "deskwork: OpenGL", "spawn count is:",
-                           "deskwork: screenshot ", "deskwork: quitting"})
+  for (const char* line : {"deskwork: no display; drawing offscreen", "deskwork: OpenGL", "deskwork: window icon ",
+                           "spawn count is:", "deskwork: screenshot ", "deskwork: quitting"})
     EXPECT_NE(firstLog.find(line), std::string::npos) << line << " is not in the log:\n" << firstLog;
   EXPECT_EQ(first.out, "");
   for (const char* noise : {"ALSA lib", "AL lib"}) EXPECT_EQ(first.err.find(noise), std::string::npos) << first.err;
