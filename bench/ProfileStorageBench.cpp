@@ -1,6 +1,6 @@
 // The save path runs every second on a phone: writing the document, reading
 // it back at start-up, and one whole SaveProfile() into the desktop file
-// store (atomic replace with fsync).
+// store.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "game/domain/Profile.h"
 #include "game/storage/ProfileJsonReader.h"
+#include "game/storage/ProfileBackup.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/ProfileStorage.h"
 #include "platform/posix/FilePreferencesStore.h"
@@ -65,6 +66,10 @@ void ReadProfile(benchmark::State& state) {
 }
 BENCHMARK(ReadProfile);
 
+// One SaveProfile() into the desktop file store, as the game makes them: the
+// time stamp moves on by a second before each save, so that every save has
+// a new document to write. The store's own preferences (the backup the
+// launch keeps) sit beside the Profile, as in play.
 void SaveProfileToFile(benchmark::State& state) {
   std::string folder = (std::filesystem::temp_directory_path() / "deskwork-bench-XXXXXX").string();
   if (!::mkdtemp(folder.data())) {
@@ -83,11 +88,17 @@ void SaveProfileToFile(benchmark::State& state) {
     container.RegisterInstance<engine::SilentGameAnalyticsClient, engine::GameAnalyticsClient>(analytics);
     container.Register<ProfileStorage, IProfileStorage>();
     IProfileStorage& storage = container.Resolve<IProfileStorage>();
-    FillLateGame(storage.GetProfile(), clock);
-    for (auto _ : state) storage.SaveProfile();
+    Profile& profile = storage.GetProfile();
+    FillLateGame(profile, clock);
+    preferences.SetString(ProfileBackup::Key, ProfileJsonWriter::Write(profile));
+    for (auto _ : state) {
+      clock.Advance(1.0);
+      profile.SetTime(clock.Now());
+      storage.SaveProfile();
+    }
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(SaveProfileToFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveProfileToFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,38 +1,50 @@
 #include "platform/posix/FilePreferencesStore.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/posix/FileWrite.h"
+#include "platform/posix/RegularFile.h"
 #include "platform/posix/XdgFolders.h"
 
 namespace platform {
 namespace {
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
+std::string Failure(const char* what, const std::filesystem::path& path, int error) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Writes the whole text at the start of `fd`; 0 or the errno.
+int WriteAt(int fd, const std::string& text) {
+  return WriteFully([fd](const char* data, std::size_t size, off_t offset) { return ::pwrite(fd, data, size, offset); },
+                    text, 0);
 }
 
 }  // namespace
 
-FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log)
-    : _path(std::move(path)), _log(&log) {
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
+                                           std::chrono::steady_clock::duration durableEvery)
+    : _path(std::move(path)),
+      _files(_path),
+      _log(&log),
+      _durableEvery(durableEvery),
+      _failures(_path.string(), log) {
   Load();
+}
+
+FilePreferencesStore::~FilePreferencesStore() {
+  if (!_readOnly && _save > _fileSave) {
+    const std::string reason = ReplaceFile();
+    reason.empty() ? _failures.Saved() : _failures.Failed(reason);
+  }
+  // The file holds everything now: the slots would only repeat it.
+  if (!_readOnly && _save == _fileSave) RemoveSlots();
+  for (Slot& slot : _slots)
+    if (slot.fd >= 0) ::close(slot.fd);
 }
 
 std::filesystem::path FilePreferencesStore::DefaultPath() { return XdgFolders::Data() / "preferences.json"; }
@@ -42,61 +54,89 @@ std::string FilePreferencesStore::GetString(const std::string& key) const {
   return it == _values.end() ? std::string() : it->second;
 }
 
-bool FilePreferencesStore::ReadWholeFile(std::string& text) const {
-  const int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat status {};
-  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  char chunk[16384];
-  while (ok) {
-    const ssize_t count = ::read(fd, chunk, sizeof chunk);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      ok = count == 0;
-      break;
+void FilePreferencesStore::Load() {
+  for (const std::filesystem::path& leftover : _files.RemoveLeftovers())
+    _log->Info("Removed " + leftover.string() + ", left by a run that stopped in the middle of a save");
+  bool damaged = false;
+  std::optional<StoreText::Content> best = ReadFile(damaged);
+  if (_readOnly) return;
+  _fileSave = best ? best->save : 0;
+  bool fromSlot = false;
+  for (int index = 0; index < 2; ++index) {
+    std::optional<StoreText::Content> slot = ReadSlot(index);
+    if (slot && (!best || slot->save > best->save)) {
+      best = std::move(slot);
+      fromSlot = true;
     }
-    text.append(chunk, static_cast<std::size_t>(count));
   }
-  ::close(fd);
-  return ok;
+  if (damaged)
+    _log->Error("The preferences file " + _path.string() + " is damaged; " +
+                (best ? "the most recent save beside it is used" : "starting with empty preferences"));
+  if (damaged) KeepDamagedFile();
+  if (!best) return;
+  Adopt(*best);
+  if (_readOnly) return;
+  _save = std::max({_fileSave, _slots[0].save, _slots[1].save});
+  // After a crash the newest save is in a slot, which was never synced:
+  // make it durable before play goes on.
+  if (fromSlot) {
+    const std::string reason = ReplaceFile();
+    if (!reason.empty()) _failures.Failed(reason);
+  }
 }
 
-void FilePreferencesStore::Load() {
-  std::error_code error;
-  if (!std::filesystem::exists(_path, error) && !error) return;  // a first launch
+std::optional<StoreText::Content> FilePreferencesStore::ReadFile(bool& damaged) {
+  struct stat status {};
+  if (::lstat(_files.Target().c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;  // a first launch
   std::string text;
-  if (!ReadWholeFile(text)) {
+  if (const std::string reason = RegularFile::Read(_files.Target(), text); !reason.empty()) {
     // Saving now would replace a file we could not read: keep it as it is.
-    _log->Error("The preferences file " + _path.string() + " can't be read; nothing will be saved this run");
+    _log->Error("The preferences file " + _path.string() + " can't be read (" + reason +
+                "); nothing will be saved this run");
     _readOnly = true;
-    return;
+    return std::nullopt;
   }
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object()) {
-    _log->Error("The preferences file " + _path.string() + " is damaged; starting with empty preferences");
-    KeepDamagedFile();
-    return;
+  std::optional<StoreText::Content> content = StoreText::Read(std::move(text), false);
+  damaged = !content;
+  return content;
+}
+
+std::optional<StoreText::Content> FilePreferencesStore::ReadSlot(int index) {
+  std::string text;
+  if (!RegularFile::Read(_files.Slot(index), text).empty()) return std::nullopt;
+  // A slot that fails its checksum was torn by a kill: the other slot or
+  // the file holds the save before.
+  std::optional<StoreText::Content> content = StoreText::Read(std::move(text), true);
+  if (content) {
+    _slots[index].valid = true;
+    _slots[index].save = content->save;
   }
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) {
-      _values[key] = value.get<std::string>();
-    } else {
-      _log->Error("The preference \"" + key + "\" is not a string and is ignored");
-    }
+  return content;
+}
+
+void FilePreferencesStore::Adopt(const StoreText::Content& content) {
+  _values = content.strings;
+  for (const auto& [key, value] : content.strings) _body.SetString(key, value);
+  for (const auto& [key, json] : content.others) {
+    _body.SetOther(key, json);
+    _log->Error("The preference \"" + key + "\" is not a string: the game does not use it, and the file keeps it");
   }
+  for (const std::string& key : content.notUtf8)
+    _log->Error("The preference \"" + key + "\" held bytes that are not UTF-8; they now read as U+FFFD");
 }
 
 void FilePreferencesStore::KeepDamagedFile() {
   // Never overwrite what we could not read: move it aside for recovery,
   // beside any earlier damaged file rather than over it.
-  std::filesystem::path aside = _path;
+  const std::filesystem::path& target = _files.Target();
+  std::filesystem::path aside = target;
   aside += ".damaged";
   std::error_code error;
   for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-    aside = _path;
+    aside = target;
     aside += ".damaged." + std::to_string(n);
   }
-  std::filesystem::rename(_path, aside, error);
+  std::filesystem::rename(target, aside, error);
   if (error) {
     _log->Error("The damaged preferences file could not be moved aside (" + error.message() +
                 "); nothing will be saved this run");
@@ -107,37 +147,90 @@ void FilePreferencesStore::KeepDamagedFile() {
 }
 
 void FilePreferencesStore::SetString(const std::string& key, const std::string& value) {
+  const auto known = _values.find(key);
+  if (known != _values.end() && known->second == value) return;  // nothing to write
   _values[key] = value;
+  _body.SetString(key, value);
   if (_readOnly) return;
-  nlohmann::json document = nlohmann::json::object();
-  for (const auto& [k, v] : _values) document[k] = v;
-  // Invalid UTF-8 in a value is written replaced rather than failing the save.
-  const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!WriteAtomically(text)) _log->Error("The preferences could not be saved to " + _path.string());
+  ++_save;
+  Save();
 }
 
-bool FilePreferencesStore::WriteAtomically(const std::string& text) {
-  std::error_code error;
-  const std::filesystem::path folder = _path.has_parent_path() ? _path.parent_path() : std::filesystem::path(".");
-  std::filesystem::create_directories(folder, error);
-  std::filesystem::path temporary = _path;
-  temporary += ".tmp" + std::to_string(::getpid());
+void FilePreferencesStore::Save() {
+  const bool due = !_replaced || std::chrono::steady_clock::now() - *_replaced >= _durableEvery;
+  std::string reason;
+  if (due) {
+    reason = ReplaceFile();
+    // Keep the save at least until the next try (a slot written in place
+    // needs no new space on a full disk).
+    if (!reason.empty()) WriteSlot();
+  } else {
+    reason = WriteSlot();
+    if (!reason.empty()) reason = ReplaceFile();
+  }
+  reason.empty() ? _failures.Saved() : _failures.Failed(reason);
+}
 
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), _path.c_str()) != 0) {
+std::string FilePreferencesStore::ReplaceFile() {
+  const std::filesystem::path folder = _files.Folder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::filesystem::path temporary = _files.Temporary(::getpid());
+  const int fd = RegularFile::OpenOwn(temporary, true);
+  if (fd < 0) return Failure("creating", temporary, errno);
+  const std::string& body = _body.Text();
+  _buffer = StoreText::Header(_save, std::nullopt);
+  _buffer += body;
+  int failure = WriteAt(fd, _buffer);
+  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) {
     ::unlink(temporary.c_str());
-    return false;
+    return Failure("writing", temporary, failure);
   }
-  // Make the rename itself durable.
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
+  if (::rename(temporary.c_str(), _files.Target().c_str()) != 0) {
+    failure = errno;
+    ::unlink(temporary.c_str());
+    return Failure("replacing", _files.Target(), failure);
   }
-  return true;
+  _fileSave = _save;
+  _replaced = std::chrono::steady_clock::now();
+  // Without it the rename may not survive a power loss.
+  if (const int synced = RegularFile::SyncFolder(folder); synced != 0) return Failure("syncing the folder", folder, synced);
+  return {};
+}
+
+std::string FilePreferencesStore::WriteSlot() {
+  // Into the slot that does not hold the newest save: a torn write there
+  // leaves the other slot, or the file, with the save before.
+  const int index = _slots[0].valid && (!_slots[1].valid || _slots[0].save > _slots[1].save) ? 1 : 0;
+  Slot& slot = _slots[index];
+  if (slot.fd < 0) {
+    slot.fd = RegularFile::OpenOwn(_files.Slot(index), false);
+    if (slot.fd < 0) return Failure("opening", _files.Slot(index), errno);
+    struct stat status {};
+    slot.size = ::fstat(slot.fd, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  }
+  const std::string& body = _body.Text();
+  _buffer = StoreText::Header(_save, body);
+  _buffer += body;
+  // Spaces over the rest of a longer save before: the text still reads as
+  // JSON, and the file is never truncated, which would cost a metadata write.
+  if (_buffer.size() < slot.size) _buffer.append(slot.size - _buffer.size(), ' ');
+  slot.valid = false;
+  if (const int failure = WriteAt(slot.fd, _buffer); failure != 0) return Failure("writing", _files.Slot(index), failure);
+  slot.valid = true;
+  slot.save = _save;
+  slot.size = std::max(slot.size, _buffer.size());
+  return {};
+}
+
+void FilePreferencesStore::RemoveSlots() {
+  for (int index = 0; index < 2; ++index) {
+    struct stat status {};
+    if (::lstat(_files.Slot(index).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+      ::unlink(_files.Slot(index).c_str());
+  }
 }
 
 }  // namespace platform

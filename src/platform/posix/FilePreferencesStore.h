@@ -1,20 +1,44 @@
 #pragma once
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
+#include "platform/posix/SaveFailureReport.h"
+#include "platform/posix/StoreBody.h"
+#include "platform/posix/StoreFiles.h"
+#include "platform/posix/StoreText.h"
 
 namespace platform {
 
-// The desktop preferences store: one JSON object of string values in a file.
-// Every write replaces the file atomically (temporary file in the same
-// folder, fsync, rename, fsync of the folder), so that a crash or a kill at
-// any moment leaves either the old file or the new one, never a torn one.
+// The desktop preferences store: one JSON object of string values in a file
+// (the layout is StoreText's, the files StoreFiles').
+//
+// The game saves every second and on most actions, and replacing a file
+// costs a new inode, a rename and an fsync: most of a millisecond. So a save
+// is written in place into one of two recent-save slots beside the file,
+// each write into the slot that does not hold the newest save, with a
+// checksum. A kill in the middle of a write tears only that slot; the other
+// one, or the file itself, holds the save before. The file itself is
+// replaced atomically (temporary file, fsync, rename, fsync of the folder)
+// at the first save of a run, then at most every `durableEvery`, and when
+// the store closes; a clean close removes the slots again. The slots are
+// never synced, so a power loss can cost what was saved since the file was
+// last replaced, never the file itself.
 class FilePreferencesStore : public engine::PreferencesStore {
  public:
-  FilePreferencesStore(std::filesystem::path path, engine::Log& log);
+  static constexpr std::chrono::seconds DurableEvery{5};
+
+  FilePreferencesStore(std::filesystem::path path, engine::Log& log,
+                       std::chrono::steady_clock::duration durableEvery = DurableEvery);
+  ~FilePreferencesStore() override;
+  FilePreferencesStore(const FilePreferencesStore&) = delete;
+  FilePreferencesStore& operator=(const FilePreferencesStore&) = delete;
 
   bool HasKey(const std::string& key) const override { return _values.count(key) != 0; }
   std::string GetString(const std::string& key) const override;
@@ -26,14 +50,36 @@ class FilePreferencesStore : public engine::PreferencesStore {
   static std::filesystem::path DefaultPath();
 
  private:
+  struct Slot {
+    int fd = -1;
+    bool valid = false;  // holds the whole of save `save`
+    std::uint64_t save = 0;
+    std::size_t size = 0;
+  };
+
   void Load();
-  bool ReadWholeFile(std::string& text) const;
-  bool WriteAtomically(const std::string& text);
+  std::optional<StoreText::Content> ReadFile(bool& damaged);
+  std::optional<StoreText::Content> ReadSlot(int index);
+  void Adopt(const StoreText::Content& content);
   void KeepDamagedFile();
+  void Save();
+  // Each gives an empty string, or why the write failed.
+  std::string ReplaceFile();
+  std::string WriteSlot();
+  void RemoveSlots();
 
   std::filesystem::path _path;
+  StoreFiles _files;
   engine::Log* _log;
+  std::chrono::steady_clock::duration _durableEvery;
   std::map<std::string, std::string> _values;
+  StoreBody _body;
+  std::uint64_t _save = 0;      // the number of the newest save
+  std::uint64_t _fileSave = 0;  // the number of the save the file itself holds
+  std::optional<std::chrono::steady_clock::time_point> _replaced;
+  std::array<Slot, 2> _slots;
+  std::string _buffer;  // the text of a write, kept for its capacity
+  SaveFailureReport _failures;
   bool _readOnly = false;  // the file on disk could not be read and must not be replaced
 };
 

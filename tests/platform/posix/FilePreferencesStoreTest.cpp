@@ -2,9 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/posix/FileWrite.h"
+#include "platform/posix/StoreText.h"
 
 namespace {
 
@@ -30,6 +41,34 @@ class FilePreferencesStoreTest : public testing::Test {
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  std::filesystem::path Beside(const char* suffix) const {
+    std::filesystem::path path = _path;
+    path += suffix;
+    return path;
+  }
+  static void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+  // A store that stays open as long as the test: every save after the
+  // first goes to a slot.
+  platform::FilePreferencesStore Open() { return {_path, _log, std::chrono::hours(1)}; }
+  // Runs `saves` on the store in a child process that then dies without
+  // closing it, as a kill would leave it.
+  void SaveAndDie(const std::function<void(platform::FilePreferencesStore&)>& saves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Log quiet;
+      auto* store = new platform::FilePreferencesStore(_path, quiet, std::chrono::hours(1));
+      saves(*store);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
   }
 
   std::filesystem::path _folder;
@@ -85,6 +124,205 @@ TEST_F(FilePreferencesStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
   store.SetString("Profile", "new");
   EXPECT_EQ(store.GetString("Profile"), "new");  // play goes on in memory
   EXPECT_TRUE(std::filesystem::is_directory(_path));
+}
+
+TEST_F(FilePreferencesStoreTest, AfterAKillTheLatestSaveIsReadFromItsSlotAndMadeDurable) {
+  SaveAndDie([](platform::FilePreferencesStore& store) {
+    for (int coin = 1; coin <= 4; ++coin) store.SetString("Profile", "coin " + std::to_string(coin));
+  });
+  // The file itself holds the first save of the run; the slots the later ones.
+  EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "coin 1");
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"preferences.json", "preferences.json.recent-a",
+                                                       "preferences.json.recent-b"}));
+  {
+    platform::FilePreferencesStore store = Open();
+    EXPECT_EQ(store.GetString("Profile"), "coin 4");
+    EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "coin 4");
+  }
+  // A clean close leaves the file alone, as before the slots.
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"preferences.json"});
+  EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesForASave) {
+  const auto slot = [](std::uint64_t save, const std::string& value, bool torn) {
+    const std::string body = ",\"Profile\":\"" + value + "\"}";
+    std::string text = platform::StoreText::Header(save, body) + body;
+    if (torn) text[text.size() - 3] = 'X';
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string slotA;
+    std::string slotB;
+    std::string loaded;
+  };
+  const std::vector<Case> cases = {
+      {"the layout before the slots", R"({"Profile":"file"})", "", "", "file"},
+      {"a newer slot", R"({"#":"save 5","Profile":"file"})", slot(7, "a", false), "", "a"},
+      {"a torn newer slot", R"({"#":"save 5","Profile":"file"})", slot(7, "a", true), "", "file"},
+      {"an older slot, as a power loss may leave it", R"({"#":"save 5","Profile":"file"})", slot(3, "a", false), "",
+       "file"},
+      {"the newer of two slots", R"({"#":"save 5","Profile":"file"})", slot(6, "a", false), slot(7, "b", false), "b"},
+      {"a torn slot beside a whole one", R"({"#":"save 5","Profile":"file"})", slot(8, "a", true),
+       slot(7, "b", false), "b"},
+      {"a slot beside a damaged file", R"({"Profile":)", slot(1, "a", false), "", "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(_path.parent_path());
+    Write(_path, c.file);
+    if (!c.slotA.empty()) Write(Beside(".recent-a"), c.slotA);
+    if (!c.slotB.empty()) Write(Beside(".recent-b"), c.slotB);
+    EXPECT_EQ(Open().GetString("Profile"), c.loaded);
+  }
+}
+
+TEST_F(FilePreferencesStoreTest, TheFileStaysAJsonObjectOfStringsWithItsOwnSaveNumber) {
+  {
+    platform::FilePreferencesStore store(_path, _log);
+    store.SetString("Profile", "{\"_coin\":5}");
+    store.SetString("Profile", "{\"_coin\":6}");
+  }
+  const nlohmann::json file = nlohmann::json::parse(Contents(_path));
+  EXPECT_EQ(file, (nlohmann::json{{"#", "save 2"}, {"Profile", "{\"_coin\":6}"}}));
+  EXPECT_FALSE(platform::FilePreferencesStore(_path, _log).HasKey("#"));
+}
+
+TEST_F(FilePreferencesStoreTest, ValuesThatAreNotStringsAreKeptAndSaid) {
+  Write(_path, R"({"Profile":"p","volume":0.5,"flags":[1,{"a":null}]})");
+  {
+    platform::FilePreferencesStore store(_path, _log);
+    EXPECT_FALSE(store.HasKey("volume"));
+    store.SetString("Profile", "q");
+  }
+  EXPECT_EQ(_log.Texts(), (std::vector<std::string>{
+                              "The preference \"flags\" is not a string: the game does not use it, and the file keeps it",
+                              "The preference \"volume\" is not a string: the game does not use it, and the file keeps it"}));
+  const nlohmann::json file = nlohmann::json::parse(Contents(_path));
+  EXPECT_EQ(file["volume"], 0.5);
+  EXPECT_EQ(file["flags"], nlohmann::json::parse(R"([1,{"a":null}])"));
+  EXPECT_EQ(file["Profile"], "q");
+}
+
+TEST_F(FilePreferencesStoreTest, BytesThatAreNotUtf8DamageOnlyTheirOwnValue) {
+  Write(_path, "{\"Profile\":\"{\\\"_coin\\\":5}\",\"Note\":\"caf\xE9 \xF0\x9F\x98\x80\"}");
+  platform::FilePreferencesStore store(_path, _log);
+  EXPECT_EQ(store.GetString("Profile"), R"({"_coin":5})");
+  EXPECT_EQ(store.GetString("Note"), "caf\xEF\xBF\xBD \xF0\x9F\x98\x80");
+  EXPECT_EQ(_log.Texts(), std::vector<std::string>{
+                              "The preference \"Note\" held bytes that are not UTF-8; they now read as U+FFFD"});
+  // A value given with such bytes is written as valid text too.
+  store.SetString("Other", "a\x80z\x01\n\"\\");
+  EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Other"], "a\xEF\xBF\xBDz\x01\n\"\\");
+}
+
+TEST_F(FilePreferencesStoreTest, ASymlinkedStoreIsWrittenThroughAndStaysALink) {
+  const std::filesystem::path real = _folder / "elsewhere" / "real.json";
+  Write(real, R"({"Profile":"old"})");
+  std::filesystem::create_directories(_path.parent_path());
+  std::filesystem::create_symlink("../elsewhere/real.json", _path);
+  {
+    platform::FilePreferencesStore store(_path, _log);
+    EXPECT_EQ(store.GetString("Profile"), "old");
+    store.SetString("Profile", "new");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(_path));
+  EXPECT_EQ(nlohmann::json::parse(Contents(real))["Profile"], "new");
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"preferences.json"});
+}
+
+TEST_F(FilePreferencesStoreTest, ALinkPlantedAtTheTemporaryNameIsReplacedNotFollowed) {
+  const std::filesystem::path victim = _folder / "victim.txt";
+  Write(victim, "keep me");
+  std::filesystem::create_directories(_path.parent_path());
+  std::filesystem::create_symlink(victim, Beside((".tmp" + std::to_string(::getpid())).c_str()));
+  std::filesystem::create_symlink(victim, Beside(".recent-a"));
+  {
+    platform::FilePreferencesStore store = Open();
+    store.SetString("Profile", "one");  // through the temporary file
+    store.SetString("Profile", "two");  // into a slot
+    struct stat status {};
+    ASSERT_EQ(::stat(_path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+  }
+  EXPECT_EQ(Contents(victim), "keep me");
+  EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "two");
+}
+
+TEST_F(FilePreferencesStoreTest, AFifoAtTheStorePathNeitherBlocksNorIsReplaced) {
+  std::filesystem::create_directories(_path.parent_path());
+  ASSERT_EQ(::mkfifo(_path.c_str(), 0600), 0);
+  platform::FilePreferencesStore store(_path, _log);
+  EXPECT_EQ(_log.Texts(), std::vector<std::string>{"The preferences file " + _path.string() +
+                                                   " can't be read (not a regular file); nothing will be saved this run"});
+  store.SetString("Profile", "new");
+  EXPECT_EQ(store.GetString("Profile"), "new");
+  EXPECT_EQ(std::filesystem::status(_path).type(), std::filesystem::file_type::fifo);
+}
+
+TEST_F(FilePreferencesStoreTest, TemporaryFilesOfRunsThatNoLongerRunAreRemovedAtStart) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string left = "preferences.json.tmp" + std::to_string(gone);
+  const std::string running = "preferences.json.tmp" + std::to_string(::getppid());
+  for (const std::string& name : {left, running, std::string("preferences.json.tmpx"), std::string("other.tmp1")})
+    Write(_path.parent_path() / name, "{}");
+
+  platform::FilePreferencesStore store(_path, _log);
+  std::vector<std::string> kept{"other.tmp1", "preferences.json.tmpx", running};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(FilesInFolder(), kept);
+  EXPECT_EQ(_log.Texts(), std::vector<std::string>{"Removed " + (_path.parent_path() / left).string() +
+                                                   ", left by a run that stopped in the middle of a save"});
+}
+
+TEST_F(FilePreferencesStoreTest, AFailingSaveIsSaidOnceWithItsReasonAndKeepsTheOldSave) {
+  Write(_path, R"({"Profile":"old"})");
+  const std::filesystem::path folder = _path.parent_path();
+  const std::filesystem::path away = _folder / "away";
+  platform::FilePreferencesStore store(_path, _log, std::chrono::seconds(0));
+  // The folder turns into a file: no temporary file can be made in it.
+  std::filesystem::rename(folder, away);
+  std::ofstream(folder) << "not a folder";
+  for (int save = 0; save < 5; ++save) store.SetString("Profile", "new " + std::to_string(save));
+  EXPECT_EQ(nlohmann::json::parse(Contents(away / _path.filename()))["Profile"], "old");
+  // Then the file itself turns into a folder: the rename fails.
+  std::filesystem::remove(folder);
+  std::filesystem::rename(away, folder);
+  std::filesystem::remove(_path);
+  std::filesystem::create_directories(_path / "inside");
+  for (int save = 0; save < 5; ++save) store.SetString("Profile", "newer " + std::to_string(save));
+  std::filesystem::remove_all(_path);
+  store.SetString("Profile", "works");
+  store.SetString("Profile", "works again");
+
+  const std::string temporary = Beside((".tmp" + std::to_string(::getpid())).c_str()).string();
+  EXPECT_EQ(_log.Texts(), (std::vector<std::string>{
+                              "The preferences could not be saved to " + _path.string() + ": creating " + temporary +
+                                  ": Not a directory",
+                              "The preferences could not be saved to " + _path.string() + ": replacing " +
+                                  _path.string() + ": Is a directory",
+                              "The preferences are saved to " + _path.string() + " again"}));
+  EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "works again");
+}
+
+TEST_F(FilePreferencesStoreTest, AWriteThatMakesNoProgressFailsInsteadOfLooping) {
+  int calls = 0;
+  const auto stuck = [&](const char*, std::size_t, off_t) -> ssize_t { return ++calls > 1 ? 0 : 2; };
+  EXPECT_EQ(platform::WriteFully(stuck, "abcdef", 0), EIO);
+  EXPECT_EQ(calls, 2);
+  std::string written;
+  const auto shortWrites = [&](const char* data, std::size_t size, off_t offset) -> ssize_t {
+    EXPECT_EQ(static_cast<std::size_t>(offset), written.size());
+    written.append(data, std::min<std::size_t>(size, 4));
+    return static_cast<ssize_t>(std::min<std::size_t>(size, 4));
+  };
+  EXPECT_EQ(platform::WriteFully(shortWrites, "a long text", 0), 0);
+  EXPECT_EQ(written, "a long text");
 }
 
 }  // namespace
