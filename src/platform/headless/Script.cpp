@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/NumberFormat.h"
+
 namespace platform::headless {
 
 namespace {
@@ -73,7 +75,22 @@ std::string ReadLine(const std::vector<std::string>& words, double previousTime,
 
 }  // namespace
 
-std::string Describe(const ScriptLine& line) { return "line " + std::to_string(line.number) + " (" + line.text + ")"; }
+std::string Describe(const ScriptLine& line) {
+  if (line.number == 0) return "the player's move (" + line.text + ")";
+  return "line " + std::to_string(line.number) + " (" + line.text + ")";
+}
+
+ScriptLine MakeLine(Verb verb, std::vector<std::string> words, std::vector<float> numbers) {
+  ScriptLine line;
+  line.verb = verb;
+  for (const VerbShape& shape : kVerbs)
+    if (shape.verb == verb) line.text = shape.name;
+  for (const std::string& word : words) line.text.append(" ").append(word);
+  for (const float number : numbers) line.text.append(" ").append(engine::FormatFloat(number));
+  line.words = std::move(words);
+  line.numbers = std::move(numbers);
+  return line;
+}
 
 std::optional<Script> Script::Parse(std::istream& in, std::string& error) {
   Script script;

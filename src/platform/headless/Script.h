@@ -39,7 +39,12 @@ class Script {
   std::vector<ScriptLine> _lines;
 };
 
-// "line 7 (3.5 tap Crate)": how messages name a line.
+// A line that a player makes as it plays, rather than one read from a file
+// (its number is 0); its text is written as a script would write it.
+ScriptLine MakeLine(Verb verb, std::vector<std::string> words = {}, std::vector<float> numbers = {});
+
+// "line 7 (3.5 tap Crate)", or for a player's line "the player's move (tap
+// Crate)": how messages name a line.
 std::string Describe(const ScriptLine& line);
 
 }  // namespace platform::headless

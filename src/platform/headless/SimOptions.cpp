@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/LocalClock.h"
+#include "platform/headless/Bots.h"
 #include "platform/headless/Script.h"
 
 namespace platform::headless {
@@ -55,12 +56,14 @@ std::string SimOptions::Usage(std::string_view program) {
   const std::string indent(program.size() + 8, ' ');
   return "usage: " + std::string(program) +
          " [--store PATH] [--seconds S] [--fps N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS[+HH:MM]]\n" + indent +
-         "[--script FILE] [--analytics PATH] [--dev] [--size WxH]\n";
+         "[--script FILE] [--analytics PATH] [--dev] [--size WxH] [--balance FILE]\n" + indent +
+         "[--bot greedy|casual | --monkey SEED] [--report FILE.csv] [--plot FILE.svg] [--invariants]\n";
 }
 
 std::string SimOptions::Help(std::string_view program) {
   return Usage(program) + "       " + std::string(program) + " --help | --version\n" +
-         "Runs Deskwork headless on a virtual clock, driven by a script; the log goes to standard output.\n"
+         "Runs Deskwork headless on a virtual clock, driven by a script or played by a simulated player;\n"
+         "the log goes to standard output.\n"
          "\n"
          "  --store PATH      the preferences file (none: kept in memory, nothing is saved)\n"
          "  --seconds S       game time to run, at most 1e9 (none: until the script ends)\n"
@@ -72,11 +75,17 @@ std::string SimOptions::Help(std::string_view program) {
          "  --analytics PATH  where the analytics events go, as JSON lines\n"
          "  --dev             the game's developer controls\n"
          "  --size WxH        the virtual screen in pixels (default 1080x1920)\n"
+         "  --balance FILE    the balance to play (default: balance.json of the program's data)\n"
+         "  --bot NAME        a bot plays for --seconds: greedy or casual\n"
+         "  --monkey SEED     a random player plays for --seconds\n"
+         "  --report FILE     with a player: a CSV row per game minute\n"
+         "  --plot FILE       with a player: the report's chart as SVG\n"
+         "  --invariants      with a player: check the invariants after every game hour\n"
          "  -h, --help        this help\n"
          "  --version         the program's version\n"
          "\n"
-         "Exit status: 0 at the end of the run or after quit, 1 when a script line cannot be carried out,\n"
-         "2 for bad options.\n";
+         "Exit status: 0 at the end of the run or after quit, 1 when a script line cannot be carried out\n"
+         "or a report cannot be written, 2 for bad options, 4 when an invariant is broken.\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {
@@ -85,6 +94,10 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
     const std::string_view name = args[i];
     if (name == "--dev") {
       options.dev = true;
+      continue;
+    }
+    if (name == "--invariants") {
+      options.invariants = true;
       continue;
     }
     if (name == "--help" || name == "-h") {
@@ -96,7 +109,9 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
       continue;
     }
     const bool takesValue = name == "--store" || name == "--seconds" || name == "--fps" || name == "--seed" ||
-                            name == "--clock" || name == "--script" || name == "--analytics" || name == "--size";
+                            name == "--clock" || name == "--script" || name == "--analytics" || name == "--size" ||
+                            name == "--balance" || name == "--bot" || name == "--monkey" || name == "--report" ||
+                            name == "--plot";
     if (!takesValue) {
       error = "unknown option " + std::string(name);
       return std::nullopt;
@@ -116,6 +131,19 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
       options.scriptPath = std::filesystem::path(value);
     } else if (name == "--analytics") {
       options.analyticsPath = std::filesystem::path(value);
+    } else if (name == "--balance") {
+      options.balancePath = std::filesystem::path(value);
+    } else if (name == "--report") {
+      options.reportPath = std::filesystem::path(value);
+    } else if (name == "--plot") {
+      options.plotPath = std::filesystem::path(value);
+    } else if (name == "--bot") {
+      if (!MakeBot(value)) return refuse(("a bot: " + BotNames()).c_str());
+      options.bot = std::string(value);
+    } else if (name == "--monkey") {
+      std::uint32_t seed = 0;
+      if (!ReadNumber(value, seed)) return refuse("a whole number from 0 to 4294967295");
+      options.monkeySeed = seed;
     } else if (name == "--seconds") {
       double seconds = 0.0;
       if (!ReadNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0.0 || seconds > kLongestRunSeconds)
@@ -132,6 +160,18 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
     } else if (!ReadSize(value, options.screenSize)) {
       return refuse("a screen size in pixels such as 1080x1920");
     }
+  }
+  if (options.bot && options.monkeySeed) {
+    error = "--bot and --monkey are two players: give one";
+    return std::nullopt;
+  }
+  if (options.HasPlayer() && (options.scriptPath || !options.seconds)) {
+    error = "a player (--bot, --monkey) plays without a script, for --seconds";
+    return std::nullopt;
+  }
+  if (!options.HasPlayer() && (options.reportPath || options.plotPath || options.invariants)) {
+    error = "--report, --plot and --invariants follow a player: add --bot or --monkey";
+    return std::nullopt;
   }
   return options;
 }

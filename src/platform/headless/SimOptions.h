@@ -29,10 +29,22 @@ struct SimOptions {
   // driver only carries it to the application.
   std::optional<std::filesystem::path> analyticsPath;
   bool dev = false;
+  // A balance file to play instead of the one beside the program.
+  std::optional<std::filesystem::path> balancePath;
+  // A player instead of a script: a bot by name, or the monkey with its seed.
+  std::optional<std::string> bot;
+  std::optional<std::uint32_t> monkeySeed;
+  // What a player's run writes: a row per game minute as CSV, the chart of
+  // those rows as SVG, and a check of the invariants after every game hour.
+  std::optional<std::filesystem::path> reportPath;
+  std::optional<std::filesystem::path> plotPath;
+  bool invariants = false;
   // The virtual screen in pixels.
   glm::ivec2 screenSize{1080, 1920};
   bool help = false;
   bool version = false;
+
+  bool HasPlayer() const { return bot || monkeySeed; }
 
   // Reads the arguments after the program name. Gives nothing and says why
   // in `error` for an unknown option, a missing value or a value out of range.

@@ -93,13 +93,30 @@ int Simulation::Run(const Script& script) {
               << " s of game time; script lines not reached: " << lines.size() - next << '\n';
       return 0;
     }
+    if (_player && _steps.empty() && frame >= _playerLooksAt &&
+        !(next < lines.size() && FrameAt(lines[next].time) <= frame))
+      LetThePlayerMove(frame);
     if (!_steps.empty()) {
       _steps.front()(scene.GetInput());
       _steps.pop_front();
     }
     AdvanceClockTo(frame + 1);
     _app->Frame(_frameSeconds);
+    if (_watch && !_watch(static_cast<double>(frame + 1) / _options->fps)) return 0;
   }
+}
+
+Screen Simulation::Look() const { return Screen::Look(_locator, _app->GetScene().ScreenSize()); }
+
+void Simulation::LetThePlayerMove(std::int64_t frame) {
+  const Player::Decision decision = _player->Decide(Look());
+  // A failed move has written its line; the player carries on.
+  if (decision.move) {
+    *_out << "player: " << decision.move->text << '\n';
+    CarryOut(*decision.move);
+  }
+  const std::int64_t gesture = static_cast<std::int64_t>(_steps.size());
+  _playerLooksAt = frame + gesture + std::max<std::int64_t>(1, FrameAt(decision.lookAgainSeconds));
 }
 
 Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {

@@ -12,6 +12,8 @@
 #include "engine/LocalClock.h"
 #include "platform/common/ObjectLocator.h"
 #include "platform/common/ScreenBounds.h"
+#include "platform/headless/Player.h"
+#include "platform/headless/Screen.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/SimOptions.h"
 
@@ -41,6 +43,19 @@ class Simulation {
   using ScreenshotTaker = std::function<std::string(const std::string& path)>;
   void SetScreenshotTaker(ScreenshotTaker take) { _screenshot = std::move(take); }
 
+  // A player that plays alongside the script: it looks at the screen when
+  // its time has come and no script line or gesture is due, and its moves
+  // are carried out as script lines are. A move that cannot be carried out
+  // is reported and passed over; the player sees how things stand at its
+  // next look.
+  void SetPlayer(Player* player) { _player = player; }
+  // Called after every frame with the game time at the frame's end; giving
+  // false ends the run there.
+  using FrameWatch = std::function<bool(double seconds)>;
+  void SetFrameWatch(FrameWatch watch) { _watch = std::move(watch); }
+  // The screen as a player sees it now.
+  Screen Look() const;
+
   // Starts the application and runs it: exit status 0 after quit or at the
   // end of --seconds (without --seconds, when the script is done), 1 when a
   // line cannot be carried out.
@@ -51,6 +66,7 @@ class Simulation {
   using Step = std::function<void(engine::Input&)>;
 
   Outcome CarryOut(const ScriptLine& line);
+  void LetThePlayerMove(std::int64_t frame);
   // Queue the frames of a gesture.
   void Tap(glm::vec2 at);
   void Drag(glm::vec2 from, glm::vec2 to);
@@ -76,6 +92,9 @@ class Simulation {
   platform::ScreenBounds _bounds;
   std::deque<Step> _steps;  // the input of the coming frames, one step each
   ScreenshotTaker _screenshot;
+  Player* _player = nullptr;
+  std::int64_t _playerLooksAt = 0;  // the frame of the player's next look
+  FrameWatch _watch;
 };
 
 // Reads the script and runs the application with it: status 1 without a

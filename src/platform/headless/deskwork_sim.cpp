@@ -1,19 +1,75 @@
 // deskwork-sim: the game on the headless platform, on a virtual clock, driven
-// by a script. See README.md ("Simulation: deskwork-sim").
+// by a script or played by a simulated player. See README.md ("Simulation:
+// deskwork-sim").
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <span>
 #include <sstream>
 
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/ProgramVersion.h"
+#include "platform/headless/Bots.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/headless/MonkeyPlayer.h"
+#include "platform/headless/PlayerRun.h"
+#include "platform/headless/ProgressChart.h"
 #include "platform/headless/Simulation.h"
+#include "platform/headless/SoakWatch.h"
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 
+namespace {
+
+using platform::headless::SimOptions;
+
+// Writes one of the run's files; false (and a line on standard error) when it cannot.
+template <typename WriteTo>
+bool WriteFile(const std::filesystem::path& path, WriteTo write) {
+  std::ofstream file(path, std::ios::binary);
+  write(file);
+  file.close();
+  if (file) return true;
+  std::cerr << "deskwork-sim: " << path.string() << " cannot be written\n";
+  return false;
+}
+
+// A player's run: the bot or the monkey plays every session; the report,
+// the chart and the hourly invariants follow it as the options ask.
+int PlayerPlays(const SimOptions& options, platform::headless::HeadlessServices& services,
+                const platform::headless::PlayerRun::Launch& launch) {
+  using namespace platform::headless;
+  const std::unique_ptr<Player> player =
+      options.bot ? MakeBot(*options.bot) : std::make_unique<MonkeyPlayer>(*options.monkeySeed);
+  PlayerRun run(*player, options, services.Clock(), std::cout);
+  ProgressReport report;
+  if (options.reportPath || options.plotPath) run.SetReport(&report);
+  std::optional<SoakWatch> soak;
+  if (options.invariants) {
+    // The stored profile is read by the rules deskwork-save uses, with its log lines kept out of the transcript.
+    soak.emplace(InvariantCheck(options.storePath,
+                                [&services](const std::string& stored) {
+                                  engine::Log quiet([](engine::LogLevel, std::string_view) {});
+                                  return SaveDocumentNormalizer::Normalize(stored, services.Clock(), quiet).loaded;
+                                }),
+                 std::cout);
+    run.SetCheck(3600.0, [&soak](engine::Application& app, int hour) { return soak->AfterHour(app, hour); });
+  }
+  const int status = run.Run(launch);
+  bool written = true;
+  if (options.reportPath)
+    written = WriteFile(*options.reportPath, [&](std::ostream& out) { report.WriteCsv(out); }) && written;
+  if (options.plotPath)
+    written = WriteFile(*options.plotPath, [&](std::ostream& out) {
+                ProgressChart::Write(out, {{options.bot.value_or("monkey"), report.Rows()}});
+              }) && written;
+  return status != 0 ? status : written ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  using platform::headless::SimOptions;
   std::string error;
   const std::optional<SimOptions> options =
       SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
@@ -34,12 +90,26 @@ int main(int argc, char* argv[]) {
       return 2;
     }
   }
+  std::optional<std::string> balanceText;
+  if (options->balancePath) {
+    std::ifstream balanceFile(*options->balancePath, std::ios::binary);
+    if (!balanceFile) {
+      std::cerr << "deskwork-sim: the balance file " << options->balancePath->string() << " cannot be read\n";
+      return 2;
+    }
+    balanceText.emplace(std::istreambuf_iterator<char>(balanceFile), std::istreambuf_iterator<char>());
+  }
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
   const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),
                                           &services.GetRandom(), &services.Analytics(), &services.Attribution()};
-  DeskworkApplication application(platformServices, nullptr,
-                                  {options->dev, platform::ReadProgramData("balance.json", services.GetLog())});
+  if (!options->balancePath) balanceText = platform::ReadProgramData("balance.json", services.GetLog());
+  const auto launch = [&] {
+    return std::make_unique<DeskworkApplication>(platformServices, nullptr,
+                                                 DeskworkApplication::Settings{options->dev, balanceText});
+  };
+  if (options->HasPlayer()) return PlayerPlays(*options, services, launch);
+  const std::unique_ptr<DeskworkApplication> application = launch();
   std::istream& script = options->scriptPath ? static_cast<std::istream&>(scriptFile) : noScript;
-  return platform::headless::RunSimulation(application, *options, script, services.Clock(), std::cout);
+  return platform::headless::RunSimulation(*application, *options, script, services.Clock(), std::cout);
 }

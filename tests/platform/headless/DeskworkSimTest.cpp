@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 using testing::HasSubstr;
@@ -66,4 +67,32 @@ TEST(DeskworkSimTest, ExitStatuses) {
   const ProgramRun noScript = RunProgram("--script /nonexistent/script.txt", true);
   EXPECT_EQ(noScript.status, 2);
   EXPECT_THAT(noScript.output, HasSubstr("the script /nonexistent/script.txt cannot be read"));
+}
+
+// A balance file that cannot be read is said once, in the game's own line,
+// and the bot plays the built-in balance: its report is that of a run with
+// no balance file at all.
+TEST(DeskworkSimTest, ABadBalanceFileGivesTheErrorLineAndTheBuiltInBalance) {
+  const std::string bad = WriteScript("bad-balance.json", "{\"OfficeDataSO\": {\"UpgradeCosts\": \"cheap\"}}");
+  const auto report = [](const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); };
+  const std::string common = "--bot greedy --seconds 61 --clock 2024-05-01T09:30:00 ";
+  const ProgramRun withBad = RunProgram(common + "--balance '" + bad + "' --report '" + report("bad.csv") + "'");
+  const ProgramRun builtIn = RunProgram(common + "--report '" + report("built-in.csv") + "'");
+  ASSERT_EQ(withBad.status, 0) << withBad.output;
+  ASSERT_EQ(builtIn.status, 0) << builtIn.output;
+  const std::string line =
+      "The balance file can't be read, the built-in balance is used: OfficeDataSO.UpgradeCosts must be an array of "
+      "whole numbers\n";
+  EXPECT_THAT(withBad.output, HasSubstr(line));
+  EXPECT_EQ(withBad.output.find(line), withBad.output.rfind(line));
+  const auto read = [](const std::string& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(read(report("bad.csv")), read(report("built-in.csv")));
+  EXPECT_THAT(read(report("bad.csv")), HasSubstr("\n60,"));
+
+  const ProgramRun missing = RunProgram(common + "--balance /nonexistent/balance.json", true);
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_THAT(missing.output, HasSubstr("the balance file /nonexistent/balance.json cannot be read"));
 }

@@ -39,6 +39,20 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(all->analyticsPath, "events.jsonl");
   EXPECT_TRUE(all->dev);
   EXPECT_EQ(all->screenSize, glm::ivec2(390, 844));
+
+  const std::optional<SimOptions> player =
+      Parse({"--bot", "casual", "--seconds", "60", "--balance", "b.json", "--report", "r.csv", "--plot", "p.svg",
+             "--invariants"},
+            error);
+  ASSERT_TRUE(player) << error;
+  EXPECT_EQ(player->bot, "casual");
+  EXPECT_EQ(player->balancePath, "b.json");
+  EXPECT_EQ(player->reportPath, "r.csv");
+  EXPECT_EQ(player->plotPath, "p.svg");
+  EXPECT_TRUE(player->invariants);
+  const std::optional<SimOptions> monkey = Parse({"--monkey", "42", "--seconds", "60"}, error);
+  ASSERT_TRUE(monkey) << error;
+  EXPECT_EQ(monkey->monkeySeed, 42u);
 }
 
 TEST(SimOptionsTest, AClockWithoutAnOffsetRunsInAZoneAtUtc) {
@@ -67,6 +81,14 @@ TEST(SimOptionsTest, BadOptionsAreRefusedWithAReason) {
       {{"--clock", "2024-02-30T09:00:00"},
        "--clock 2024-02-30T09:00:00: expected a local time such as 2024-05-01T09:30:00+02:00"},
       {{"--clock", "yesterday"}, "--clock yesterday: expected a local time such as 2024-05-01T09:30:00+02:00"},
+      {{"--bot", "lazy"}, "--bot lazy: expected a bot: greedy, casual"},
+      {{"--monkey", "x"}, "--monkey x: expected a whole number from 0 to 4294967295"},
+      {{"--bot", "greedy", "--monkey", "1", "--seconds", "9"}, "--bot and --monkey are two players: give one"},
+      {{"--bot", "greedy"}, "a player (--bot, --monkey) plays without a script, for --seconds"},
+      {{"--monkey", "3", "--seconds", "9", "--script", "s.txt"},
+       "a player (--bot, --monkey) plays without a script, for --seconds"},
+      {{"--report", "r.csv"}, "--report, --plot and --invariants follow a player: add --bot or --monkey"},
+      {{"--invariants"}, "--report, --plot and --invariants follow a player: add --bot or --monkey"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(message);
