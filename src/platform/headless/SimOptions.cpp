@@ -85,7 +85,8 @@ std::string SimOptions::Help(std::string_view program) {
          "  --version         the program's version\n"
          "\n"
          "Exit status: 0 at the end of the run or after quit, 1 when a script line cannot be carried out\n"
-         "or a report cannot be written, 2 for bad options, 4 when an invariant is broken.\n";
+         "or a report cannot be written, 2 for bad options, 3 when another game plays on the same --store,\n"
+         "4 when an invariant is broken.\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {

@@ -19,6 +19,7 @@
 #include "platform/headless/SoakWatch.h"
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
+#include "platform/posix/StoreLock.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ int main(int argc, char* argv[]) {
     }
     balanceText.emplace(std::istreambuf_iterator<char>(balanceFile), std::istreambuf_iterator<char>());
   }
+  // One game per store: a second one on it stops here.
+  std::optional<platform::StoreLock> storeLock;
+  if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-sim", *options->storePath)))
+    return platform::StoreLock::InUseStatus;
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
   const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),

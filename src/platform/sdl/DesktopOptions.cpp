@@ -24,7 +24,7 @@ const char* DesktopOptions::Help() {
          "  --version          the program's version\n"
          "\n"
          "Exit status: 0 after quitting, 1 when it cannot run (no GL context, no fonts, a screenshot\n"
-         "it cannot write), 2 for bad options or no display.\n";
+         "it cannot write), 2 for bad options or no display, 3 when another game plays on the same store.\n";
 }
 
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {

@@ -1,10 +1,11 @@
 // deskwork: the desktop game. See DesktopOptions for the command line.
 // Exit status: 0 after the quit path (and after --help or --version), 1 when
 // it cannot run (no GL context, no fonts, a screenshot it cannot write), 2
-// for bad options or no display.
+// for bad options or no display, 3 when another game plays on the same store.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/posix/MoveFromOldPlace.h"
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
+#include "platform/posix/StoreLock.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/posix/XdgFolders.h"
 #include "platform/sdl/DesktopFonts.h"
@@ -45,6 +47,12 @@ int main(int argc, char** argv) {
     std::fputs(options->help ? platform::DesktopOptions::Help() : platform::VersionLine("deskwork").c_str(), stdout);
     return 0;
   }
+  // A second game on the same store would overwrite this one's saves: it
+  // stops here, before it touches the log or the store.
+  const std::filesystem::path storePath = options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
+                                                                     : std::filesystem::path(options->storePath);
+  const std::optional<platform::StoreLock> storeLock = platform::StoreLock::Take("deskwork", storePath);
+  if (!storeLock) return platform::StoreLock::InUseStatus;
   // Every line of a run goes to the log file; the terminal hears only of
   // what the player goes without, and of errors.
   std::string logProblem;
@@ -80,9 +88,7 @@ int main(int argc, char** argv) {
 
   // The preferences file is opened (and a damaged one set aside) before the
   // game starts.
-  platform::FilePreferencesStore store(options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
-                                                                  : std::filesystem::path(options->storePath),
-                                       log);
+  platform::FilePreferencesStore store(storePath, log);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
   // Every event is one line in an outbox kept with the game's state; nothing

@@ -12,6 +12,7 @@
 #include "platform/headless/Simulation.h"
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
+#include "platform/posix/StoreLock.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/PngFile.h"
@@ -37,6 +38,10 @@ int main(int argc, char* argv[]) {
     std::cerr << "deskwork-snap: the script " << options->scriptPath->string() << " cannot be read\n";
     return 2;
   }
+  // One game per store: a second one on it stops here.
+  std::optional<platform::StoreLock> storeLock;
+  if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-snap", *options->storePath)))
+    return platform::StoreLock::InUseStatus;
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
   engine::Log& log = services.GetLog();
 

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/posix/StoreLock.h"
+
 using testing::HasSubstr;
 
 namespace {
@@ -95,4 +97,14 @@ TEST(DeskworkSimTest, ABadBalanceFileGivesTheErrorLineAndTheBuiltInBalance) {
   const ProgramRun missing = RunProgram(common + "--balance /nonexistent/balance.json", true);
   EXPECT_EQ(missing.status, 2);
   EXPECT_THAT(missing.output, HasSubstr("the balance file /nonexistent/balance.json cannot be read"));
+}
+
+TEST(DeskworkSimTest, ASecondGameOnTheSameStoreExitsWithThree) {
+  const std::filesystem::path store = std::filesystem::path(testing::TempDir()) / "sim-locked" / "store.json";
+  const std::optional<platform::StoreLock> first = platform::StoreLock::Take("deskwork-sim", store);
+  ASSERT_TRUE(first);
+  const ProgramRun second = RunProgram("--seconds 1 --store '" + store.string() + "'", true);
+  EXPECT_EQ(second.status, 3);
+  EXPECT_EQ(second.output, "deskwork-sim: the store " + store.string() + " is in use by another game\n");
+  EXPECT_FALSE(std::filesystem::exists(store));
 }
