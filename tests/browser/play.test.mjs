@@ -130,7 +130,7 @@ before(async () => {
   page.on('requestfailed', (request) =>
     consoleLines.push(`[request failed] ${request.url()} ${request.failure()?.errorText ?? ''}`),
   );
-  game = new GamePage(page, await Fingers.attach(context, page));
+  game = new GamePage(page, new Fingers(page));
   measured.url = url;
 });
 

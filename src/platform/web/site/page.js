@@ -33,9 +33,51 @@
   // Safari zooms the page on a pinch whatever touch-action says; on the game the pinch is the game's.
   canvas.addEventListener('gesturestart', (event) => event.preventDefault());
 
+  // A gesture for the browser test, played one step a frame: each step
+  // lists where the fingers touch (viewport CSS pixels, finger i at the i-th
+  // point; fewer points lift the last fingers, an unchanged step rests
+  // them). A step's touch events reach the canvas right after a frame of the
+  // game, so the game sees exactly one step in each frame however fast or
+  // slow the page draws: the camera reads a frame in which two fingers rest
+  // as a pinch closing, so a pinch must not depend on the frame rate.
+  let gesture = null;
+  const touchOf = (point, identifier) => new Touch({
+    identifier, target: canvas, clientX: point.x, clientY: point.y, pageX: point.x, pageY: point.y,
+    screenX: point.x, screenY: point.y, radiusX: 8, radiusY: 8, force: 1,
+  });
+  function touchCanvas(before, after) {
+    const down = after.map(touchOf);
+    const send = (type, changed) => {
+      if (changed.length === 0) return;
+      canvas.dispatchEvent(new TouchEvent(type, {
+        touches: down, targetTouches: down, changedTouches: changed, bubbles: true, cancelable: true,
+      }));
+    };
+    const moved = (point, i) => i < before.length && (point.x !== before[i].x || point.y !== before[i].y);
+    send('touchstart', down.filter((touch, i) => i >= before.length));
+    send('touchmove', down.filter((touch, i) => moved(after[i], i)));
+    send('touchend', before.slice(after.length).map((point, i) => touchOf(point, after.length + i)));
+  }
+  function stepGesture() {
+    if (!gesture) return;
+    if (gesture.next === gesture.steps.length) {
+      const {resolve} = gesture;
+      gesture = null;
+      resolve();
+      return;
+    }
+    const before = gesture.down;
+    const after = gesture.steps[gesture.next++];
+    gesture.down = after;
+    // After the frame's script, before the next frame.
+    queueMicrotask(() => touchCanvas(before, after));
+  }
+
   // The hooks. frameTimes() are the last frames' own durations (input, game
   // frame, drawing) in milliseconds; locate() gives viewport CSS pixels, as
-  // a touch or a click takes them; saveDocument() is the save's JSON text.
+  // a touch or a click takes them; saveDocument() is the save's JSON text;
+  // gesture(steps) plays a gesture (above) and resolves once the game has
+  // seen its last step.
   let frames = 0;
   const recentFrames = [];
   const kRecentFrames = 300;
@@ -57,11 +99,16 @@
     },
     shownUi: () => (started() ? JSON.parse(Module.ccall('deskwork_shown_ui', 'string', [], [])) : []),
     saveDocument: () => (started() ? Module.ccall('deskwork_save_document', 'string', [], []) : '{}'),
+    gesture(steps) {
+      if (gesture) return Promise.reject(new Error('a gesture is already being played'));
+      return new Promise((resolve) => { gesture = {steps, next: 0, down: [], resolve}; });
+    },
   };
 
   const Module = window.Module = {
     onFrame(workMs, interactive) {
       frames += 1;
+      stepGesture();
       recentFrames.push(workMs);
       if (recentFrames.length > kRecentFrames) recentFrames.shift();
       if (times.firstFrame === null) {
