@@ -14,6 +14,7 @@ set(expected
   bin/deskwork
   bin/deskwork-save
   share/applications/${APP_ID}.desktop
+  share/deskwork/fonts/atlas.bin
   share/deskwork/icon-256.png
   share/doc/deskwork/copyright
   share/icons/hicolor/256x256/apps/${APP_ID}.png
@@ -31,7 +32,8 @@ run(${appstreamcli} validate --no-net ${SCRATCH}/prefix/share/metainfo/${APP_ID}
 expect_version(${SCRATCH}/prefix/bin/deskwork deskwork)
 expect_version(${SCRATCH}/prefix/bin/deskwork-save deskwork-save)
 
-# A picture offscreen: the log names the icon it found under the prefix.
+# A picture offscreen: the log names the icon it found under the prefix,
+# and the font atlas came from there too (no line about building it).
 run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
     XDG_STATE_HOME=${SCRATCH}/state ASAN_OPTIONS=detect_leaks=0
     ${SCRATCH}/prefix/bin/deskwork --screenshot ${SCRATCH}/office.png --store ${SCRATCH}/preferences.json)
@@ -39,4 +41,8 @@ file(READ ${SCRATCH}/state/deskwork/deskwork.log log)
 string(FIND "${log}" "deskwork: window icon ${SCRATCH}/prefix/share/deskwork/icon-256.png" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the installed game did not take its icon from its prefix; its log:\n${log}")
+endif()
+string(FIND "${log}" "no prebuilt font atlas" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the installed game did not find its font atlas under its prefix; its log:\n${log}")
 endif()

@@ -1,8 +1,8 @@
 #include "platform/sdl/DesktopFonts.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "platform/posix/FileBytes.h"
 
 namespace platform {
 namespace {
@@ -11,9 +11,10 @@ constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 bool Read(const char* path, std::vector<std::uint8_t>& bytes, engine::Log& log) {
-  std::ifstream file(path, std::ios::binary);
-  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!file.bad() && !bytes.empty()) return true;
+  if (auto read = ReadFileBytes(path); read && !read->empty()) {
+    bytes = std::move(*read);
+    return true;
+  }
   log.Error(std::string("deskwork: cannot read the font ") + path + " (the package fonts-dejavu-core has it)");
   return false;
 }

@@ -26,7 +26,7 @@
 #include "platform/posix/StoreLock.h"
 #include "platform/posix/SystemClock.h"
 #include "platform/posix/XdgFolders.h"
-#include "platform/sdl/DesktopFonts.h"
+#include "platform/sdl/DesktopAtlas.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
 #include "platform/sdl/GlWindow.h"
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
       log.Info("deskwork: window icon " + iconPath->string());
     }
   }
-  const auto fonts = platform::DesktopFonts::Load(log);
-  if (!fonts) return 1;
-  const auto renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);
+  auto atlas = platform::DesktopAtlas::Load(log);
+  if (!atlas) return 1;
+  const auto renderer = render::Renderer::Create(log, std::move(*atlas));
   if (!renderer) return 1;
 
   // The preferences file is opened (and a damaged one set aside) before the

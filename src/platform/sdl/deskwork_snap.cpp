@@ -13,7 +13,7 @@
 #include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 #include "platform/posix/StoreLock.h"
-#include "platform/sdl/DesktopFonts.h"
+#include "platform/sdl/DesktopAtlas.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlVideo.h"
@@ -48,8 +48,8 @@ int main(int argc, char* argv[]) {
   platform::SdlVideo video;
   if (video.Start(true) == platform::SdlVideo::Result::NoDisplay) return 1;
   const auto window = platform::GlWindow::Open(log, {"Deskwork", options->screenSize, false});
-  const auto fonts = window ? platform::DesktopFonts::Load(log) : std::nullopt;
-  const auto renderer = fonts ? render::Renderer::Create(log, fonts->regular, fonts->bold) : nullptr;
+  auto atlas = window ? platform::DesktopAtlas::Load(log) : std::nullopt;
+  const auto renderer = atlas ? render::Renderer::Create(log, std::move(*atlas)) : nullptr;
   if (!renderer) return 1;
 
   const PlatformServices platformServices{&log,

@@ -1,7 +1,8 @@
 // deskwork-atlas: builds the renderer's font atlas from the two font files
-// and writes it as one file (FontAtlasFile), for the browser build to load
-// instead of computing the fields on the player's phone. It runs under node
-// while the browser build is made:
+// and writes it as one file (FontAtlasFile), for the programs to load
+// instead of computing the fields each time they start (on a player's phone
+// that work is most of the wait for the first frame). Every build runs it:
+// the desktop build natively, the browser build under node:
 //     deskwork-atlas REGULAR.ttf BOLD.ttf OUTPUT
 // Exit status 0 when written, 1 when a font cannot be read or the output
 // cannot be written, 2 for a wrong command line.
