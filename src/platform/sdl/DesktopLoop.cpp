@@ -110,6 +110,9 @@ int DesktopLoop::Run() {
     if (!hidden) {
       _renderer->Render(_application->GetScene());
       _window->Swap();
+      // The moment a player sees the game; start-up benchmarks wait for it.
+      if (!_drawn) _log->Info("deskwork: first frame drawn");
+      _drawn = true;
     }
     // Vsync may have waited already; the cap holds where it does not.
     const double left = (hidden ? kHiddenFrameSeconds : kFrameSeconds) - (Seconds() - start);

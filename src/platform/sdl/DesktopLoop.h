@@ -45,6 +45,7 @@ class DesktopLoop {
   WheelPinch _wheel;
   bool _quit = false;
   bool _paused = false;
+  bool _drawn = false;  // a frame has reached the window
 };
 
 }  // namespace platform
