@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/HalfSizeImage.h"
 #include "render/UiShader.h"
 
 namespace render {
@@ -23,7 +24,16 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, const FontAtlas& atlas) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are averaged here rather than by glGenerateMipmap,
+  // which a software driver does by compiling and running shaders of its
+  // own: there that took longer than the rest of the renderer's start-up.
+  GrayImage level = HalfSize(atlas.Pixels(), {atlas.Width(), atlas.Height()});
+  for (GLint index = 1;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.size.x, level.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+    if (level.size == glm::ivec2(1)) break;
+    level = HalfSize(level.pixels, level.size);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
