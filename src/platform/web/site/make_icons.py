@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the game's icon: an SVG and PNG files of the sizes asked for.
 
-The icon is a few flat shapes (a desk with a monitor and a coin on a violet
-tile), described once below; the SVG writes them as they are and the PNGs are
-drawn from the same description, with edges smoothed by their distance to
-each pixel. Only the standard library is used.
+The icon is a low-poly picture of flat facets (a desk with a monitor, a
+plant and a coin on a violet tile), described once below; the SVG writes them
+as they are and the PNGs are drawn from the same description, with edges
+smoothed by their distance to each pixel. Only the standard library is used.
 
 A launcher that cuts icons to its own shape (a circle, a squircle) takes the
 "maskable" form, and iOS its apple-touch icon: both are a square tile to the
@@ -25,20 +25,49 @@ import zlib
 # Shapes in a unit square, y down, drawn in this order:
 # ("rect", centre x, centre y, half width, half height, corner radius, colour)
 # ("circle", centre x, centre y, radius, colour)
+# ("poly", ((x, y), ...), colour): the facets of the low-poly picture
+def octagon(cx, cy, r, turn=math.pi / 8):
+    return tuple((cx + r * math.cos(turn + k * math.pi / 4), cy + r * math.sin(turn + k * math.pi / 4))
+                 for k in range(8))
+
+
+def star(cx, cy, outer, inner):
+    """Five points, the first straight up."""
+    return tuple((cx + (outer if k % 2 == 0 else inner) * math.sin(k * math.pi / 5),
+                  cy - (outer if k % 2 == 0 else inner) * math.cos(k * math.pi / 5)) for k in range(10))
+
+
 SHAPES = [
-    ("rect", 0.5, 0.5, 0.5, 0.5, 0.22, "#7e6bd9"),      # the tile
-    ("rect", 0.5, 0.69, 0.33, 0.075, 0.04, "#fcf7f0"),   # the desk top
-    ("rect", 0.5, 0.605, 0.04, 0.035, 0.0, "#453a61"),   # the monitor's stand
-    ("rect", 0.5, 0.44, 0.21, 0.145, 0.035, "#453a61"),  # the monitor
-    ("rect", 0.5, 0.43, 0.17, 0.105, 0.02, "#8fd6f2"),   # its screen
-    ("circle", 0.76, 0.23, 0.125, "#e0a526"),            # a coin
-    ("circle", 0.76, 0.23, 0.095, "#f7cb4d"),
+    ("rect", 0.5, 0.5, 0.5, 0.5, 0.22, "#7e6bd9"),                                       # the tile
+    ("poly", ((0.22, 0.80), (0.80, 0.80), (0.84, 0.84), (0.18, 0.84)), "#6a58c4"),       # the desk's shadow
+    ("poly", ((0.76, 0.62), (0.79, 0.60), (0.79, 0.76), (0.76, 0.78)), "#8f6f55"),       # the back leg
+    ("poly", ((0.21, 0.70), (0.26, 0.70), (0.26, 0.83), (0.21, 0.83)), "#a5826a"),       # the front legs
+    ("poly", ((0.68, 0.70), (0.73, 0.70), (0.73, 0.83), (0.68, 0.83)), "#a5826a"),
+    ("poly", ((0.18, 0.65), (0.74, 0.65), (0.74, 0.71), (0.18, 0.71)), "#efc9a4"),       # the desk's front
+    ("poly", ((0.74, 0.65), (0.81, 0.56), (0.81, 0.62), (0.74, 0.71)), "#d9a982"),       # its side
+    ("poly", ((0.25, 0.56), (0.81, 0.56), (0.74, 0.65), (0.18, 0.65)), "#fcf0e2"),       # its top
+    ("poly", ((0.25, 0.56), (0.52, 0.56), (0.30, 0.65), (0.18, 0.65)), "#fff8f0"),       # a lit facet
+    ("poly", ((0.23, 0.50), (0.31, 0.50), (0.30, 0.58), (0.24, 0.58)), "#ee9a86"),       # the plant's pot
+    ("poly", ((0.27, 0.33), (0.22, 0.50), (0.28, 0.50)), "#79cf98"),                     # its leaves
+    ("poly", ((0.27, 0.33), (0.28, 0.50), (0.33, 0.50)), "#5bb47e"),
+    ("poly", ((0.20, 0.40), (0.23, 0.50), (0.27, 0.48)), "#9be0b1"),
+    ("poly", ((0.51, 0.50), (0.55, 0.50), (0.57, 0.59), (0.49, 0.59)), "#453a61"),       # the monitor's stand
+    ("poly", ((0.35, 0.28), (0.71, 0.26), (0.71, 0.51), (0.35, 0.52)), "#453a61"),       # the monitor
+    ("poly", ((0.71, 0.26), (0.74, 0.28), (0.74, 0.50), (0.71, 0.51)), "#342b4d"),       # its edge
+    ("poly", ((0.38, 0.31), (0.68, 0.295), (0.68, 0.48), (0.38, 0.49)), "#8fd6f2"),      # its screen
+    ("poly", ((0.38, 0.31), (0.56, 0.301), (0.38, 0.43)), "#bde9f9"),                    # a glint
+    ("poly", ((0.42, 0.36), (0.58, 0.355), (0.58, 0.375), (0.42, 0.38)), "#5fb2d6"),     # lines of work
+    ("poly", ((0.42, 0.41), (0.53, 0.407), (0.53, 0.427), (0.42, 0.43)), "#5fb2d6"),
+    ("poly", octagon(0.75, 0.25, 0.125), "#e0a526"),                                     # a coin
+    ("poly", octagon(0.75, 0.25, 0.092), "#f7cb4d"),
+    ("poly", ((0.75, 0.25), *octagon(0.75, 0.25, 0.092)[3:7]), "#fbe08a"),              # its lit half
+    ("poly", star(0.75, 0.255, 0.055, 0.024), "#e0a526"),                                # its star
 ]
 
 
 # The full-bleed tile and how far the picture on it shrinks: the picture's
-# farthest point (the coin's rim) is 0.5 from the middle, so 0.76 of it
-# keeps 0.38, inside the safe zone's radius of 0.4.
+# farthest point (the coin's rim) is under 0.5 from the middle, so 0.76 of
+# it keeps under 0.38, inside the safe zone's radius of 0.4.
 FULL_BLEED_TILE = ("rect", 0.5, 0.5, 0.5, 0.5, 0.0, SHAPES[0][-1])
 FULL_BLEED_SCALE = 0.76
 
@@ -50,6 +79,9 @@ def full_bleed(shapes):
         if shape[0] == "circle":
             _, cx, cy, r, colour = shape
             return ("circle", 0.5 + (cx - 0.5) * s, 0.5 + (cy - 0.5) * s, r * s, colour)
+        if shape[0] == "poly":
+            _, points, colour = shape
+            return ("poly", tuple((0.5 + (x - 0.5) * s, 0.5 + (y - 0.5) * s) for x, y in points), colour)
         _, cx, cy, hw, hh, r, colour = shape
         return ("rect", 0.5 + (cx - 0.5) * s, 0.5 + (cy - 0.5) * s, hw * s, hh * s, r * s, colour)
     return [FULL_BLEED_TILE] + [shrink(shape) for shape in shapes[1:]]
@@ -59,11 +91,40 @@ def rgb(colour):
     return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
 
 
+def polygon_distance(points, x, y):
+    """Distance to the nearest edge, negative inside (even-odd rule)."""
+    nearest = math.inf
+    inside = False
+    for (ax, ay), (bx, by) in zip(points, points[-1:] + points[:-1]):
+        ex, ey = bx - ax, by - ay
+        wx, wy = x - ax, y - ay
+        t = min(max((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0), 1.0)
+        nearest = min(nearest, (wx - ex * t) ** 2 + (wy - ey * t) ** 2)
+        if (ay > y) != (by > y) and x < ax + ex * (y - ay) / ey:
+            inside = not inside
+    return -math.sqrt(nearest) if inside else math.sqrt(nearest)
+
+
+def bounds(shape):
+    """The shape's box: (left, top, right, bottom)."""
+    if shape[0] == "circle":
+        _, cx, cy, r, _ = shape
+        return cx - r, cy - r, cx + r, cy + r
+    if shape[0] == "poly":
+        xs = [x for x, _ in shape[1]]
+        ys = [y for _, y in shape[1]]
+        return min(xs), min(ys), max(xs), max(ys)
+    _, cx, cy, hw, hh, _, _ = shape
+    return cx - hw, cy - hh, cx + hw, cy + hh
+
+
 def distance(shape, x, y):
     """Signed distance from the shape's edge; negative inside."""
     if shape[0] == "circle":
         _, cx, cy, r, _ = shape
         return math.hypot(x - cx, y - cy) - r
+    if shape[0] == "poly":
+        return polygon_distance(shape[1], x, y)
     _, cx, cy, hw, hh, r, _ = shape
     qx = abs(x - cx) - (hw - r)
     qy = abs(y - cy) - (hh - r)
@@ -73,6 +134,8 @@ def distance(shape, x, y):
 
 def png(size, shapes=SHAPES):
     pixel = 1.0 / size
+    # A pixel farther than one pixel outside a shape's box takes nothing of it.
+    boxes = [(shape, *bounds(shape)) for shape in shapes]
     rows = []
     for j in range(size):
         row = bytearray([0])  # filter: none
@@ -80,7 +143,9 @@ def png(size, shapes=SHAPES):
         for i in range(size):
             x = (i + 0.5) * pixel
             r = g = b = a = 0.0  # premultiplied
-            for shape in shapes:
+            for shape, left, top, right, bottom in boxes:
+                if x < left - pixel or x > right + pixel or y < top - pixel or y > bottom + pixel:
+                    continue
                 cover = min(max(0.5 - distance(shape, x, y) / pixel, 0.0), 1.0)
                 if cover <= 0.0:
                     continue
@@ -109,6 +174,10 @@ def svg():
         if shape[0] == "circle":
             _, cx, cy, r, colour = shape
             parts.append(f'<circle cx="{cx * 1000:g}" cy="{cy * 1000:g}" r="{r * 1000:g}" fill="{colour}"/>')
+        elif shape[0] == "poly":
+            _, points, colour = shape
+            corners = " ".join(f"{x * 1000:.1f},{y * 1000:.1f}" for x, y in points)
+            parts.append(f'<polygon points="{corners}" fill="{colour}"/>')
         else:
             _, cx, cy, hw, hh, r, colour = shape
             parts.append(f'<rect x="{(cx - hw) * 1000:g}" y="{(cy - hh) * 1000:g}" width="{hw * 2000:g}" '
