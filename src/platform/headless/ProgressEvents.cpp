@@ -10,6 +10,14 @@ namespace {
 constexpr int kRowSeconds = 60;
 constexpr int kHour = 3600;
 
+int LevelsInAll(const ProgressRow& row) { return (row.meanLevelHundredths * row.hired + 50) / 100; }
+
+// Something was bought between the two rows: a hire, a level, furniture or a floor.
+bool Bought(const ProgressRow& before, const ProgressRow& after) {
+  return after.hired > before.hired || after.officeLevel > before.officeLevel ||
+         LevelsInAll(after) > LevelsInAll(before);
+}
+
 }  // namespace
 
 std::string ProgressEvent::Label() const {
@@ -60,9 +68,12 @@ ProgressSummary ProgressSummary::Of(const std::vector<ProgressRow>& rows) {
   long long earned = 0;
   for (std::size_t i = rows.size() - lastHour; i < rows.size(); ++i) earned += rows[i].earned;
   if (lastHour > 0) summary.incomePerHourAtEnd = static_cast<int>(earned * (kHour / kRowSeconds) / static_cast<long long>(lastHour));
+  // A player who buys the moment something is affordable shows no
+  // affordable row: a purchase ends a stretch as well.
   int stretch = 0;
-  for (const ProgressRow& row : rows) {
-    stretch = row.CanAffordSomething() ? 0 : stretch + kRowSeconds;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0 && Bought(rows[i - 1], rows[i])) stretch = 0;
+    stretch = rows[i].Waiting() ? stretch + kRowSeconds : 0;
     summary.longestUnaffordableSeconds = std::max(summary.longestUnaffordableSeconds, stretch);
   }
   return summary;

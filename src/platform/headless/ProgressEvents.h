@@ -40,7 +40,8 @@ struct ProgressSummary {
   // Coins earned per hour over the last hour of rows (of play, for a player
   // who closes the game).
   int incomePerHourAtEnd = 0;
-  // The longest run of rows in which nothing in sight was affordable.
+  // The longest run of rows in which something was on offer, nothing of it
+  // was affordable and nothing was bought.
   int longestUnaffordableSeconds = 0;
 
   static ProgressSummary Of(const std::vector<ProgressRow>& rows);

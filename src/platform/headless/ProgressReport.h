@@ -27,7 +27,10 @@ struct ProgressRow {
   // How many employees are Motivated, Alright, Normal, Tired, Angry.
   std::array<int, 5> morale{};
 
-  bool CanAffordSomething() const { return cheapest >= 0 && cheapest <= coins; }
+  // Something is on offer and nothing of it is affordable: the player waits.
+  // With nothing on offer at all (in the tutorial, or once all is bought)
+  // there is nothing to wait for.
+  bool Waiting() const { return cheapest > coins; }
 };
 
 // The rows of a run and their CSV file: a header line of column names, then

@@ -19,6 +19,7 @@
 #include "platform/headless/MonkeyPlayer.h"
 #include "platform/headless/ProgressChart.h"
 #include "platform/headless/ProgressEvents.h"
+#include "platform/headless/SummaryTable.h"
 #include "scenario/OfficeRun.h"
 
 using namespace platform::headless;
@@ -256,7 +257,8 @@ TEST(PlayerRunTest, TheSummarySaysWhenEachPurchaseCameAndHowLongNothingWasAfford
   };
   const std::vector<ProgressRow> rows{row(0, 0, 1, 0, 0, -1, 0),    row(1, 10, 2, 1, 0, 50, 60),
                                       row(2, 20, 2, 1, 0, 50, 30),  row(3, 30, 2, 1, 0, 50, 30),
-                                      row(4, 60, 4, 3, 1, 50, 30),  row(5, 10, 4, 4, 1, 500, 30)};
+                                      row(4, 40, 4, 3, 1, 50, 30),  row(5, 10, 4, 4, 1, 500, 30),
+                                      row(6, 40, 4, 4, 1, 500, 30)};
   const ProgressSummary summary = ProgressSummary::Of(rows);
   EXPECT_EQ(summary.hireSeconds[2], 60);
   EXPECT_EQ(summary.hireSeconds[3], 240);
@@ -266,10 +268,16 @@ TEST(PlayerRunTest, TheSummarySaysWhenEachPurchaseCameAndHowLongNothingWasAfford
   // Office levels 1, 2 and 4 were furniture; 3 was the floor.
   EXPECT_EQ(summary.furnitureBought, 3);
   EXPECT_EQ(summary.lastFurnitureSeconds, 300);
-  // Six rows stand for an hour at their pace.
-  EXPECT_EQ(summary.incomePerHourAtEnd, 180 * 10);
-  // Rows 0 to 3: nothing in sight, then 10 to 30 coins against 50.
-  EXPECT_EQ(summary.longestUnaffordableSeconds, 240);
+  // Seven rows stand for an hour at their pace.
+  EXPECT_EQ(summary.incomePerHourAtEnd, 210 * 60 / 7);
+  // Rows 1 to 4 are short of 50 coins, but row 4 comes after purchases; row
+  // 0 had nothing on offer.
+  EXPECT_EQ(summary.longestUnaffordableSeconds, 180);
+  std::ostringstream table;
+  WriteSummaryTable(table, {{"mine", rows}});
+  for (const char* line : {"hire 3 +0:04 +\n", "hire 5 +- +\n", "floor 1 +0:04 +\n", "last furniture \\(pieces\\) +0:05 \\(3\\)",
+                           "income per hour at the end +1,800 +\n", "longest with nothing affordable +0:03 +\n"})
+    EXPECT_THAT(table.str(), testing::ContainsRegex(line));
   EXPECT_EQ(HoursMinutes(26 * 3600 + 5 * 60), "26:05");
   EXPECT_EQ(WithThousands(1234567), "1,234,567");
   EXPECT_EQ(WithThousands(999), "999");
