@@ -9,8 +9,9 @@ namespace platform {
 
 // A program's log file, one per run: starting a run keeps the previous
 // run's file as NAME.1 (replacing the one before it) and begins an empty
-// file. Every line is flushed as it is written, so that a crash or a kill
-// loses nothing that was logged.
+// file, unless a game still running holds the log: then this run's lines
+// follow its own. Every line is flushed as it is written, so that a crash
+// or a kill loses nothing that was logged.
 class LogFile {
  public:
   // Nothing when the folder cannot be made or the file cannot be opened;

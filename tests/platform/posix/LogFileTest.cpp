@@ -28,6 +28,26 @@ TEST(LogFileTest, EachRunStartsAFreshFileAndKeepsThePreviousOne) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
+// A second start while a game runs (which its store lock may turn away)
+// must not set the running game's log aside.
+TEST(LogFileTest, ARunThatStartsBesideARunningOneAddsToItsLog) {
+  const TemporaryFolder folder;
+  const fs::path path = folder.Path() / "deskwork.log";
+  std::string problem;
+  { ASSERT_TRUE(platform::LogFile::Start(path, problem)) << problem; }
+  const auto running = platform::LogFile::Start(path, problem);
+  ASSERT_TRUE(running) << problem;
+  running->Write("the running game");
+  {
+    const auto second = platform::LogFile::Start(path, problem);
+    ASSERT_TRUE(second) << problem;
+    second->Write("the second start");
+  }
+  running->Write("the running game again");
+  EXPECT_EQ(TemporaryFolder::Contents(path), "the running game\nthe second start\nthe running game again\n");
+  EXPECT_EQ(TemporaryFolder::Contents(fs::path(path) += ".1"), "");
+}
+
 TEST(LogFileTest, AFolderThatCannotBeMadeSaysWhy) {
   const TemporaryFolder folder;
   std::ofstream(folder.Path() / "state") << "a file where the folder should be";
