@@ -3,11 +3,16 @@
 // compilation refuses anything but application/wasm), compressed with gzip
 // for a browser that takes it, as any web host would. It counts the bytes it
 // sends, as a check on what the page reports.
+//
+// It serves the site folder's regular files and nothing else: a folder is
+// never listed, a path that leads outside the folder (through a symlink too)
+// is not found, a malformed path is a bad request, and a connection that
+// stays idle is closed.
 import { createReadStream } from 'node:fs';
-import { readFile, stat } from 'node:fs/promises';
+import { readFile, realpath, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, posix, sep } from 'node:path';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -27,22 +32,54 @@ const kTypes = {
 // Pictures are compressed already.
 const kStored = new Set(['.png', '.ico']);
 
+// A connection that says nothing for this long is closed.
+const kIdleMs = 20000;
+// Connections the system may queue before they are accepted.
+const kBacklog = 511;
+
+// The decoded path of a request target, or null when it is malformed: not
+// absolute, not printable ASCII, a broken escape, bytes that are not UTF-8,
+// or a control character (a NUL among them) or a backslash once decoded.
+export function requestPath(target) {
+  const path = target.split('?', 1)[0].split('#', 1)[0];
+  if (!path.startsWith('/') || !/^[\x21-\x7e]*$/.test(path)) return null;
+  let text;
+  try {
+    text = decodeURIComponent(path);
+  } catch {
+    return null;
+  }
+  return /[\x00-\x1f\x7f\\]/.test(text) ? null : text;
+}
+
 export class SiteServer {
   #root;
   #server = null;
   #compressed = new Map();  // path -> {mtimeMs, bytes}
+  #idleMs;
   bytesSent = 0;
   requests = [];
 
-  constructor(root) {
-    this.#root = normalize(root);
+  constructor(root, { idleMs = kIdleMs } = {}) {
+    this.#root = root;
+    this.#idleMs = idleMs;
   }
 
   async start() {
-    this.#server = createServer((request, response) => this.#serve(request, response));
+    // Every file served must resolve to a place inside the folder.
+    this.#root = await realpath(this.#root);
+    this.#server = createServer((request, response) =>
+      this.#serve(request, response).catch((error) => {
+        this.requests.push(`${request.url} (500: ${error.message})`);
+        if (response.headersSent) return response.destroy();
+        this.#fail(response, 500);
+      }),
+    );
+    this.#server.setTimeout(this.#idleMs);
+    this.#server.keepAliveTimeout = Math.min(this.#server.keepAliveTimeout, this.#idleMs);
     await new Promise((resolve, reject) => {
       this.#server.once('error', reject);
-      this.#server.listen(0, '127.0.0.1', resolve);
+      this.#server.listen({ port: 0, host: '127.0.0.1', backlog: kBacklog }, resolve);
     });
     return `http://127.0.0.1:${this.#server.address().port}/`;
   }
@@ -55,17 +92,11 @@ export class SiteServer {
   }
 
   async #serve(request, response) {
-    const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = normalize(join(this.#root, path.endsWith('/') ? `${path}index.html` : path));
-    // Nothing outside the site folder, whatever the path says.
-    if (file !== this.#root && !file.startsWith(this.#root + sep)) return this.#fail(response, 403);
-    let info;
-    try {
-      info = await stat(file);
-    } catch {
-      return this.#fail(response, 404, path);
-    }
-    if (!info.isFile()) return this.#fail(response, 404, path);
+    const path = requestPath(request.url);
+    if (path === null) return this.#fail(response, 400, request.url);
+    const found = await this.#siteFile(path);
+    if (!found) return this.#fail(response, 404, path);
+    const { file, info } = found;
     this.requests.push(path);
     // As a plain static server does: the file's time, and "not modified"
     // when the browser's copy is as new (the service worker's install asks
@@ -91,7 +122,22 @@ export class SiteServer {
     response.writeHead(200, { ...headers, 'Content-Length': info.size });
     if (request.method === 'HEAD') return response.end();
     this.bytesSent += info.size;
-    createReadStream(file).pipe(response);
+    createReadStream(file)
+      .on('error', () => response.destroy())
+      .pipe(response);
+  }
+
+  // The regular file inside the site that the path names, with its symlinks
+  // resolved, and its stat; null when there is none.
+  async #siteFile(path) {
+    const named = join(this.#root, posix.normalize(path.endsWith('/') ? `${path}index.html` : path));
+    try {
+      const file = await realpath(named);
+      const info = await stat(file);
+      return file.startsWith(this.#root + sep) && info.isFile() ? { file, info } : null;
+    } catch {
+      return null;
+    }
   }
 
   async #gzipped(file, mtimeMs) {
