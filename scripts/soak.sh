@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # ./run soak [--hours H]: the monkey plays for H game hours (default 24)
 # against a file store, after the greedy bot has played the tutorial on it.
+# The monkey has the developer's coin button: a player with no plan soon
+# spends every coin and leaves the whole staff Angry, so without it the
+# office would stand still after the first hour and test nothing more.
 # The simulator checks the invariants after each game hour and prints one
 # line per hour; at the end the store must load in deskwork-save. Run from
 # the top folder once desktop-release is built (./run does both).
@@ -35,7 +38,7 @@ rm -f "$store" "$store".*
 start=$SECONDS
 set +e
 "$programs/headless/deskwork-sim" --monkey 1 --seconds $((hours * 3600)) --store "$store" \
-  --clock 2024-05-01T09:05:00 --invariants 2>&1 | tee "$out/monkey.log" | grep --line-buffered '^invariants:'
+  --clock 2024-05-01T09:05:00 --dev --invariants 2>&1 | tee "$out/monkey.log" | grep --line-buffered '^invariants:'
 status=${PIPESTATUS[0]}
 set -e
 wall=$((SECONDS - start))
