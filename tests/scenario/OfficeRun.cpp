@@ -60,6 +60,16 @@ std::string Number(double seconds) {
   return text.str();
 }
 
+// "layout: NAME X Y W H [PX]"
+std::optional<std::pair<std::string, LayoutBox>> ReadLayoutLine(const std::string& line) {
+  std::istringstream words(line.substr(8));
+  std::string name;
+  LayoutBox box;
+  if (!(words >> name >> box.x >> box.y >> box.w >> box.h)) return std::nullopt;
+  if (float px = 0.0f; words >> px) box.px = px;
+  return std::pair(name, box);
+}
+
 // "ui: NAME X Y [TEXT]"
 std::optional<std::pair<std::string, UiLine>> ReadUiLine(const std::string& line) {
   std::istringstream words(line.substr(4));
@@ -181,6 +191,11 @@ OfficeScript& OfficeScript::Look(double seconds) {
   return At(seconds, "dump-ui").At(seconds, "dump");
 }
 
+OfficeScript& OfficeScript::LookWithLayout(double seconds) {
+  _lookTimes.push_back(seconds);
+  return At(seconds, "dump-ui").At(seconds, "dump-layout").At(seconds, "dump");
+}
+
 const Look& OfficeRun::At(double seconds) const {
   for (const Look& look : looks)
     if (look.time == seconds) return look;
@@ -237,6 +252,8 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("ui: ")) {
       if (const auto entry = ReadUiLine(line)) look.ui.insert(*entry);
+    } else if (line.starts_with("layout: ")) {
+      if (const auto entry = ReadLayoutLine(line)) look.layout.insert(*entry);
     } else if (line.starts_with("camera: ")) {
       std::istringstream(line.substr(8)) >> look.camera.x >> look.camera.y >> look.camera.z;
     } else if (line.starts_with("audio: ")) {

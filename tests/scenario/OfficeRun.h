@@ -91,6 +91,16 @@ struct UiLine {
   std::string text;
 };
 
+// One line of dump-layout: the rectangle on the screen (top left, size, in
+// screenshot pixels) and, for a label, its font size in pixels as drawn.
+struct LayoutBox {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  std::optional<float> px;
+};
+
 // A task card on the board, as the player reads it.
 struct Card {
   std::string type;  // "GREEN" ... "BLACK"
@@ -105,6 +115,8 @@ struct Look {
   double time = 0.0;
   nlohmann::json profile;
   std::map<std::string, UiLine> ui;
+  // Only for a look taken with its layout; a name shown twice keeps its first box.
+  std::map<std::string, LayoutBox> layout;
   // The main camera's world position.
   glm::vec3 camera{0.0f};
   // Each audio source's volume as dump-ui writes it ("1", "0", "1 muted").
@@ -126,6 +138,8 @@ class OfficeScript {
   OfficeScript& At(double seconds, const std::string& line);
   // dump-ui, then dump: the screen and the save at the same moment.
   OfficeScript& Look(double seconds);
+  // The same with dump-layout as well.
+  OfficeScript& LookWithLayout(double seconds);
 
   const std::string& Text() const { return _text; }
   const std::vector<double>& LookTimes() const { return _lookTimes; }

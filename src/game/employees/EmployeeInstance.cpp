@@ -129,6 +129,7 @@ void EmployeeInstance::OnTapReleased() {
   if (!canOpenInfoPanel) return;
   if (static_cast<std::int64_t>(profile.Coin()) - _hireCost < 0) {
     _soundManagerController->ErrorSound();
+    OnHireRefused.Raise();
     return;
   }
   profile.AddCoin(-_hireCost);

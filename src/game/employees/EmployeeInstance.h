@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/physics/ColliderTapHandler.h"
 #include "engine/ui/Sprite.h"
@@ -67,6 +68,11 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   void Dance();
 
   void OnTapReleased() override;
+
+  // For the presentation: the coins a payout credited, raised with its burst.
+  engine::Event<std::int32_t> OnPayout;
+  // For the presentation: a tap on the empty desk found too few coins.
+  engine::Event<> OnHireRefused;
 
   // Scene data: references and values set when the scene is built. Every
   // object the slot shows and hides (the character, the effects, the ring)

@@ -88,12 +88,15 @@ void EmployeeInstance::Ticked() {
 void EmployeeInstance::Finished() {
   Profile& profile = _profileStorage->GetProfile();
 
+  std::int32_t credited = 0;
   if (profile.IsTutorialDone() || _tutorialManagerController->_hireIsDone() || counter != 0) {
     // Whole coins only: the fraction of the income is dropped.
-    profile.AddCoin(static_cast<std::int32_t>(_currentTask->Income));
+    credited = static_cast<std::int32_t>(_currentTask->Income);
+    profile.AddCoin(credited);
   } else {
     // The tutorial's first task pays enough for the hire that comes next.
-    profile.AddCoin(100);
+    credited = 100;
+    profile.AddCoin(credited);
     _tutorialManagerController->HireEmployee();
     ++counter;
   }
@@ -123,6 +126,7 @@ void EmployeeInstance::Finished() {
   _currentTask = nullptr;
 
   _payEffect->PlayEffect();
+  OnPayout.Raise(credited);
   _sleepingEffect->Play();
 }
 

@@ -96,6 +96,7 @@ bool OfficeInstance::CanAfford() const {
 void OfficeInstance::UpdateButton() {
   if (!CanAfford()) {
     _soundManagerController->ErrorSound();
+    OnRefused.Raise();
     return;
   }
   // The tutorial acts on this only during its office-upgrade step.
@@ -118,6 +119,7 @@ void OfficeInstance::UpdateButton() {
 void OfficeInstance::FloorUpdateButton() {
   if (!CanAfford()) {
     _soundManagerController->ErrorSound();
+    OnRefused.Raise();
     return;
   }
   _updateEffect->Play();

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace engine {
 class ParticleEffect;
@@ -50,6 +51,8 @@ class OfficeInstance : public engine::Component {
   void UpdateButton();
   // Buys the move to the next floor.
   void FloorUpdateButton();
+  // For the presentation: a purchase found too few coins.
+  engine::Event<> OnRefused;
   // A furniture spot with an upgrade still on offer.
   bool CheckIfFurnitureHasUpdate() const { return _hasUpdate; }
 

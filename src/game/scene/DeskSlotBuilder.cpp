@@ -25,10 +25,13 @@
 #include "game/scene/CharacterAnimation.h"
 #include "game/scene/CharacterBuilder.h"
 #include "game/scene/CharacterLook.h"
+#include "game/scene/CueClips.h"
 #include "game/scene/FurnitureModels.h"
 #include "game/scene/MoraleBubble.h"
 #include "game/scene/OfficeLayout.h"
 #include "game/scene/Palette.h"
+#include "game/scene/PayoutRise.h"
+#include "game/scene/PlateFlash.h"
 #include "game/scene/WidgetKit.h"
 
 namespace officescene {
@@ -87,13 +90,15 @@ void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::stri
   slot._cantPayColor = Palette::CantPay;
 }
 
-void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
+void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera,
+                 bool reducedMotion) {
   const glm::vec2 size{330.0f, 128.0f};
   // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
   SceneObject& status =
       WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera, kStatusPixelsPerUnit).Object();
   WidgetKit::Image(status, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
-  WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  engine::ui::Image& plate =
+      WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   // The morale face on a white badge.
   WidgetKit::Image(status, {}, Sprite::Circle, Palette::White, {{0.0f, 0.5f}, {64.0f, 0.0f}, {118.0f, 118.0f}});
   // The ring's empty track shows an idle employee; the colour fills it as the task runs.
@@ -114,11 +119,20 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   slot._powerPercentage = &WidgetKit::Label(status, name + "Power", "", 36.0f, Palette::MoraleColors()[0],
                                             {{0.0f, 0.5f}, {222.0f, -26.0f}, {190.0f, 48.0f}});
   slot._employeeInfoCanvas = &status;
+
+  auto& flash = object.AddComponent<PlateFlash>();
+  flash._plate = &plate;
+  flash._rest = Palette::PaperGlass;
+  flash._alarm = Palette::Alarm;
+  flash._level = &slot._lvlIndicator->Object().AddComponent<engine::AnimationPlayer>();
+  flash._level->AddClip("shake", CueClips::Shake(0.45f, 14.0f));
+  flash._reducedMotion = reducedMotion;
 }
 
 // Over the head, beside the sleeping "z"s: the face of a Tired or Angry
 // employee in a thought bubble whose rim says how bad it is.
-void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
+void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera,
+                       bool reducedMotion) {
   const glm::vec2 size{150.0f, 150.0f};
   SceneObject& bubble = WorldPanel(object, name + "MoraleBubble", {-0.45f, 2.45f, kSeatZ}, size, camera).Object();
   engine::ui::Widget& sway = WidgetKit::Group(bubble, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
@@ -134,12 +148,14 @@ void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::s
   cue._bubble = &bubble;
   cue._sway = &sway.Object();
   cue._rim = &rim;
+  cue._reducedMotion = reducedMotion;
   cue._face = &WidgetKit::Image(sway.Object(), {}, Sprite::FaceTired, Palette::FaceYellow,
                                 {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}});
   bubble.SetActive(false);
 }
 
-void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Random& coinRandom) {
+void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Random& coinRandom,
+                 engine::Camera& camera) {
   SceneObject& payout = Child(object, name + "Payout");
   auto& burst = payout.AddComponent<CoinEffectManager>();
   for (std::size_t i = 0; i < kPayoutCoins; ++i) {
@@ -155,6 +171,18 @@ void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string&
     coin.SetActive(false);
   }
   slot._payEffect = &burst;
+
+  // The coins credited, rising from the desk in gold.
+  engine::ui::Canvas& rising = WorldPanel(object, name + "PayoutText", {0.0f, 1.9f, 0.0f}, {420.0f, 120.0f}, camera);
+  auto& label = rising.Object().AddComponent<engine::ui::Text>();
+  label.SetFontSize(96.0f);
+  label.SetBold(true);
+  label.SetColor(Palette::Gold);
+  label.SetOutline(Palette::Ink, 5.0f);
+  auto& rise = object.AddComponent<PayoutRise>();
+  rise._slot = &slot;
+  rise._label = &label;
+  rising.Object().SetActive(false);
 }
 
 void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string& name, std::size_t desk,
@@ -204,7 +232,7 @@ void SetTables(EmployeeInstance& slot, std::size_t desk) {
 }  // namespace
 
 EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, engine::Camera& camera,
-                                         engine::Random& coinRandom) {
+                                         engine::Random& coinRandom, bool reducedMotion) {
   const std::string name = "Desk" + std::to_string(desk);
   SceneObject& spot = Child(office, name + "Spot");
   spot.SetLocalPosition(OfficeLayout::DeskPositionsOnFloors(desk).front());
@@ -222,11 +250,12 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   }));
   slot._animator = character.animator;
   slot._upgrades = character.looks;
-  BuildStatus(slot, object, name, camera);
+  BuildStatus(slot, object, name, camera, reducedMotion);
   BuildHireOffer(slot, object, name, camera);
-  BuildMoraleBubble(slot, object, name, camera);
+  CueClips::OnPriceRefused(slot.OnHireRefused, slot._coinToHire->Object(), *slot._groundLock, reducedMotion);
+  BuildMoraleBubble(slot, object, name, camera, reducedMotion);
   BuildEffects(slot, object, name, desk, camera);
-  BuildPayout(slot, object, name, coinRandom);
+  BuildPayout(slot, object, name, coinRandom, camera);
   SetTables(slot, desk);
 
   // Until the roster's start-up settles each slot, a bare empty desk shows:

@@ -19,7 +19,7 @@ class DeskSlotBuilder {
  public:
   // `coinRandom` pushes the payout coins sideways; world panels face `camera`.
   static EmployeeInstance& Build(engine::SceneObject& office, std::size_t desk, engine::Camera& camera,
-                                 engine::Random& coinRandom);
+                                 engine::Random& coinRandom, bool reducedMotion);
 };
 
 }  // namespace officescene

@@ -23,7 +23,8 @@ DeskworkApplication::DeskworkApplication(const PlatformServices& services, engin
                                          const Settings& settings)
     : _balance(LoadBalance(settings, *services.Log)), _effectsRandom(kEffectsSeed), _scene(*services.Log) {
   _scene.SetAudioBackend(audio);
-  _office = officescene::OfficeScene::Build(_scene, _balance, services, _effectsRandom, settings.developerControls);
+  _office = officescene::OfficeScene::Build(_scene, _balance, services, _effectsRandom, settings.developerControls,
+                                            settings.reducedMotion);
 }
 
 void DeskworkApplication::Start() {

@@ -25,6 +25,8 @@ class DeskworkApplication : public engine::Application {
     bool developerControls = false;
     // An authored balance file's text; none plays the built-in balance.
     std::optional<std::string> balanceText;
+    // The player asked their device for less motion.
+    bool reducedMotion = false;
   };
 
   // Every service must outlive the application; `audio` may be null (silence).

@@ -52,7 +52,8 @@ engine::ui::Text& LeftAligned(engine::ui::Text& label) {
 
 }  // namespace
 
-GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls) {
+GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls,
+                              bool reducedMotion) {
   auto& hud = canvas.GetScene().CreateObject("Hud").AddComponent<GamePlayUI>();
 
   // Settings, far left.
@@ -93,6 +94,7 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   // The badge that says someone is Tired or Angry, on the button's corner.
   auto& alert = payAll.AddComponent<PayAllAlert>();
   alert._roster = &roster;
+  alert._reducedMotion = reducedMotion;
   alert._badge = &WidgetKit::Group(payAll, "PayAllAlert", {{1.0f, 1.0f}, {-24.0f, -10.0f}, {84.0f, 84.0f}}).Object();
   alert._pulse = &WidgetKit::Group(*alert._badge, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}}).Object();
   WidgetKit::Image(*alert._pulse, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f}});

@@ -16,7 +16,8 @@ namespace officescene {
 // handed to the HUD by the caller.
 class HudBuilder {
  public:
-  static GamePlayUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls);
+  static GamePlayUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls,
+                           bool reducedMotion);
 };
 
 }  // namespace officescene

@@ -37,7 +37,8 @@ constexpr float kCameraTargetX = 5.1f;
 
 }  // namespace
 
-OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office, engine::Camera& camera) {
+OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office, engine::Camera& camera,
+                                                      bool reducedMotion) {
   engine::Scene& scene = office.GetScene();
   Built built;
   built.manager = &scene.CreateObject("OfficeFloors").AddComponent<OfficeInstanceManager>();
@@ -62,7 +63,7 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     const OfficeCatalog::PurchasePoint& point = points[i];
     Floor& floor = floors[static_cast<std::size_t>(point.floor)];
     const PurchasePointBuilder::Built one =
-        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera);
+        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera, reducedMotion);
     if (point.isFloor) {
       floor.floorUpdate = one.point;
       continue;

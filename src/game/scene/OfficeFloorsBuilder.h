@@ -25,7 +25,7 @@ class OfficeFloorsBuilder {
     std::vector<engine::SceneObject*> offers;
   };
   // The offers' panels are seen through `camera`.
-  static Built Build(engine::SceneObject& office, engine::Camera& camera);
+  static Built Build(engine::SceneObject& office, engine::Camera& camera, bool reducedMotion);
 };
 
 }  // namespace officescene

@@ -94,7 +94,7 @@ void BuildAnalytics(engine::Scene& scene, const PlatformServices& platform) {
 }  // namespace
 
 OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
-                               engine::Random& effectsRandom, bool developerControls) {
+                               engine::Random& effectsRandom, bool developerControls, bool reducedMotion) {
   OfficeScene office;
   office.installer = &scene.CreateObject("MainInstaller").AddComponent<MainInstaller>();
   office.installer->Platform = platform;
@@ -106,9 +106,9 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   BuildAnalytics(scene, platform);
 
   engine::SceneObject& room = scene.CreateObject("Office");
-  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera);
+  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera, reducedMotion);
   for (std::size_t desk = 0; desk < OfficeLayout::DeskCount; ++desk)
-    office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom));
+    office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom, reducedMotion));
 
   // The desks open floor by floor; only the first one is there from the start.
   // Created before the roster, so that the desks it opens are shown before
@@ -129,11 +129,11 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
 
   engine::SceneObject& canvas = scene.CreateObject("HudCanvas");
   canvas.AddComponent<engine::ui::Canvas>();
-  office.hud = &HudBuilder::Build(canvas, *office.roster, developerControls);
+  office.hud = &HudBuilder::Build(canvas, *office.roster, developerControls, reducedMotion);
   engine::SceneObject& burstStart = scene.CreateObject("CoinBurstStart", &room);
   burstStart.SetPosition(OfficeLayout::CameraTarget);
   CoinBurstBuilder::Build(canvas, *scene.Find("CoinIcon"), burstStart, effectsRandom);
-  office.board = &TaskBoardBuilder::Build(canvas, *office.roster);
+  office.board = &TaskBoardBuilder::Build(canvas, *office.roster, reducedMotion);
   // The panels come last, so that they cover the board.
   office.infoPanel = &InfoPanelBuilder::Build(canvas);
   office.hud->_showEmployeeStatePanel = office.infoPanel;

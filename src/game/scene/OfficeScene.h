@@ -33,9 +33,10 @@ struct OfficeScene {
 
   // `balance` and `effectsRandom` must outlive the scene. The effects draw
   // from their own random source, so that a coin's flight never changes
-  // the game's draws.
+  // the game's draws. With `reducedMotion` the cues keep still: no shakes,
+  // sways or pulses, fewer particles, counters that jump.
   static OfficeScene Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
-                           engine::Random& effectsRandom, bool developerControls);
+                           engine::Random& effectsRandom, bool developerControls, bool reducedMotion = false);
 };
 
 }  // namespace officescene

@@ -36,6 +36,8 @@ struct Palette {
   static constexpr glm::vec4 DevOrange{0.98f, 0.66f, 0.4f, 1.0f};
   static constexpr glm::vec4 CloseGrey{0.9f, 0.87f, 0.93f, 1.0f};
   static constexpr glm::vec4 FaceYellow{1.0f, 0.86f, 0.42f, 1.0f};
+  // A refusal's flash.
+  static constexpr glm::vec4 Alarm{1.0f, 0.55f, 0.55f, 1.0f};
 
   // The hire offer's coin: full gold when the price is affordable, greyed when not.
   static constexpr glm::vec4 CanPay{1.0f, 1.0f, 1.0f, 1.0f};

@@ -14,6 +14,7 @@
 #include "engine/ui/Widget.h"
 #include "game/office/OfficeInstance.h"
 #include "game/presentation/UILookAtCamera.h"
+#include "game/scene/CueClips.h"
 #include "game/scene/ModelKit.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SpotModels.h"
@@ -68,7 +69,8 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
 }  // namespace
 
 PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
-                                                        std::size_t spot, const Place& place, engine::Camera& camera) {
+                                                        std::size_t spot, const Place& place, engine::Camera& camera,
+                                                        bool reducedMotion) {
   const std::string name(point.buyButtonName);
   const glm::vec3& at = place.at;
   SceneObject* holder = &floor;
@@ -109,6 +111,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
     else
       instance.UpdateButton();
   });
+  CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), *instance._lockObject, reducedMotion);
   // A floor upgrade is offered only once its floor is complete.
   if (point.isFloor) object.SetActive(false);
   return {&instance, instance._buyButton->Object().Parent()};

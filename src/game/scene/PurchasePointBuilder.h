@@ -34,7 +34,7 @@ class PurchasePointBuilder {
   };
   // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
-                     const Place& place, engine::Camera& camera);
+                     const Place& place, engine::Camera& camera, bool reducedMotion);
 };
 
 }  // namespace officescene

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/domain/TaskColor.h"
+#include "game/scene/CardReturnFlight.h"
 #include "game/scene/Palette.h"
 #include "game/scene/TaskCardNames.h"
 #include "game/scene/WidgetKit.h"
@@ -34,7 +35,8 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster) {
+TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster,
+                                       bool reducedMotion) {
   // A soft tray under the cards; the strip itself holds nothing but cards.
   // The tray takes the pointer: a finger that misses a card neither pans the office nor taps a desk.
   engine::ui::Image& tray = WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
@@ -50,30 +52,39 @@ TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInst
 
   auto& board = canvas.GetScene().CreateObject("TaskBoard").AddComponent<TaskManagerUI>();
   board._taskCount = TaskCount;
-  board._taskPrefab = &TaskBoardBuilder::BuildCard;
+  board._taskPrefab = [reducedMotion](engine::Scene& scene) -> engine::SceneObject& {
+    return BuildCard(scene, reducedMotion);
+  };
   board._taskParent = &strip.Object();
   board._employeeInstanceManager = &roster;
   return board;
 }
 
-engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene) {
+engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene, bool reducedMotion) {
   engine::SceneObject& card = scene.CreateObject("TaskCard");
-  // The card's shadow takes the finger; the face in the task's colour sits on it.
-  auto& shadow = card.AddComponent<engine::ui::Image>();
-  shadow.SetSprite(Sprite::Panel);
-  shadow.SetColor(Palette::DropShadow);
-  shadow.SetCornerRadius(kCardCorner);
-  shadow.GetWidget().SetSizeDelta(kCardSize);
+  // The card's own image is an invisible hit area that takes the finger.
+  auto& hit = card.AddComponent<engine::ui::Image>();
+  hit.SetColor(glm::vec4(0.0f));
+  hit.GetWidget().SetSizeDelta(kCardSize);
   auto& view = card.AddComponent<TaskDataUI>();
-  card.AddComponent<DragTaskEvent>()._taskDataUI = &view;
+  auto& drag = card.AddComponent<DragTaskEvent>();
+  drag._taskDataUI = &view;
+  // Its face: the shadow, the task's colour and name, the income.
+  engine::SceneObject& look = WidgetKit::Group(card, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize}).Object();
+  WidgetKit::Image(look, {}, Sprite::Panel, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize})
+      .SetCornerRadius(kCardCorner);
+  auto& flight = card.AddComponent<CardReturnFlight>();
+  flight._drag = &drag;
+  flight._face = &look;
+  flight._reducedMotion = reducedMotion;
 
   // A face and a name for each colour; the card shows one pair.
   for (std::size_t color = 0; color < TaskDataUI::ColorCount; ++color) {
-    engine::ui::Image& face = WidgetKit::Image(card, {}, Sprite::Panel, Palette::TaskColors()[color],
+    engine::ui::Image& face = WidgetKit::Image(look, {}, Sprite::Panel, Palette::TaskColors()[color],
                                                {{0.5f, 0.5f}, {0.0f, 6.0f}, kCardSize});
     face.SetCornerRadius(kCardCorner);
     engine::ui::Text& type =
-        WidgetKit::Label(card, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f,
+        WidgetKit::Label(look, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f,
                          Palette::TaskNameInk()[color], {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
     face.Object().SetActive(false);
     type.Object().SetActive(false);
@@ -81,7 +92,7 @@ engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene) {
     view._taskInfo[color].textType = &type.Object();
   }
   // The income on a white panel over the face, one label for every colour.
-  engine::ui::Image& pay = WidgetKit::Image(card, {}, Sprite::Panel, Palette::Paper,
+  engine::ui::Image& pay = WidgetKit::Image(look, {}, Sprite::Panel, Palette::Paper,
                                             {{0.5f, 0.0f}, {0.0f, 18.0f}, {kCardSize.x - 24.0f, 168.0f}, {0.5f, 0.0f}});
   pay.SetCornerRadius(26.0f);
   WidgetKit::Image(pay.Object(), {}, Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-74.0f, 0.0f}, {56.0f, 56.0f}});

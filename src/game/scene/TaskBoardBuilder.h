@@ -16,9 +16,11 @@ class TaskBoardBuilder {
  public:
   static constexpr int TaskCount = 4;
 
-  static TaskManagerUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster);
-  // One card, as the board creates it: TaskDataUI and DragTaskEvent on its root.
-  static engine::SceneObject& BuildCard(engine::Scene& scene);
+  static TaskManagerUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool reducedMotion);
+  // One card, as the board creates it: TaskDataUI and DragTaskEvent on its
+  // root, an invisible hit area; all it shows sits on one child, its face,
+  // which flies back to the card after a refusal (CardReturnFlight).
+  static engine::SceneObject& BuildCard(engine::Scene& scene, bool reducedMotion);
 };
 
 }  // namespace officescene

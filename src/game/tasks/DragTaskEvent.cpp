@@ -42,7 +42,7 @@ void DragTaskEvent::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   engine::RaycastHit hit;
   // A scene without a camera has nothing to drop on.
   if (!camera || !engine::Physics::Raycast(GetScene(), camera->ScreenPointToRay(eventData.position), hit)) {
-    Return();
+    Return(nullptr);
     return;
   }
 
@@ -51,7 +51,7 @@ void DragTaskEvent::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   if (!slot || slot->_taskStarted || !slot->_employee->IsHired() ||
       (task->Color == TaskColor::Black && slot->_employee->Level() < kBlackTaskLevel) ||
       slot->_employee->MoraleState() >= kRefusingMorale) {
-    Return();
+    Return(slot);
     return;
   }
 
@@ -64,7 +64,9 @@ void DragTaskEvent::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   GetScene().Destroy(Object());
 }
 
-void DragTaskEvent::Return() {
+void DragTaskEvent::Return(EmployeeInstance* refusedBy) {
+  const glm::vec3 droppedAt = Object().Position();
   Object().SetPosition(_originPosition);
   _taskDataUI->_profileStorage->GetProfile().IsMovingTask = false;
+  OnRefused.Raise(droppedAt, refusedBy);
 }

@@ -2,8 +2,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/ui/PointerHandlers.h"
 
+class EmployeeInstance;
 class TaskDataUI;
 
 // Drags a task card from the board onto an employee. The card follows the
@@ -26,9 +28,13 @@ class DragTaskEvent : public engine::Component,
   void OnDrag(const engine::ui::PointerEventData& eventData) override;
   void OnEndDrag(const engine::ui::PointerEventData& eventData) override;
 
+  // For the presentation, after the card is back: where it was let go and
+  // the desk slot that refused it (null when the ray found none).
+  engine::Event<const glm::vec3&, EmployeeInstance*> OnRefused;
+
  private:
   void FollowPointer(const engine::ui::PointerEventData& eventData);
-  void Return();
+  void Return(EmployeeInstance* refusedBy);
 
   glm::vec3 _originPosition{0.0f};
 };

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Event.h"
+#include "engine/animation/AnimationClip.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace officescene {
+
+// The short clips the office's visual cues are made of, on top of the
+// engine's pulse.
+struct CueClips {
+  // Side to side, dying away: "no". `amplitude` in the object's parent's
+  // units (reference units for a widget).
+  static engine::AnimationClip Shake(float seconds, float amplitude);
+  // From nothing to a little past full size and back: something new
+  // arrived. Ends at the rest scale.
+  static engine::AnimationClip PopIn(float seconds, float overshoot = 1.18f);
+
+  // A price the player could not pay: on each `refused`, the price shakes
+  // (held still when motion is reduced) and the lock beside it flashes.
+  static void OnPriceRefused(engine::Event<>& refused, engine::SceneObject& price, engine::SceneObject& lock,
+                             bool reducedMotion);
+};
+
+}  // namespace officescene

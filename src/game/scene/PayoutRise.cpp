@@ -1,0 +1,45 @@
+#include "game/scene/PayoutRise.h"
+
+#include <algorithm>
+
+#include "engine/NumberFormat.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/employees/EmployeeInstance.h"
+
+namespace officescene {
+
+void PayoutRise::Start() {
+  _rest = _label->Object().LocalPosition();
+  _slot->OnPayout.Subscribe([this](std::int32_t coins) { Show(coins); });
+}
+
+void PayoutRise::Show(std::int32_t coins) {
+  _label->SetText("+" + engine::FormatInt(coins));
+  glm::vec4 color = _label->Color();
+  color.w = 1.0f;
+  _label->SetColor(color);
+  _label->Object().SetLocalPosition(_rest);
+  _label->Object().SetActive(true);
+  _time = 0.0f;
+}
+
+void PayoutRise::Update() {
+  if (_time >= Seconds) return;
+  _time += GetScene().DeltaTime();
+  if (_time >= Seconds) {
+    _label->Object().SetActive(false);
+    _label->Object().SetLocalPosition(_rest);
+    return;
+  }
+  const float t = _time / Seconds;
+  // Quick off the desk, slowing as it fades over the last third.
+  const float rise = 1.0f - (1.0f - t) * (1.0f - t);
+  _label->Object().SetLocalPosition(_rest + glm::vec3(0.0f, Height * rise, 0.0f));
+  glm::vec4 color = _label->Color();
+  color.w = std::clamp((1.0f - t) * 3.0f, 0.0f, 1.0f);
+  _label->SetColor(color);
+}
+
+}  // namespace officescene
