@@ -21,6 +21,11 @@ engine::ui::Canvas* CanvasAbove(const engine::SceneObject& object) {
 }  // namespace
 
 std::optional<glm::vec2> ObjectLocator::ScreenPoint(const engine::SceneObject& object) const {
+  return ScreenPoint(object, engine::Camera::Main(*_scene));
+}
+
+std::optional<glm::vec2> ObjectLocator::ScreenPoint(const engine::SceneObject& object,
+                                                    const engine::Camera* camera) const {
   if (const engine::ui::Canvas* canvas = CanvasAbove(object)) {
     glm::vec3 world = object.Position();
     if (const auto* widget = object.GetComponent<engine::ui::Widget>()) {
@@ -31,7 +36,6 @@ std::optional<glm::vec2> ObjectLocator::ScreenPoint(const engine::SceneObject& o
     }
     return canvas->WorldToScreen(world);
   }
-  const engine::Camera* camera = engine::Camera::Main(*_scene);
   if (!camera) return std::nullopt;
   glm::vec3 world = object.Position();
   if (const auto* collider = object.GetComponent<engine::BoxCollider>(); collider && collider->Enabled())
@@ -77,10 +81,12 @@ std::optional<glm::vec2> ObjectLocator::Locate(const std::string& name, std::str
 }
 
 std::vector<ObjectLocator::Shown> ObjectLocator::ShownObjects() const {
+  // Finding the main camera walks the scene: once for all the objects, not once for each.
+  const engine::Camera* camera = engine::Camera::Main(*_scene);
   std::vector<Shown> shown;
   for (const engine::SceneObject* object : _scene->Objects()) {
     if (object->Name().empty() || !object->ActiveInHierarchy()) continue;
-    const std::optional<glm::vec2> point = ScreenPoint(*object);
+    const std::optional<glm::vec2> point = ScreenPoint(*object, camera);
     if (point && IsOnScreen(*point)) shown.push_back({object, *point});
   }
   return shown;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 namespace engine {
+class Camera;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -42,6 +43,9 @@ class ObjectLocator {
   std::vector<Shown> ShownObjects() const;
 
  private:
+  // Through a main camera already found (none: scene objects cannot be seen).
+  std::optional<glm::vec2> ScreenPoint(const engine::SceneObject& object, const engine::Camera* camera) const;
+
   const engine::Scene* _scene;
 };
 
