@@ -69,10 +69,11 @@ void FilePreferencesStore::Load() {
       fromSlot = true;
     }
   }
-  if (damaged)
+  if (damaged) {
     _log->Error("The preferences file " + _path.string() + " is damaged; " +
                 (best ? "the most recent save beside it is used" : "starting with empty preferences"));
-  if (damaged) KeepDamagedFile();
+    KeepDamagedFile();
+  }
   if (!best) return;
   Adopt(*best);
   if (_readOnly) return;
