@@ -1,9 +1,8 @@
 #include "platform/analytics/OutboxAnalyticsClient.h"
 
-#include <fstream>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/analytics/OutboxFile.h"
 
 namespace platform {
 
@@ -32,7 +31,11 @@ std::string Dump(const Json& event) {
 
 OutboxAnalyticsClient::OutboxAnalyticsClient(std::filesystem::path path, engine::Log& log, std::size_t maxLines,
                                              std::size_t maxBytes)
-    : _path(std::move(path)), _log(&log), _maxLines(maxLines), _maxBytes(maxBytes) {}
+    : OutboxAnalyticsClient(std::make_unique<OutboxFile>(std::move(path)), log, maxLines, maxBytes) {}
+
+OutboxAnalyticsClient::OutboxAnalyticsClient(std::unique_ptr<OutboxStorage> storage, engine::Log& log,
+                                             std::size_t maxLines, std::size_t maxBytes)
+    : _storage(std::move(storage)), _log(&log), _maxLines(maxLines), _maxBytes(maxBytes) {}
 
 std::filesystem::path OutboxAnalyticsClient::PathBeside(const std::filesystem::path& storePath) {
   return storePath.parent_path() / "analytics-outbox.jsonl";
@@ -57,7 +60,7 @@ void OutboxAnalyticsClient::Initialize() {
       ReportWriteFailure();
       return;
     }
-    _log->Info("Analytics events are kept in " + _path.string() + "; nothing is sent");
+    _log->Info("Analytics events are kept in " + Place() + "; nothing is sent");
   } catch (...) {
     ReportWriteFailure();
   }
@@ -116,61 +119,34 @@ bool OutboxAnalyticsClient::Trim() {
 }
 
 void OutboxAnalyticsClient::LoadExisting() {
-  std::ifstream file(_path);
-  if (!file) return;  // none yet
+  if (!_storage) return;
   std::size_t damaged = 0;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty()) continue;
+  _storage->Load([&](std::string line) {
     // A line cut short by a crash, or anything else that is no event, goes.
     if (!Json::accept(line)) {
       ++damaged;
-      continue;
+      return;
     }
     _bytes += line.size() + 1;
     _lines.push_back(std::move(line));
     Trim();  // however long the file has grown, only the bound is kept in memory
-  }
+  });
   if (damaged > 0)
-    _log->Info("The analytics outbox " + _path.string() + " had " + std::to_string(damaged) +
+    _log->Info("The analytics outbox " + _storage->Where() + " had " + std::to_string(damaged) +
                " damaged line(s); they were dropped");
 }
 
-bool OutboxAnalyticsClient::AppendLast() {
-  std::error_code error;
-  std::filesystem::create_directories(_path.parent_path().empty() ? "." : _path.parent_path(), error);
-  std::ofstream file(_path, std::ios::app | std::ios::binary);
-  file << _lines.back() << '\n';
-  file.flush();
-  return static_cast<bool>(file);
-}
+std::string OutboxAnalyticsClient::Place() const { return _storage ? _storage->Where() : "memory"; }
 
-bool OutboxAnalyticsClient::RewriteAll() {
-  // A new file beside the old one, then a rename: the outbox is always whole.
-  std::error_code error;
-  std::filesystem::create_directories(_path.parent_path().empty() ? "." : _path.parent_path(), error);
-  std::filesystem::path temporary = _path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::trunc | std::ios::binary);
-    for (const std::string& line : _lines) file << line << '\n';
-    file.flush();
-    if (!file) {
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, _path, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
-}
+bool OutboxAnalyticsClient::AppendLast() { return !_storage || _storage->Append(_lines.back()); }
+
+bool OutboxAnalyticsClient::RewriteAll() { return !_storage || _storage->Rewrite(_lines); }
 
 void OutboxAnalyticsClient::ReportWriteFailure() {
   if (_reportedFailure) return;
   _reportedFailure = true;
   try {
-    _log->Error("The analytics outbox " + _path.string() + " can't be written; events are kept in memory only");
+    _log->Error("The analytics outbox " + Place() + " can't be written; events are kept in memory only");
   } catch (...) {
     // Nothing more can be done without memory; the game plays on.
   }

@@ -2,15 +2,18 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/GameAnalyticsClient.h"
 #include "engine/Log.h"
+#include "platform/analytics/OutboxStorage.h"
 
 namespace platform {
 
-// The game-analytics client of the desktop and the simulator: every event
-// becomes one JSON line in a local outbox file, and nothing is sent anywhere.
+// The game-analytics client: every event becomes one JSON line in a local
+// outbox (a file on the desktop and in the simulator, the page's memory in
+// the browser), and nothing is sent anywhere.
 // The outbox keeps only the newest lines within a bound of lines and bytes,
 // dropping the oldest. Events that come before Initialize wait in memory and
 // are written then, so that the order of the start-up steps loses nothing.
@@ -21,8 +24,12 @@ class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
   static constexpr std::size_t DefaultMaxLines = 1000;
   static constexpr std::size_t DefaultMaxBytes = 256 * 1024;
 
+  // The outbox in a file (OutboxFile) at `path`.
   OutboxAnalyticsClient(std::filesystem::path path, engine::Log& log, std::size_t maxLines = DefaultMaxLines,
                         std::size_t maxBytes = DefaultMaxBytes);
+  // The outbox in `storage`; none keeps it in memory only.
+  OutboxAnalyticsClient(std::unique_ptr<OutboxStorage> storage, engine::Log& log,
+                        std::size_t maxLines = DefaultMaxLines, std::size_t maxBytes = DefaultMaxBytes);
 
   // Where versions up to 0.1 kept the outbox: analytics-outbox.jsonl in the
   // folder of the preferences file.
@@ -33,8 +40,6 @@ class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
   void NewResourceEvent(engine::ResourceFlowType flowType, const std::string& currency, float amount,
                         const std::string& itemType, const std::string& itemId) override;
 
-  const std::filesystem::path& Path() const { return _path; }
-
  private:
   void Record(std::string line) noexcept;
   // Drops the oldest lines until the bounds hold; true when any went.
@@ -43,8 +48,10 @@ class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
   bool AppendLast();
   bool RewriteAll();
   void ReportWriteFailure();
+  // Where the lines are kept, for the log.
+  std::string Place() const;
 
-  std::filesystem::path _path;
+  std::unique_ptr<OutboxStorage> _storage;  // null: memory only
   engine::Log* _log;
   std::size_t _maxLines;
   std::size_t _maxBytes;

@@ -39,8 +39,9 @@ struct WebProgram {
   platform::LocalStoragePreferencesStore store{log};
   platform::BrowserClock clock;
   engine::Random random{std::random_device{}()};
-  // The outbox lives in the page's memory, bounded; nothing is sent.
-  platform::OutboxAnalyticsClient analytics{"/memory/analytics-outbox.jsonl", log};
+  // The outbox lives in the page's memory, bounded; nothing is sent, and no
+  // file code is linked for it.
+  platform::OutboxAnalyticsClient analytics{nullptr, log};
   platform::LocalAttributionClient attribution{platform::BuildAttributionToken(), log};
   std::unique_ptr<platform::WebCanvas> canvas;
   std::unique_ptr<render::Renderer> renderer;

@@ -127,3 +127,13 @@ TEST_F(OutboxAnalyticsClientTest, AnOutboxThatCannotBeWrittenCostsOneLogLineAndN
 }
 
 }  // namespace
+
+// The browser build's outbox: bounded in memory, with no file anywhere.
+TEST_F(OutboxAnalyticsClientTest, WithoutStorageTheOutboxIsKeptInMemoryAlone) {
+  platform::OutboxAnalyticsClient outbox(nullptr, log, 2, 1 << 20);
+  Earn(outbox, 1);
+  outbox.Initialize();
+  for (int amount = 2; amount < 6; ++amount) Earn(outbox, amount);
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Analytics events are kept in memory; nothing is sent"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
