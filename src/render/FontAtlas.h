@@ -38,14 +38,18 @@ struct FontFace {
 };
 
 // A signed-distance-field atlas of the regular and bold DejaVu Sans, built
-// once at start-up: one small single-channel texture that draws text crisp
-// at any size, with outlines and soft shadows taken from the same field.
+// once (at build time, by deskwork-atlas): one small single-channel texture
+// that draws text crisp at any size, with outlines and soft shadows taken
+// from the same field.
 class FontAtlas {
  public:
-  static constexpr float kEmPixels = 48.0f;
+  // 36 pixels an em keep the largest labels of a phone screen crisp, and the
+  // browser build's download small; the field is a distance, so it scales up
+  // smoothly.
+  static constexpr float kEmPixels = 36.0f;
   // How far the field reaches beyond a glyph's edge, in atlas pixels: the
-  // widest outline or shadow the text can have.
-  static constexpr int kPadding = 8;
+  // widest outline or shadow the text can have (a sixth of an em).
+  static constexpr int kPadding = 6;
   // The field's value on the glyph's edge, out of 255.
   static constexpr int kEdgeValue = 128;
 
