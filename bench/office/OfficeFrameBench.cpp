@@ -5,7 +5,9 @@
 // (once a dance is over) and presses pay-all before anyone gets tired,
 // through the same touches a player makes, untimed. The per-frame median,
 // 99th percentile and worst frame are reported as counters; the mean also
-// carries the once-a-second save.
+// carries the once-a-second save. So are the heap allocations of the timed
+// frames (every operator new of the program is counted): how many a frame
+// makes at the median and at most, and how many frames make any.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -134,6 +137,9 @@ double Percentile(std::vector<double> values, double fraction) {
 void OfficeFrameWithNineWorking(benchmark::State& state) {
   WorkingOffice office;
   std::vector<double> frames;
+  std::vector<double> allocations;
+  frames.reserve(state.max_iterations);
+  allocations.reserve(state.max_iterations);
   for (auto _ : state) {
     // A dancer takes no card for seven seconds: wait for the dance to end.
     for (int attempt = 0; !office.AllWorking(); ++attempt) {
@@ -141,9 +147,11 @@ void OfficeFrameWithNineWorking(benchmark::State& state) {
       office.KeepEveryoneWorking();
       if (!office.AllWorking()) office.Wait(30);
     }
+    const std::size_t allocationsBefore = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     office.Frame();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    allocations.push_back(static_cast<double>(bench::Allocations() - allocationsBefore));
     state.SetIterationTime(took.count());
     frames.push_back(took.count() * 1e6);
     if (frames.size() % 600 == 0) office.KeepEveryoneWorking();
@@ -152,6 +160,10 @@ void OfficeFrameWithNineWorking(benchmark::State& state) {
   state.counters["median_us"] = Percentile(frames, 0.5);
   state.counters["p99_us"] = Percentile(frames, 0.99);
   state.counters["max_us"] = *std::max_element(frames.begin(), frames.end());
+  state.counters["allocs_median"] = Percentile(allocations, 0.5);
+  state.counters["allocs_max"] = *std::max_element(allocations.begin(), allocations.end());
+  state.counters["allocating_frames"] =
+      static_cast<double>(std::count_if(allocations.begin(), allocations.end(), [](double n) { return n > 0.0; }));
 }
 
 BENCHMARK(OfficeFrameWithNineWorking)
