@@ -120,8 +120,8 @@ bool RoutineScheduler::IsInvoking(const void* owner, const std::string& name) co
 }
 
 void RoutineScheduler::RunDue() {
-  // (due time, sequence, is a routine) of everything due at this moment.
-  std::vector<std::tuple<std::int64_t, std::uint64_t, bool>> due;
+  std::vector<std::tuple<std::int64_t, std::uint64_t, bool>>& due = _due;
+  due.clear();
   for (const auto& [id, entry] : _routines) {
     const Routine::promise_type& promise = entry.handle.promise();
     if (!entry.stopped && promise.wakeAtMicros <= _nowMicros && promise.suspendedInStep < _step)

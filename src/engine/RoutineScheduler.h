@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -78,6 +80,9 @@ class RoutineScheduler {
   std::map<std::uint64_t, RoutineEntry> _routines;  // ordered by start
   std::unordered_map<const void*, std::size_t> _ownedBy;  // routines per owner, for owners with any
   std::map<std::uint64_t, InvokeEntry> _invokes;    // ordered by scheduling
+  // (due time, sequence, is a routine) of everything due in a RunDue; kept
+  // between frames so that a frame with work due allocates nothing.
+  std::vector<std::tuple<std::int64_t, std::uint64_t, bool>> _due;
 };
 
 }  // namespace engine

@@ -100,7 +100,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
-    SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
+    _localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
   }
   if (changed) UpdatePlayInHierarchy();
 }
@@ -114,7 +114,7 @@ void SceneObject::SetPosition(const glm::vec3& world) {
 glm::quat SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void SceneObject::SetRotation(const glm::quat& world) {
-  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * world : world);
+  _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
 }
 
 glm::vec3 SceneObject::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }

@@ -53,20 +53,12 @@ class SceneObject {
   void SetLocalPosition(const glm::vec3& position) {
     const bool moved = position != _localPosition;
     _localPosition = position;
-    if (moved) MarkChanged();
+    if (moved && _parent) _parent->MarkChanged();
   }
   const glm::quat& LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(const glm::quat& rotation) {
-    const bool turned = rotation != _localRotation;
-    _localRotation = rotation;
-    if (turned) MarkChanged();
-  }
+  void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
   const glm::vec3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const glm::vec3& scale) {
-    const bool scaled = scale != _localScale;
-    _localScale = scale;
-    if (scaled) MarkChanged();
-  }
+  void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
 
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& world);
@@ -85,11 +77,14 @@ class SceneObject {
 
   // Change stamps, for layouts and caches over a subtree that would rather
   // not walk it when nothing in it changed: the scene's change epoch (see
-  // Scene::ClaimChangeEpoch) of the latest change at or below this object.
-  // A change of structure: the active flag, the children, a component added
-  // or enabled or disabled, a destroy. Any change: one of structure, or of a
-  // local transform, or one a component reports with MarkChanged (a
-  // widget's anchors or size). A stamp is never below one of its children's.
+  // Scene::ClaimChangeEpoch) of the latest change in the subtree.
+  // Structure: an active flag, the children, a component added or enabled
+  // or disabled, a destroy, at or below this object. Any change: one of
+  // structure, a child or deeper descendant moved (its local position: a
+  // layout of this subtree places the children; where the object itself
+  // sits is its parent's business), or one that a component reports with
+  // MarkChanged (a widget's anchors or size). Turning and scaling do not
+  // count: no layout reads them. A stamp is never below its children's.
   std::uint64_t ChangedAt() const { return _changedAt; }
   std::uint64_t StructureChangedAt() const { return _structureChangedAt; }
   void MarkChanged();

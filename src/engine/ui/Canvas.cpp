@@ -83,7 +83,10 @@ std::optional<glm::vec2> Canvas::WorldToScreen(const glm::vec3& world) const {
 
 void Canvas::UpdateLayout() {
   const glm::vec2 screen = GetScene().ScreenSize();
-  if (Object().ChangedAt() <= _laidOutAt && screen == _laidOutScreen) return;
+  if (Object().ChangedAt() <= _laidOutAt && screen == _laidOutScreen) {
+    PlaceOnScreen();  // the canvas's own transform is not stamped: keep it the canvas's
+    return;
+  }
   LayOut(Object(), nullptr, glm::vec2(0.0f));
   // What the layout itself moved is in place: it counts as seen.
   _laidOutAt = GetScene().ClaimChangeEpoch();

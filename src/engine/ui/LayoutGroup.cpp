@@ -28,7 +28,8 @@ void LayoutGroup::SetSpacing(float spacing) {
 }
 
 void LayoutGroup::Arrange() {
-  std::vector<std::pair<Widget*, glm::vec2>> children;
+  std::vector<std::pair<Widget*, glm::vec2>>& children = _children;
+  children.clear();
   for (SceneObject* child : Object().Children()) {
     if (child->IsDestroyed() || !child->ActiveSelf()) continue;
     if (Widget* widget = child->GetComponent<Widget>()) children.emplace_back(widget, widget->SizeDelta());
@@ -38,7 +39,7 @@ void LayoutGroup::Arrange() {
                                [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; });
   if (same && !_dirty) return;
   _dirty = false;
-  _arranged.assign(children.begin(), children.end());
+  _arranged = children;
 
   const bool across = _direction == LayoutDirection::LeftToRight;
   float offset = _padding;

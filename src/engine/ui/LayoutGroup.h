@@ -34,7 +34,10 @@ class LayoutGroup : public Component {
   float _padding = 0.0f;
   float _spacing = 0.0f;
   bool _dirty = true;
-  std::vector<std::pair<const Widget*, glm::vec2>> _arranged;
+  // The children and sizes of the latest arrangement, and a list for the
+  // next pass kept between passes, so that a layout pass allocates nothing.
+  std::vector<std::pair<Widget*, glm::vec2>> _arranged;
+  std::vector<std::pair<Widget*, glm::vec2>> _children;
 };
 
 }  // namespace engine::ui
