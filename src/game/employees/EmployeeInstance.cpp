@@ -157,8 +157,12 @@ void EmployeeInstance::Update() {
 
 void EmployeeInstance::UpgradeState() {
   if (!_employee->IsHired()) return;
-  for (engine::SceneObject* look : _upgrades) look->SetActive(false);
-  _upgrades[static_cast<std::size_t>(_employee->Level())]->SetActive(true);
+  // The look of the level stays shown rather than going off and on again
+  // every frame, which would send its components OnDisable and OnEnable.
+  const auto level = static_cast<std::size_t>(_employee->Level());
+  for (std::size_t look = 0; look < _upgrades.size(); ++look)
+    if (look != level) _upgrades[look]->SetActive(false);
+  _upgrades[level]->SetActive(true);
 }
 
 void EmployeeInstance::PlaceOnFloor() {

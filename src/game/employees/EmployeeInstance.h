@@ -152,4 +152,7 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   std::int32_t counter = 0;    // first-task pay-outs of this slot in the tutorial
   std::int32_t _workFasterCounter = 0;  // task starts in the tutorial's work-faster step
   bool _floorWarned = false;            // an unknown office floor was reported once
+  // What the level and work-power labels show: formatted again only when it changes.
+  std::int32_t _shownLevel = -1;
+  std::int32_t _shownMoraleState = -1;
 };

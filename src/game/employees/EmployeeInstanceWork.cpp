@@ -131,9 +131,16 @@ void EmployeeInstance::Finished() {
 }
 
 void EmployeeInstance::ShowWorkState() {
-  _lvlIndicator->SetText("LVL " + engine::FormatInt(static_cast<std::int64_t>(_employee->Level()) + 1));
+  // Runs every frame; the labels change only with the level and the morale.
+  const std::int32_t level = _employee->Level();
+  if (level != _shownLevel) {
+    _shownLevel = level;
+    _lvlIndicator->SetText("LVL " + engine::FormatInt(static_cast<std::int64_t>(level) + 1));
+  }
 
   const EmployeeMoraleState state = _employee->MoraleState();
+  if (static_cast<std::int32_t>(state) == _shownMoraleState) return;
+  _shownMoraleState = static_cast<std::int32_t>(state);
   std::string power;
   if (state == EmployeeMoraleState::Angry) {
     power = engine::FormatInt(0);
