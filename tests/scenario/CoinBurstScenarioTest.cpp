@@ -2,6 +2,16 @@
 // coins head.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/Random.h"
+#include "engine/SilentGameAnalyticsClient.h"
+#include "game/domain/Profile.h"
+#include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileJsonWriter.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;
@@ -28,4 +38,53 @@ TEST(CoinBurstScenarioTest, TheWKeyThrowsCoinsUpFromTheMiddleOfTheOfficeAndEachP
   // A burst stays where it began while its coins fly: the looks list the
   // first one once, once again, and then beside the second press's burst.
   EXPECT_EQ(run.Lines("ui: CoinBurst " + std::to_string(start.x) + " " + std::to_string(start.y)), 4);
+}
+
+namespace {
+
+// The office after the tutorial, run in this process so that the test can
+// count the scene's objects.
+class InProcessOffice {
+ public:
+  InProcessOffice()
+      : _clock(engine::DateTime()), _random(1), _game({&_log, &_store, &_clock, &_random, &_analytics}, nullptr, {}) {
+    Profile profile;
+    profile.FinishTutorial();
+    _store.SetString("Profile", ProfileJsonWriter::Write(profile));
+    _game.Start();
+  }
+  void Frames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) _game.GetScene().Tick(1.0f / kFps);
+  }
+  void PressW() { _game.GetScene().GetInput().KeyPressed("W"); }
+  std::size_t ObjectCount() { return _game.GetScene().Objects().size(); }
+  engine::Scene& Scene() { return _game.GetScene(); }
+
+ private:
+  engine::Log _log;
+  engine::MemoryPreferencesStore _store;
+  engine::ManualClock _clock;
+  engine::Random _random;
+  engine::SilentGameAnalyticsClient _analytics;
+  DeskworkApplication _game;
+};
+
+}  // namespace
+
+// Every press throws a burst of its own, and each goes once all its coins
+// have arrived: after many presses the scene holds what it held before.
+TEST(CoinBurstScenarioTest, BurstsGoOnceTheirCoinsHaveArrived) {
+  InProcessOffice office;
+  office.Frames(2 * kFps);
+  const std::size_t before = office.ObjectCount();
+  for (int press = 0; press < 40; ++press) {
+    office.PressW();
+    office.Frames(3);
+  }
+  EXPECT_GT(office.ObjectCount(), before);
+  // The last coins fly for well over a minute: they cross the screen at ten pixels a second.
+  int seconds = 0;
+  while (office.Scene().Find("CoinBurst") && seconds++ < 300) office.Frames(kFps);
+  EXPECT_EQ(office.Scene().Find("CoinBurst"), nullptr) << "bursts left after " << seconds << " s";
+  EXPECT_EQ(office.ObjectCount(), before);
 }

@@ -1,5 +1,7 @@
 #include "game/presentation/CoinEffect.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -42,4 +44,11 @@ void CoinEffect::StartMoving() {
     movement.StartMovement(static_cast<float>(i) / kCoinInterval);
   }
   isMoving = true;
+}
+
+void CoinEffect::Update() {
+  if (!isMoving) return;
+  const bool allArrived = std::all_of(_present.begin(), _present.end(),
+                                      [](const std::weak_ptr<const bool>& coin) { return coin.expired(); });
+  if (allArrived) GetScene().Destroy(Object());
 }

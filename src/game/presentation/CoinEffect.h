@@ -13,7 +13,8 @@ class SceneObject;
 
 // A screen-space coin burst: its coins are pushed apart and upwards under
 // two-dimensional physics, then, after a random delay, fly one after another
-// to the target.
+// to the target. Once they have all arrived the burst destroys itself: an
+// empty burst left behind for every burst ever thrown would slow every frame.
 class CoinEffect : public engine::Component {
  public:
   // Pushes every coin and schedules the flight.
@@ -28,6 +29,9 @@ class CoinEffect : public engine::Component {
 
   engine::SceneObject* target = nullptr;
   bool isMoving = false;
+
+ protected:
+  void Update() override;
 
  private:
   void StartMoving();

@@ -121,10 +121,12 @@ TEST_F(CoinEffectClonerTest, CoinsLeaveAfterTheRandomDelayOneFiftiethApartAndVan
 
   // Fine frames, so that the times are read to the millisecond.
   std::vector<std::optional<double>> left(kCoins);
+  bool flying = false;
   while (scene.Time() - created < 3.0) {
     scene.Tick(0.001f);
     for (int i = 0; i < kCoins; ++i)
       if (!left[i] && !alive[i].expired() && movers[i]->_startMovement) left[i] = scene.Time() - created;
+    if (!Bursts().empty()) flying = flying || effect.isMoving;
   }
   for (int i = 0; i < kCoins; ++i) {
     SCOPED_TRACE(i);
@@ -134,10 +136,9 @@ TEST_F(CoinEffectClonerTest, CoinsLeaveAfterTheRandomDelayOneFiftiethApartAndVan
     EXPECT_NEAR(*left[i] - *left[0], i / 50.0, 0.0025);
     EXPECT_TRUE(alive[i].expired());  // arrived and gone
   }
-  EXPECT_TRUE(effect.isMoving);
-  // The emptied burst stays under its parent.
-  ASSERT_EQ(Bursts().size(), 1u);
-  EXPECT_TRUE(Bursts()[0]->Children().empty());
+  EXPECT_TRUE(flying);
+  // Emptied, the burst has gone too.
+  EXPECT_TRUE(Bursts().empty());
 }
 
 }  // namespace
