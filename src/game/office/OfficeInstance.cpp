@@ -114,6 +114,7 @@ void OfficeInstance::UpdateButton() {
   _gamePlayUI->RefreshUI();
   _updateEffect->Play();
   _soundManagerController->UpgradeOfficeSound();
+  OnPurchased.Raise();
 }
 
 void OfficeInstance::FloorUpdateButton() {
@@ -144,4 +145,5 @@ void OfficeInstance::FloorUpdateButton() {
 
   _soundManagerController->UpgradeOfficeSound();
   _deskInstance->UpdateDesks();
+  OnPurchased.Raise();
 }

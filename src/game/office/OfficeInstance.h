@@ -51,8 +51,9 @@ class OfficeInstance : public engine::Component {
   void UpdateButton();
   // Buys the move to the next floor.
   void FloorUpdateButton();
-  // For the presentation: a purchase found too few coins.
+  // For the presentation: a purchase found too few coins; a purchase went through.
   engine::Event<> OnRefused;
+  engine::Event<> OnPurchased;
   // A furniture spot with an upgrade still on offer.
   bool CheckIfFurnitureHasUpdate() const { return _hasUpdate; }
 

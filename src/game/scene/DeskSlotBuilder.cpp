@@ -27,6 +27,7 @@
 #include "game/scene/CharacterLook.h"
 #include "game/scene/CueClips.h"
 #include "game/scene/FurnitureModels.h"
+#include "game/scene/LevelUpBurst.h"
 #include "game/scene/MoraleBubble.h"
 #include "game/scene/OfficeLayout.h"
 #include "game/scene/Palette.h"
@@ -56,8 +57,14 @@ SceneObject& Child(SceneObject& parent, const std::string& name = {}) {
   return parent.GetScene().CreateObject(name, &parent);
 }
 
+// With reduced motion every effect throws a third of its particles.
 engine::ParticleEffect& Effect(SceneObject& slot, const std::string& name, const glm::vec3& at,
-                               engine::ParticleSettings settings, std::size_t desk, std::uint32_t salt) {
+                               engine::ParticleSettings settings, std::size_t desk, std::uint32_t salt,
+                               bool reducedMotion) {
+  if (reducedMotion) {
+    settings.burst /= 3;
+    settings.rate /= 3.0f;
+  }
   SceneObject& object = Child(slot, name);
   object.SetLocalPosition(at);
   return object.AddComponent<engine::ParticleEffect>(std::move(settings),
@@ -185,21 +192,49 @@ void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string&
   rising.Object().SetActive(false);
 }
 
+// A hire is the biggest moment of a desk: a wide, slow burst of colour.
+engine::ParticleSettings HireBurst() {
+  engine::ParticleSettings burst = engine::ParticleSettings::HireBurst();
+  burst.burst = 70;
+  burst.speed = {2.5f, 5.5f};
+  burst.lifetime = {1.0f, 1.6f};
+  burst.startSize = 0.3f;
+  burst.gravity = {0.0f, -3.0f, 0.0f};
+  return burst;
+}
+
+// A promotion: gold stars shooting up.
+engine::ParticleSettings LevelUpStars() {
+  engine::ParticleSettings stars = engine::ParticleSettings::Sparkle();
+  stars.burst = 40;
+  stars.speed = {2.0f, 4.5f};
+  stars.lifetime = {0.8f, 1.3f};
+  stars.startSize = 0.28f;
+  stars.colors = {Palette::Gold, {1.0f, 0.95f, 0.7f, 1.0f}};
+  return stars;
+}
+
 void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string& name, std::size_t desk,
-                  engine::Camera& camera) {
-  slot._startTaskEffect =
-      &Effect(object, name + "StartEffect", {0.0f, 1.05f, -0.1f}, engine::ParticleSettings::Sparkle(), desk, 0);
+                  engine::Camera& camera, bool reducedMotion) {
+  slot._startTaskEffect = &Effect(object, name + "StartEffect", {0.0f, 1.05f, -0.1f},
+                                  engine::ParticleSettings::Sparkle(), desk, 0, reducedMotion);
   engine::ParticleSettings dozing = engine::ParticleSettings::SleepingZ();
   dozing.startSize = 0.16f;
   dozing.endSize = 0.32f;
   dozing.lifetime = {1.6f, 1.9f};
-  slot._sleepingEffect = &Effect(object, name + "SleepEffect", {0.3f, 1.85f, kSeatZ}, dozing, desk, 1);
-  slot._hireEffect =
-      &Effect(object, name + "HireEffect", {0.0f, 1.0f, -0.3f}, engine::ParticleSettings::HireBurst(), desk, 2);
+  slot._sleepingEffect = &Effect(object, name + "SleepEffect", {0.3f, 1.85f, kSeatZ}, dozing, desk, 1, reducedMotion);
+  slot._hireEffect = &Effect(object, name + "HireEffect", {0.0f, 1.0f, -0.3f}, HireBurst(), desk, 2, reducedMotion);
+  auto& levelUp = object.AddComponent<LevelUpBurst>();
+  levelUp._slot = &slot;
+  levelUp._burst =
+      &Effect(object, name + "LevelUpEffect", {0.0f, 1.2f, -0.2f}, LevelUpStars(), desk, 4, reducedMotion);
+  levelUp._plate = &slot._employeeInfoCanvas->AddComponent<engine::AnimationPlayer>();
+  levelUp._plate->AddClip("pop", engine::AnimationClip::Pulse(0.45f, 1.3f));
   // The dance's confetti is thrown at the viewer, turned once toward the camera.
   engine::ParticleSettings confetti = engine::ParticleSettings::Confetti();
   confetti.direction = {0.0f, 0.0f, 1.0f};
-  slot._danceEffect = &Effect(object, name + "DanceEffect", {0.0f, 2.4f, -0.3f}, std::move(confetti), desk, 3);
+  slot._danceEffect =
+      &Effect(object, name + "DanceEffect", {0.0f, 2.4f, -0.3f}, std::move(confetti), desk, 3, reducedMotion);
   slot._danceEffect->Object().AddComponent<ParticleLookAt>()._target = &camera.Object();
   SceneObject& props = Child(object, name + "DanceProps");
   FurnitureModels::DanceProps(props.AddComponent<engine::Model>());
@@ -254,7 +289,7 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   BuildHireOffer(slot, object, name, camera);
   CueClips::OnPriceRefused(slot.OnHireRefused, slot._coinToHire->Object(), *slot._groundLock, reducedMotion);
   BuildMoraleBubble(slot, object, name, camera, reducedMotion);
-  BuildEffects(slot, object, name, desk, camera);
+  BuildEffects(slot, object, name, desk, camera, reducedMotion);
   BuildPayout(slot, object, name, coinRandom, camera);
   SetTables(slot, desk);
 

@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/ParticleEffect.h"
 #include "game/office/OfficeCatalog.h"
 #include "game/office/OfficeInstance.h"
 #include "game/office/OfficeInstanceManager.h"
@@ -58,6 +59,20 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     if (f > 0) group.SetActive(false);
   }
 
+  // A new floor arrives with two seconds of confetti over the whole room.
+  engine::ParticleSettings party = engine::ParticleSettings::Confetti();
+  party.looping = false;
+  party.duration = 2.0f;
+  party.rate = reducedMotion ? 20.0f : 90.0f;
+  party.burst = reducedMotion ? 10 : 60;
+  party.radius = 4.0f;
+  party.speed = {3.0f, 6.0f};
+  party.startSize = 0.22f;
+  party.endSize = 0.22f;
+  engine::SceneObject& celebration = scene.CreateObject("FloorCelebration", &office);
+  celebration.SetLocalPosition({0.0f, 1.0f, 0.0f});
+  auto& confetti = celebration.AddComponent<engine::ParticleEffect>(std::move(party), 300u);
+
   const auto points = OfficeCatalog::PurchasePoints();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const OfficeCatalog::PurchasePoint& point = points[i];
@@ -65,6 +80,7 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     const PurchasePointBuilder::Built one =
         PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera, reducedMotion);
     if (point.isFloor) {
+      one.point->OnPurchased.Subscribe([&confetti] { confetti.Play(); });
       floor.floorUpdate = one.point;
       continue;
     }

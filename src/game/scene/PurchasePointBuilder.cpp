@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/model/Model.h"
@@ -112,6 +113,16 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       instance.UpdateButton();
   });
   CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), *instance._lockObject, reducedMotion);
+  // Bought furniture pops in: the model the purchase showed grows past its size and settles.
+  if (!point.isFloor && !reducedMotion) {
+    for (const OfficeInstance::Furniture& entry : instance.furnitures)
+      entry.furnitureInfo.model->AddComponent<engine::AnimationPlayer>().AddClip("pop", CueClips::PopIn(0.45f));
+    instance.OnPurchased.Subscribe([&instance] {
+      for (const OfficeInstance::Furniture& entry : instance.furnitures)
+        if (entry.furnitureInfo.model->ActiveSelf())
+          entry.furnitureInfo.model->GetComponent<engine::AnimationPlayer>()->Play("pop");
+    });
+  }
   // A floor upgrade is offered only once its floor is complete.
   if (point.isFloor) object.SetActive(false);
   return {&instance, instance._buyButton->Object().Parent()};

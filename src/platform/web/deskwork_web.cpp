@@ -15,6 +15,7 @@
 #include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/web/BrowserClock.h"
+#include "platform/web/BrowserMotion.h"
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/LocalStoragePreferencesStore.h"
 #include "platform/web/WebAudio.h"
@@ -64,7 +65,7 @@ int main() {
   program->application = std::make_unique<DeskworkApplication>(
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
                        &program->attribution},
-      program->audio.get(), DeskworkApplication::Settings{});
+      program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
   program->canvas = platform::WebCanvas::Open(log, "#canvas");
   if (!program->canvas) {
     deskwork_show_failure("Deskwork needs WebGL2, which this browser does not offer.");
