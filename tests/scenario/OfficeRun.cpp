@@ -224,7 +224,8 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   const std::string seconds = Number(options.seconds);
   const std::string seed = std::to_string(options.seed);
   std::vector<const char*> args{"--store",   store.Path().c_str(), "--clock", options.clock.c_str(),
-                                "--seconds", seconds.c_str(),        "--seed",  seed.c_str()};
+                                "--seconds", seconds.c_str(),        "--seed",  seed.c_str(),
+                                "--size",    options.size.c_str()};
   if (!options.analytics.empty()) args.insert(args.end(), {"--analytics", options.analytics.c_str()});
   std::string error;
   const std::optional<SimOptions> simOptions = SimOptions::Parse(args, error);

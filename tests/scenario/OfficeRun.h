@@ -159,6 +159,8 @@ struct RunOptions {
   // With a value, the run has the platform's attribution client with this
   // app token (empty: a build without one); without, no attribution client.
   std::optional<std::string> attributionToken{};
+  // The virtual screen, as deskwork-sim's --size.
+  std::string size = "1080x1920";
 };
 
 struct OfficeRun {

@@ -99,7 +99,7 @@ void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::stri
 
 void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera,
                  bool reducedMotion) {
-  const glm::vec2 size{330.0f, 128.0f};
+  const glm::vec2 size{360.0f, 160.0f};
   // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
   SceneObject& status =
       WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera, kStatusPixelsPerUnit).Object();
@@ -107,9 +107,9 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   engine::ui::Image& plate =
       WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   // The morale face on a white badge.
-  WidgetKit::Image(status, {}, Sprite::Circle, Palette::White, {{0.0f, 0.5f}, {64.0f, 0.0f}, {118.0f, 118.0f}});
+  WidgetKit::Image(status, {}, Sprite::Circle, Palette::White, {{0.0f, 0.5f}, {74.0f, 0.0f}, {132.0f, 132.0f}});
   // The ring's empty track shows an idle employee; the colour fills it as the task runs.
-  const Placement ringPlace{{0.0f, 0.5f}, {64.0f, 0.0f}, {124.0f, 124.0f}};
+  const Placement ringPlace{{0.0f, 0.5f}, {74.0f, 0.0f}, {140.0f, 140.0f}};
   WidgetKit::Image(status, {}, Sprite::Ring, Palette::Track, ringPlace);
   engine::ui::Image& ring = WidgetKit::Image(status, name + "Ring", Sprite::Ring, Palette::White, ringPlace);
   ring.SetFillMethod(engine::ui::FillMethod::Radial360);
@@ -118,13 +118,14 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   ring.Object().SetActive(false);
   slot._timer = &ring;
   slot._morale = &WidgetKit::Image(status, name + "Morale", Sprite::FaceHappy, Palette::FaceYellow,
-                                   {{0.0f, 0.5f}, {64.0f, 0.0f}, {80.0f, 80.0f}});
+                                   {{0.0f, 0.5f}, {74.0f, 0.0f}, {92.0f, 92.0f}});
   slot._moraleAnimation = &slot._morale->Object().AddComponent<engine::AnimationPlayer>();
   slot._moraleAnimation->AddClip("morale", engine::AnimationClip::Pulse(0.35f, 1.35f));
-  slot._lvlIndicator = &WidgetKit::Label(status, name + "Level", "", 40.0f, Palette::Ink,
-                                         {{0.0f, 0.5f}, {222.0f, 24.0f}, {190.0f, 52.0f}});
-  slot._powerPercentage = &WidgetKit::Label(status, name + "Power", "", 36.0f, Palette::MoraleColors()[0],
-                                            {{0.0f, 0.5f}, {222.0f, -26.0f}, {190.0f, 48.0f}});
+  // Big enough to read on the back row of a small phone: 12 px and more.
+  slot._lvlIndicator = &WidgetKit::Label(status, name + "Level", "", 60.0f, Palette::Ink,
+                                         {{0.0f, 0.5f}, {253.0f, 36.0f}, {200.0f, 72.0f}});
+  slot._powerPercentage = &WidgetKit::Label(status, name + "Power", "", 60.0f, Palette::MoraleColors()[0],
+                                            {{0.0f, 0.5f}, {253.0f, -36.0f}, {200.0f, 72.0f}});
   slot._employeeInfoCanvas = &status;
 
   auto& flash = object.AddComponent<PlateFlash>();

@@ -58,7 +58,7 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
 
   // Settings, far left.
   hud._settingsButton = &WidgetKit::Button(canvas, "SettingsButton", Palette::Paper,
-                                           {{0.0f, 1.0f}, {96.0f, kTopRow}, {124.0f, 124.0f}}, Sprite::Circle);
+                                           {{0.0f, 1.0f}, {96.0f, kTopRow}, {136.0f, 136.0f}}, Sprite::Circle);
   WidgetKit::Image(hud._settingsButton->Object(), {}, Sprite::Gear, Palette::Ink,
                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {76.0f, 76.0f}});
 
@@ -69,12 +69,14 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
                                                                     {{0.0f, 0.5f}, {190.0f, 0.0f}, {160.0f, 90.0f}})));
 
   // Coins, where the payout coins fly to.
-  engine::SceneObject& coins = Counter(canvas, "CoinPanel", {{0.8f, 1.0f}, {0.0f, kTopRow}, {380.0f, 120.0f}});
+  // The number grows from its left end when it pulses, away from the icon,
+  // and has room for the largest balance at a size that reads.
+  engine::SceneObject& coins = Counter(canvas, "CoinPanel", {{0.8f, 1.0f}, {-10.0f, kTopRow}, {420.0f, 120.0f}});
   WidgetKit::Image(coins, "CoinIcon", Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {62.0f, 0.0f}, {92.0f, 92.0f}});
-  hud._coinText = &LeftAligned(WidgetKit::Fit(
-      WidgetKit::Label(coins, "CoinLabel", "0", 64.0f, Palette::Ink, {{0.0f, 0.5f}, {228.0f, 0.0f}, {250.0f, 96.0f}})));
+  hud._coinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(coins, "CoinLabel", "0", 64.0f, Palette::Ink,
+                                                               {{0.0f, 0.5f}, {116.0f, 0.0f}, {290.0f, 96.0f}, {0.0f, 0.5f}})));
   hud._coinText->Object().AddComponent<engine::AnimationPlayer>().AddClip("coin",
-                                                                          engine::AnimationClip::Pulse(0.3f, 1.2f));
+                                                                          engine::AnimationClip::Pulse(0.3f, 1.12f));
 
   hud._cheatMoney = &WidgetKit::Button(canvas, "CoinButton", Palette::DevOrange,
                                        {{0.8f, 1.0f}, {0.0f, kTopRow - 130.0f}, {260.0f, 96.0f}});

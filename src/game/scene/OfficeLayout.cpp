@@ -43,7 +43,9 @@ std::vector<glm::vec3> OfficeLayout::DeskPositionsOnFloors(std::size_t desk) {
   const glm::vec3 ground{cell.column * kColumn, 0.0f, cell.row * kRow};
   const float stagger = cell.row == 0.0f ? 0.6f : -0.3f;
   const glm::vec3 first{cell.column * kColumn + stagger, 0.0f, cell.row * kRow};
-  const glm::vec3 second{cell.column * (kColumn + 0.3f), 0.0f, cell.row * (kRow + 0.2f)};
+  // The top floor's back row sits a little forward, clear of the tall
+  // furniture along the back wall.
+  const glm::vec3 second{cell.column * (kColumn + 0.3f), 0.0f, cell.row < 0.0f ? -2.6f : cell.row * (kRow + 0.2f)};
   return {ground, first, second};
 }
 

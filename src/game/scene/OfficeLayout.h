@@ -30,7 +30,7 @@ struct OfficeLayout {
   static constexpr float CameraFieldOfView = 46.0f;
   // Half the width the camera keeps in view at the desks, whatever the
   // screen's shape: the outer desks with a margin.
-  static constexpr float OfficeHalfWidth = 5.1f;
+  static constexpr float OfficeHalfWidth = 5.35f;
 };
 
 }  // namespace officescene

@@ -30,6 +30,9 @@ using engine::ui::Sprite;
 
 // A little larger in the room than the desks' panels: they stand farther back.
 constexpr float kPanelPixelsPerUnit = 155.0f;
+// The lift's offer stands alone on the wall and is drawn twice as large: a
+// button a finger can hit on a small phone.
+constexpr float kFloorPanelPixelsPerUnit = 70.0f;
 constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
@@ -46,7 +49,7 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
                 engine::Camera& camera) {
   SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, 0.4f});
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
-  canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), kPanelPixelsPerUnit);
+  canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), isFloor ? kFloorPanelPixelsPerUnit : kPanelPixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
   panel.AddComponent<UILookAtCamera>();
   SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize}).Object();

@@ -45,7 +45,7 @@ engine::SceneObject& SheetKit::BottomSheet(engine::SceneObject& canvas, const st
 
 engine::ui::Button& SheetKit::CloseButton(engine::SceneObject& sheet, const std::string& name) {
   engine::ui::Button& button = WidgetKit::Button(sheet, name, Palette::CloseGrey,
-                                                 {{1.0f, 1.0f}, {-90.0f, -90.0f}, {112.0f, 112.0f}}, Sprite::Circle);
+                                                 {{1.0f, 1.0f}, {-96.0f, -96.0f}, {136.0f, 136.0f}}, Sprite::Circle);
   WidgetKit::Image(button.Object(), {}, Sprite::Close, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f}});
   return button;
 }

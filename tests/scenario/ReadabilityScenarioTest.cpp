@@ -1,0 +1,116 @@
+// The office as a player first sees it on the phones we aim at, measured
+// with dump-layout: on every floor, fully furnished and fully staffed, at
+// the default camera. Every shown label is drawn large enough to read (12
+// px on a 360 x 800 phone, more in proportion to the canvas's scale on a
+// larger one), everything a finger taps is 44 px or more across, no two
+// labels overlap, none is cut by the screen's edge, and no furniture
+// stands in front of a desk or its plate. The coin balance is the largest
+// there can be, so that the widest number has to fit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "scenario/OfficeRun.h"
+
+using namespace scenario;
+
+namespace {
+
+struct Screen {
+  int width;
+  int height;
+};
+
+struct ShapeCase {
+  Screen screen;
+  int floor;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+  *out << c.screen.width << "x" << c.screen.height << " floor " << c.floor;
+}
+
+// The reference sizes, at 360 x 800, where the canvas draws a third of its
+// reference units per pixel; other screens scale them with the canvas.
+constexpr float kSmallestLabel = 12.0f;
+constexpr float kSmallestTarget = 44.0f;
+constexpr Screen kReference{360, 800};
+
+float CanvasScale(Screen screen) {
+  return engine::ui::Canvas::ScaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+}
+
+bool Overlap(const LayoutBox& a, const LayoutBox& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What a finger can tap: buttons and toggles, the offers, the desks and the cards.
+const std::regex kTappable("^(.*Button|.*Toggle|BuyItem[0-9]+|BuyFloor[0-9]+|Desk[0-9]|TaskCard[0-9])$");
+const std::regex kFurniture("^BuyItem[0-9]+Model[0-9]+$");
+const std::regex kDesk("^Desk[0-9](Workstation|Status)$");
+
+StoredProfile FullFloor(int floor) {
+  // The flags of every upgrade up to and including this floor's furniture.
+  const int bought[] = {9, 19, 28};
+  const int desks[] = {3, 6, 9};
+  StoredProfile profile{.coins = std::numeric_limits<int>::max(), .officeFloor = floor, .tasksDone = 123456};
+  for (int index = 0; index < bought[floor]; ++index) profile.officeUpgradesBought.push_back(index);
+  profile.officeLevel = bought[floor];
+  for (int desk = 0; desk < desks[floor]; ++desk) profile.employees.push_back({.level = desk, .tasksDone = desk});
+  return profile;
+}
+
+class ReadabilityTest : public testing::TestWithParam<ShapeCase> {};
+
+}  // namespace
+
+TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
+  const ShapeCase& c = GetParam();
+  const std::string size = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
+  const OfficeRun run =
+      Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0), {.seconds = 2.0, .size = size});
+  ASSERT_EQ(run.looks.size(), 1u);
+  const Look& look = run.looks.front();
+  ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
+  ASSERT_FALSE(look.layout.empty());
+
+  const float scale = CanvasScale(c.screen) / CanvasScale(kReference);
+  std::vector<std::pair<std::string, LayoutBox>> labels, furniture, desks;
+  for (const auto& [name, box] : look.layout) {
+    if (box.px) labels.emplace_back(name, box);
+    if (std::regex_match(name, kFurniture)) furniture.emplace_back(name, box);
+    if (std::regex_match(name, kDesk)) desks.emplace_back(name, box);
+    if (std::regex_match(name, kTappable)) {
+      EXPECT_GE(static_cast<float>(std::min(box.w, box.h)), kSmallestTarget * scale - 0.5f)
+          << name << " is too small to tap";
+    }
+  }
+  ASSERT_FALSE(labels.empty());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const auto& [name, box] = labels[i];
+    EXPECT_GE(*box.px, kSmallestLabel * scale - 0.05f) << name << " is too small to read";
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= c.screen.width && box.y + box.h <= c.screen.height)
+        << name << " is cut by the screen's edge";
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(Overlap(box, labels[j].second)) << name << " overlaps " << labels[j].first;
+  }
+  ASSERT_FALSE(desks.empty());
+  for (const auto& [item, itemBox] : furniture)
+    for (const auto& [desk, deskBox] : desks) EXPECT_FALSE(Overlap(itemBox, deskBox)) << item << " stands in front of " << desk;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest, [] {
+  std::vector<ShapeCase> cases;
+  for (const Screen screen : {Screen{360, 800}, Screen{390, 844}, Screen{412, 915}, Screen{768, 1024}, Screen{1080, 1920}})
+    for (int floor = 0; floor < 3; ++floor) cases.push_back({screen, floor});
+  return testing::ValuesIn(cases);
+}(), [](const testing::TestParamInfo<ShapeCase>& info) {
+  return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height) + "Floor" +
+         std::to_string(info.param.floor);
+});
