@@ -61,8 +61,13 @@ void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds)
   // Tired hands type slower.
   _typingPhase += dt * kTwoPi * 4.5f * (1.0f - 0.25f * _fatigue);
 
-  const Pose idle = Idle(), typing = Typing(), anger = Angry(), dance = Dancing();
   const float idleWeight = std::max(0.0f, 1.0f - _working - _angry - _dancing);
+  // A pose that has no weight in the blend adds nothing: most of the time
+  // only one is in, and working out the others took a sine each.
+  const Pose idle = idleWeight > 0.0f ? Idle() : Pose{};
+  const Pose typing = _working > 0.0f ? Typing() : Pose{};
+  const Pose anger = _angry > 0.0f ? Angry() : Pose{};
+  const Pose dance = _dancing > 0.0f ? Dancing() : Pose{};
   const float total = idleWeight + _working + _angry + _dancing;
   const auto blend = [&](float Pose::*field) {
     return (idle.*field * idleWeight + typing.*field * _working + anger.*field * _angry + dance.*field * _dancing) /
