@@ -13,8 +13,8 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
+import { blankFirstFrame, kBlankPage, kBlankPath } from './lib/BlankPage.mjs';
+import { launchChromium } from './lib/Chromium.mjs';
 import { Fingers } from './lib/Fingers.mjs';
 import { GamePage } from './lib/GamePage.mjs';
 import { colourStats, decodePng } from './lib/Png.mjs';
@@ -35,7 +35,7 @@ const kLoad = 120000;
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-const server = new SiteServer(site);
+const server = new SiteServer(site, { pages: { [kBlankPath]: kBlankPage } });
 let browser;
 let context;
 let page;
@@ -110,19 +110,7 @@ before(async () => {
   assert.ok(existsSync(chromiumPath), `no Chromium at ${chromiumPath} (apt-get install chromium, or set DESKWORK_CHROMIUM)`);
   mkdirSync(shots, { recursive: true });
   const url = await server.start();
-  browser = await chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: [
-      '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader',
-      '--autoplay-policy=no-user-gesture-required',
-      // This machine reaches no outside host: keep the browser from trying.
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--no-first-run',
-    ],
-  });
+  browser = await launchChromium(chromiumPath);
   context = await browser.newContext(phone);
   page = await context.newPage();
   page.on('console', (message) => consoleLines.push(`[${message.type()}] ${message.text()}`));
@@ -139,6 +127,9 @@ after(async () => {
   if (measured.times) {
     parts.push(`first frame ${measured.times.firstFrame.toFixed(0)} ms`);
     parts.push(`interactive ${measured.times.firstInteractive.toFixed(0)} ms`);
+    if (measured.blankFirstFrame !== undefined)
+      parts.push(`a blank WebGL2 page's first frame ${measured.blankFirstFrame.toFixed(0)} ms ` +
+        `(the game's ${(measured.times.firstFrame / measured.blankFirstFrame).toFixed(2)} times that)`);
   }
   if (measured.frameMedian !== undefined) {
     parts.push(`median frame work ${measured.frameMedian.toFixed(2)} ms (${measured.frameCount} frames)`);
@@ -266,4 +257,15 @@ check('a screenshot shows the office drawn', async () => {
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const [framesNow, now] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
   measured.fps = ((framesNow - frames) * 1000) / (now - since);
+});
+
+// The yardstick of the start: a blank page that only makes a WebGL2 context
+// and clears it, in a browser as new as the game's was. Measured, not judged.
+check('a blank WebGL2 page draws its first frame', async () => {
+  const fresh = await launchChromium(chromiumPath);
+  try {
+    measured.blankFirstFrame = await blankFirstFrame(fresh, measured.url, phone, kLoad);
+  } finally {
+    await fresh.close();
+  }
 });

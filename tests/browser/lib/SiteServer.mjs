@@ -57,12 +57,16 @@ export class SiteServer {
   #server = null;
   #compressed = new Map();  // path -> {mtimeMs, bytes}
   #idleMs;
+  #pages;
   bytesSent = 0;
   requests = [];
 
-  constructor(root, { idleMs = kIdleMs } = {}) {
+  // `pages` maps a path to an HTML page served beside the site's files (the
+  // blank page the start-up is measured against); they win over the site's.
+  constructor(root, { idleMs = kIdleMs, pages = {} } = {}) {
     this.#root = root;
     this.#idleMs = idleMs;
+    this.#pages = new Map(Object.entries(pages));
   }
 
   async start() {
@@ -94,6 +98,11 @@ export class SiteServer {
   async #serve(request, response) {
     const path = requestPath(request.url);
     if (path === null) return this.#fail(response, 400, request.url);
+    if (this.#pages.has(path)) {
+      this.requests.push(path);
+      response.writeHead(200, { 'Content-Type': kTypes['.html'], 'Cache-Control': 'no-store' });
+      return response.end(this.#pages.get(path));
+    }
     const found = await this.#siteFile(path);
     if (!found) return this.#fail(response, 404, path);
     const { file, info } = found;

@@ -1,0 +1,97 @@
+// The browser build's first load, two figures:
+//  - the site's bytes as a first visit transfers them: every file gzipped as
+//    scripts/serve-web.py sends it (level 9; pictures as they are);
+//  - the first frame of the game in a new headless Chromium against a blank
+//    page that only makes a WebGL2 context and clears it
+//    (tests/browser/lib/BlankPage.mjs), each in a browser of its own,
+//    launched in turn run for run so that both see the same machine.
+// It measures and judges nothing.
+//
+//   node bench/web/first_load.mjs [--runs N]     (after ./run web-build)
+//
+// DESKWORK_SITE: the built site (default build/web-release/site);
+// DESKWORK_CHROMIUM: the browser binary (default Debian's).
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { dirname, extname, join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+import { blankFirstFrame, kBlankPage, kBlankPath } from '../../tests/browser/lib/BlankPage.mjs';
+import { launchChromium } from '../../tests/browser/lib/Chromium.mjs';
+import { SiteServer } from '../../tests/browser/lib/SiteServer.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = resolve(process.env.DESKWORK_SITE ?? join(repo, 'build/web-release/site'));
+const chromiumPath = process.env.DESKWORK_CHROMIUM ?? '/usr/lib/chromium/chromium';
+const runsAt = process.argv.indexOf('--runs');
+const runs = runsAt > 0 ? Math.max(1, Number(process.argv[runsAt + 1]) || 1) : 9;
+const kTimeout = 120000;
+// As the browser test's phone.
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+function files(folder) {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? files(join(folder, entry.name)) : [join(folder, entry.name)]);
+}
+
+function siteBytes() {
+  let total = 0;
+  const rows = files(site).sort().map((file) => {
+    const bytes = readFileSync(file);
+    const sent = extname(file) === '.png' ? bytes.length : gzipSync(bytes, { level: 9 }).length;
+    total += sent;
+    return `  ${relative(site, file).padEnd(26)} ${String(statSync(file).size).padStart(8)} ${String(sent).padStart(8)}`;
+  });
+  console.log(`the site's first load: ${total} bytes (${(total / 1024).toFixed(1)} KiB) gzipped, in ${rows.length} files`);
+  console.log(`  ${'file'.padEnd(26)} ${'bytes'.padStart(8)} ${'gzipped'.padStart(8)}`);
+  for (const row of rows) console.log(row);
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const figures = (values) =>
+  `median ${median(values).toFixed(0)} ms (min ${Math.min(...values).toFixed(0)}, max ${Math.max(...values).toFixed(0)})`;
+
+// performance.now() at the game's first frame, in a browser of its own.
+async function gameFirstFrame(url) {
+  const browser = await launchChromium(chromiumPath);
+  try {
+    const page = await (await browser.newContext(phone)).newPage();
+    await page.goto(url, { timeout: kTimeout });
+    await page.waitForFunction(() => window.deskwork?.times?.firstFrame, null, { timeout: kTimeout });
+    return await page.evaluate(() => window.deskwork.times.firstFrame);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function blankInItsOwnBrowser(url) {
+  const browser = await launchChromium(chromiumPath);
+  try {
+    return await blankFirstFrame(browser, url, phone, kTimeout);
+  } finally {
+    await browser.close();
+  }
+}
+
+siteBytes();
+const server = new SiteServer(site, { pages: { [kBlankPath]: kBlankPage } });
+const url = await server.start();
+try {
+  // Uncounted: the file cache and the server's gzip cache warm up.
+  await gameFirstFrame(url);
+  await blankInItsOwnBrowser(url);
+  const game = [], blank = [], ratios = [];
+  for (let run = 0; run < runs; run++) {
+    game.push(await gameFirstFrame(url));
+    blank.push(await blankInItsOwnBrowser(url));
+    ratios.push(game.at(-1) / blank.at(-1));
+  }
+  console.log(`first frame in a new headless Chromium, game: ${figures(game)} over ${runs} runs`);
+  console.log(`  a blank WebGL2 page: ${figures(blank)}; the game's over the blank's, run for run: median ${median(ratios).toFixed(2)}`);
+} finally {
+  await server.stop();
+}
