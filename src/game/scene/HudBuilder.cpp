@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/scene/ActionEcho.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PayAllAlert.h"
 #include "game/scene/WidgetKit.h"
@@ -34,14 +35,21 @@ engine::SceneObject& Counter(engine::SceneObject& canvas, const std::string& nam
 
 // The button's own image is an invisible hit area; its shadow and face are
 // children, so that hiding the button (as the tutorial does) hides both.
+// Its echo pops it and sparkles the desks it reached.
 engine::ui::Button& ActionButton(engine::SceneObject& canvas, const std::string& name, const glm::vec4& color,
-                                 const Placement& at) {
+                                 const Placement& at, EmployeeInstanceManager& roster, ActionEcho::Action action) {
   engine::ui::Button& button = WidgetKit::Button(canvas, name, glm::vec4(0.0f), at);
   const Placement face{{0.5f, 0.5f}, {0.0f, 0.0f}, at.size};
   Placement shadow = face;
   shadow.position.y -= 8.0f;
   WidgetKit::Image(button.Object(), {}, Sprite::Bar, Palette::DropShadow, shadow);
   button.SetTargetGraphic(&WidgetKit::Image(button.Object(), {}, Sprite::Bar, color, face));
+  auto& echo = button.Object().AddComponent<ActionEcho>();
+  echo._button = &button;
+  echo._roster = &roster;
+  echo._action = action;
+  echo._face = &button.Object().AddComponent<engine::AnimationPlayer>();
+  echo._face->AddClip("pop", engine::AnimationClip::Pulse(0.25f, 1.08f));
   return button;
 }
 
@@ -84,8 +92,9 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 80.0f}});
 
   // Pay everybody, with the cost beside a coin.
-  hud._payAllButtonButton =
-      &ActionButton(canvas, "PayAllButton", Palette::PayGreen, {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}});
+  hud._payAllButtonButton = &ActionButton(canvas, "PayAllButton", Palette::PayGreen,
+                                          {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}}, roster,
+                                          ActionEcho::Action::PayAll);
   engine::SceneObject& payAll = hud._payAllButtonButton->Object();
   LeftAligned(WidgetKit::Label(payAll, "PayAllLabel", "Pay all", 52.0f, Palette::White,
                                {{0.0f, 0.5f}, {150.0f, 0.0f}, {220.0f, 80.0f}}));
@@ -106,7 +115,8 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   alert._badge->SetActive(false);
 
   hud._tapToWorkButton = &ActionButton(canvas, "TapToWorkButton", Palette::WorkBlue,
-                                       {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, 136.0f}});
+                                       {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, 136.0f}}, roster,
+                                       ActionEcho::Action::TapToWork);
   engine::SceneObject& tap = hud._tapToWorkButton->Object();
   WidgetKit::Image(tap, {}, Sprite::Hand, Palette::White, {{0.0f, 0.5f}, {80.0f, 0.0f}, {76.0f, 76.0f}});
   LeftAligned(WidgetKit::Label(tap, "TapToWorkLabel", "Tap to work", 50.0f, Palette::White,

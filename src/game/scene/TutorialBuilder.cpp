@@ -72,9 +72,10 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   auto& tutorial = canvas.GetScene().CreateObject("Tutorial").AddComponent<TutorialManager>();
   tutorial._camera = targets.touchCamera;
 
+  // High on the screen, so that the first employee below it stays in sight.
   SceneObject& welcome =
       Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn\ncoins and grow the company.",
-           tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 120.0f}, {940.0f, 460.0f}}, 200.0f);
+           tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 330.0f}, {940.0f, 460.0f}}, 200.0f);
   engine::ui::Button& letsGo =
       WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen, {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
   WidgetKit::Label(letsGo.Object(), "WelcomeLetsGoLabel", "Let's go!", 54.0f, Palette::White,
