@@ -27,7 +27,7 @@ int LargestSwing(const OfficeRun& run, const std::vector<double>& times, const s
 
 }  // namespace
 
-TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsAsALabelOverTheDeskForAboutASecond) {
+TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsOverTheDeskAndTheCounterCountsUpToThem) {
   // Right after the tutorial the first card is Green (24 s) or Blue (34 s).
   const StoredProfile profile{};
   const Card card = BoardAt(profile, 1.0).at(0);
@@ -43,6 +43,11 @@ TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsAsALabelOverTheDeskForAboutASeco
   const Look& paid = run.At(FrameTime(paying + 6));
   ASSERT_EQ(paid.Coins(), card.income);
   EXPECT_EQ(paid.Text("Desk0PayoutText"), "+" + std::to_string(card.income));
+  // The balance's label has the new balance at once; the number shown
+  // counts up to it over half a second.
+  EXPECT_EQ(paid.Text("CoinLabel"), std::to_string(card.income));
+  EXPECT_LT(std::stoi(paid.Text("CoinCount")), card.income);
+  EXPECT_EQ(run.At(FrameTime(paying + 40)).Text("CoinCount"), std::to_string(card.income));
   // It rises (up the screen) and is gone after its second.
   const Look& later = run.At(FrameTime(paying + 40));
   ASSERT_TRUE(later.Shows("Desk0PayoutText"));

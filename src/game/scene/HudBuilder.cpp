@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/scene/ActionEcho.h"
+#include "game/scene/CoinCountUp.h"
 #include "game/scene/Palette.h"
 #include "game/scene/PayAllAlert.h"
 #include "game/scene/WidgetKit.h"
@@ -85,6 +86,13 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
                                                                {{0.0f, 0.5f}, {116.0f, 0.0f}, {290.0f, 96.0f}, {0.0f, 0.5f}})));
   hud._coinText->Object().AddComponent<engine::AnimationPlayer>().AddClip("coin",
                                                                           engine::AnimationClip::Pulse(0.3f, 1.12f));
+  // The balance's own label is drawn invisible; the number that shows counts up to it.
+  hud._coinText->SetColor(glm::vec4(0.0f));
+  auto& countUp = hud._coinText->Object().AddComponent<CoinCountUp>();
+  countUp._balance = hud._coinText;
+  countUp._shown = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(hud._coinText->Object(), "CoinCount", "0", 64.0f,
+                                                                Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 96.0f}})));
+  countUp._reducedMotion = reducedMotion;
 
   hud._cheatMoney = &WidgetKit::Button(canvas, "CoinButton", Palette::DevOrange,
                                        {{0.8f, 1.0f}, {0.0f, kTopRow - 130.0f}, {260.0f, 96.0f}});
