@@ -3,7 +3,7 @@
 namespace engine {
 
 VoiceId AudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
-  if (!clip || clip->Samples().empty()) return 0;
+  if (!clip || clip->SampleCount() == 0) return 0;
   const AudioBufferId buffer = BufferFor(clip);
   return buffer ? PlayBuffer(buffer, volume, loop) : 0;
 }

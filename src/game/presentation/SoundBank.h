@@ -6,9 +6,11 @@ class AudioClip;
 }
 class SoundManager;
 
-// Every sound of the game, synthesised at start-up: short, soft effects
-// (tones with gentle attacks and no noise) and a calm music loop of a few
-// seconds that repeats without a seam. Nothing is loaded or downloaded.
+// Every sound of the game, synthesised by the game itself: short, soft
+// effects (tones with gentle attacks and no noise) and a calm music loop of
+// a few seconds that repeats without a seam. Nothing is loaded or
+// downloaded. The clips are made at start-up and rendered the first time
+// each plays (Synthesizer::Finish).
 class SoundBank {
  public:
   static SoundBank Synthesize();

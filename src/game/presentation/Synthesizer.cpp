@@ -52,6 +52,13 @@ std::shared_ptr<const engine::AudioClip> Synthesizer::Finish(std::string name, f
   } else {
     for (const SynthNote& note : _notes) count = std::max(count, ToSamples(note.start) + ToSamples(note.length));
   }
+  // Rendered the first time the clip plays: a start-up pays for nothing it
+  // does not sound, and a silent machine for nothing at all.
+  return std::make_shared<const engine::AudioClip>(
+      std::move(name), SampleRate, count, [synth = *this, count, peak] { return synth.Mix(count, peak); });
+}
+
+std::vector<float> Synthesizer::Mix(std::size_t count, float peak) const {
   std::vector<float> samples(count, 0.0f);
   if (count > 0)
     for (const SynthNote& note : _notes) Render(note, samples);
@@ -62,7 +69,7 @@ std::shared_ptr<const engine::AudioClip> Synthesizer::Finish(std::string name, f
     const float scale = peak / loudest;
     for (float& sample : samples) sample *= scale;
   }
-  return std::make_shared<const engine::AudioClip>(std::move(name), SampleRate, std::move(samples));
+  return samples;
 }
 
 void Synthesizer::Render(const SynthNote& note, std::vector<float>& samples) const {

@@ -39,10 +39,12 @@ class Synthesizer {
   explicit Synthesizer(float loopSeconds) : _loopSeconds(loopSeconds) {}
 
   void Add(const SynthNote& note) { _notes.push_back(note); }
-  // Renders the notes and scales the mix so that its loudest sample is `peak`.
+  // The clip of the notes, its mix scaled so that its loudest sample is
+  // `peak`; rendered when the clip's samples are first asked for.
   std::shared_ptr<const engine::AudioClip> Finish(std::string name, float peak) const;
 
  private:
+  std::vector<float> Mix(std::size_t count, float peak) const;
   void Render(const SynthNote& note, std::vector<float>& samples) const;
 
   std::optional<float> _loopSeconds;

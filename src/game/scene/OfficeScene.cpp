@@ -73,7 +73,8 @@ void Wire(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) 
 }
 
 // The effects and the music play on separate sources, so that switching one
-// off leaves the other. Every clip is synthesised here, at start-up.
+// off leaves the other. Every clip is made here, at start-up, and rendered
+// when it first plays.
 SoundManager& BuildSound(engine::Scene& scene) {
   const SoundBank bank = SoundBank::Synthesize();
   auto& sound = scene.CreateObject("Sound").AddComponent<SoundManager>();
