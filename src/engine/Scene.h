@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/ComponentList.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
@@ -16,11 +17,14 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/ColliderTapDetector.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/CanvasList.h"
 
 namespace engine {
 
+class Camera;
 class Scene;
+namespace ui {
+class Canvas;
+}
 
 // A template builds an object tree and returns its root.
 using ObjectTemplate = std::function<SceneObject&(Scene&)>;
@@ -44,9 +48,11 @@ class Scene {
   // Colliders and rigid bodies; stepped by Tick.
   PhysicsWorld& GetPhysicsWorld() { return _physicsWorld; }
   const PhysicsWorld& GetPhysicsWorld() const { return _physicsWorld; }
-  // The user-interface canvases, kept by the canvases themselves.
-  ui::CanvasList& Canvases() { return _canvases; }
-  const ui::CanvasList& Canvases() const { return _canvases; }
+  // The cameras and the user-interface canvases, kept by themselves.
+  ComponentList<Camera>& Cameras() { return _cameras; }
+  const ComponentList<Camera>& Cameras() const { return _cameras; }
+  ComponentList<ui::Canvas>& Canvases() { return _canvases; }
+  const ComponentList<ui::Canvas>& Canvases() const { return _canvases; }
   // Where audio sources play. Silent until the platform gives a backend,
   // which must outlive the scene; nullptr goes back to silence.
   AudioBackend& GetAudioBackend() const { return *_audioBackend; }
@@ -110,7 +116,8 @@ class Scene {
   Input _input;
   ColliderTapDetector _colliderTaps;
   PhysicsWorld _physicsWorld;
-  ui::CanvasList _canvases;
+  ComponentList<Camera> _cameras;
+  ComponentList<ui::Canvas> _canvases;
   SilentAudioBackend _silentAudio;
   AudioBackend* _audioBackend = &_silentAudio;
   glm::vec2 _screenSize{1080.0f, 1920.0f};

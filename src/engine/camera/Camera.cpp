@@ -16,14 +16,25 @@ constexpr char kMainCameraTag[] = "MainCamera";
 
 }  // namespace
 
+void Camera::Awake() {
+  GetScene().Cameras().Add(*this);
+  _listed = true;
+}
+
+Camera::~Camera() {
+  if (_listed) GetScene().Cameras().Remove(*this);
+}
+
 Camera* Camera::Main(const Scene& scene) {
-  // Asked every frame by the renderer: walk the scene without a list.
-  Camera* main = nullptr;
-  scene.ForEachObject([&main](const SceneObject& object) {
-    if (main || object.Tag() != kMainCameraTag || !object.ActiveInHierarchy()) return;
-    if (Camera* camera = object.GetComponent<Camera>(); camera && camera->Enabled()) main = camera;
-  });
-  return main;
+  // Asked every frame by the renderer and by every flying coin: the scene's
+  // few cameras, in the scene's order, stand for a walk of all its objects.
+  // An object counts by its first camera, as a search of the scene finds it.
+  for (Camera* camera : scene.Cameras().All()) {
+    const SceneObject& object = camera->Object();
+    if (object.IsDestroyed() || !object.ActiveInHierarchy() || object.Tag() != kMainCameraTag) continue;
+    if (object.GetComponent<Camera>() == camera && camera->Enabled()) return camera;
+  }
+  return nullptr;
 }
 
 float Camera::Aspect() const {

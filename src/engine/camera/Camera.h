@@ -33,6 +33,8 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
 
+  ~Camera() override;
+
   // The Camera of the first active object tagged "MainCamera", if enabled.
   static Camera* Main(const Scene& scene);
 
@@ -53,10 +55,15 @@ class Camera : public Component {
   // The world point at viewport x, y (0..1) and depth z in front of the camera.
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
 
+ protected:
+  void Awake() override;
+
  private:
   // The eye-space point at viewport (x, y) on the plane at `depth`.
   glm::vec3 EyePoint(glm::vec2 viewport, float depth) const;
   glm::vec3 EyeToWorld(const glm::vec3& eye) const;
+
+  bool _listed = false;  // in the scene's list of cameras
 };
 
 }  // namespace engine

@@ -39,6 +39,22 @@ TEST_F(CameraTest, MainIsTheCameraOfTheActiveObjectTaggedMainCamera) {
   EXPECT_EQ(engine::Camera::Main(scene), nullptr);  // not tagged
   other.SetTag("MainCamera");
   EXPECT_EQ(engine::Camera::Main(scene), &second);
+
+  // Objects count in the order the scene made them, by their first camera,
+  // whenever that camera was added; a disabled one passes to the next object.
+  engine::SceneObject& third = scene.CreateObject("third");
+  third.SetTag("MainCamera");
+  auto& thirdCamera = third.AddComponent<engine::Camera>();
+  camera->Object().SetActive(true);
+  engine::SceneObject& earliest = *scene.Find("camera");
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+  camera->SetEnabled(false);
+  earliest.AddComponent<engine::Camera>();  // second on its object: does not count
+  EXPECT_EQ(engine::Camera::Main(scene), &second);
+  scene.Destroy(other);
+  EXPECT_EQ(engine::Camera::Main(scene), &thirdCamera);
+  scene.Tick(0.1f);
+  EXPECT_EQ(engine::Camera::Main(scene), &thirdCamera);
 }
 
 TEST_F(CameraTest, LookAtPutsTheTargetInTheMiddleOfTheScreen) {
