@@ -102,7 +102,7 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   const glm::vec2 size{360.0f, 160.0f};
   // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
   SceneObject& status =
-      WorldPanel(object, name + "Status", {0.0f, 0.5f, 0.62f}, size, camera, kStatusPixelsPerUnit).Object();
+      WorldPanel(object, name + "Status", {0.0f, 0.42f, 0.92f}, size, camera, kStatusPixelsPerUnit).Object();
   WidgetKit::Image(status, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   engine::ui::Image& plate =
       WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});

@@ -44,8 +44,10 @@ std::vector<glm::vec3> OfficeLayout::DeskPositionsOnFloors(std::size_t desk) {
   const float stagger = cell.row == 0.0f ? 0.6f : -0.3f;
   const glm::vec3 first{cell.column * kColumn + stagger, 0.0f, cell.row * kRow};
   // The top floor's back row sits a little forward, clear of the tall
-  // furniture along the back wall.
-  const glm::vec3 second{cell.column * (kColumn + 0.3f), 0.0f, cell.row < 0.0f ? -2.6f : cell.row * (kRow + 0.2f)};
+  // furniture along the back wall, and its middle row with it, so that the
+  // back row's plates show over the middle row's heads.
+  const float secondRowZ[] = {-2.6f, 0.7f, kRow + 0.2f};
+  const glm::vec3 second{cell.column * (kColumn + 0.3f), 0.0f, secondRowZ[static_cast<int>(cell.row) + 1]};
   return {ground, first, second};
 }
 
