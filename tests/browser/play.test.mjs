@@ -1,7 +1,10 @@
 // The browser build on a phone: headless Chromium with a touch screen loads
 // the built site, plays the whole tutorial by taps and drags, checks that
 // the progress is stored and comes back after a reload, pans and pinches the
-// office, and looks at a screenshot. Prints one line of measurements.
+// office, and looks at a screenshot. In tabs of their own it checks that a
+// second tab of the origin leaves the game to the first (with Web Locks, and
+// with a BroadcastChannel instead), and that a save the browser refuses is
+// told to the player. Prints one line of measurements.
 //
 //   node --test play.test.mjs
 //
@@ -105,6 +108,26 @@ function median(values) {
 
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
 
+// A new page whose console goes to the lines printed on a failure, each
+// line after `tag`.
+async function openPage(inContext, tag = '') {
+  const opened = await inContext.newPage();
+  opened.on('console', (message) => consoleLines.push(`${tag}[${message.type()}] ${message.text()}`));
+  opened.on('pageerror', (error) => consoleLines.push(`${tag}[page error] ${error.message}`));
+  opened.on('requestfailed', (request) =>
+    consoleLines.push(`${tag}[request failed] ${request.url()} ${request.failure()?.errorText ?? ''}`),
+  );
+  return opened;
+}
+
+// Whether the page shows that the game is open in another tab, and what it says.
+async function openElsewhere(tab) {
+  return tab.evaluate(() => {
+    const loading = document.getElementById('loading');
+    return loading.classList.contains('elsewhere') && !loading.hidden ? document.getElementById('message').textContent : null;
+  });
+}
+
 before(async () => {
   assert.ok(existsSync(join(site, 'index.html')), `no built site at ${site} (build the web-release preset first)`);
   assert.ok(existsSync(chromiumPath), `no Chromium at ${chromiumPath} (apt-get install chromium, or set DESKWORK_CHROMIUM)`);
@@ -112,12 +135,7 @@ before(async () => {
   const url = await server.start();
   browser = await launchChromium(chromiumPath);
   context = await browser.newContext(phone);
-  page = await context.newPage();
-  page.on('console', (message) => consoleLines.push(`[${message.type()}] ${message.text()}`));
-  page.on('pageerror', (error) => consoleLines.push(`[page error] ${error.message}`));
-  page.on('requestfailed', (request) =>
-    consoleLines.push(`[request failed] ${request.url()} ${request.failure()?.errorText ?? ''}`),
-  );
+  page = await openPage(context);
   game = new GamePage(page, new Fingers(page));
   measured.url = url;
 });
@@ -269,3 +287,82 @@ check('a blank WebGL2 page draws its first frame', async () => {
     await fresh.close();
   }
 });
+
+check('a second tab says that the game is open in another and starts it only once that one is closed', async () => {
+  const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  try {
+    const first = await openPage(tabs, '(first tab) ');
+    await first.goto(measured.url, { timeout: kLoad });
+    await new GamePage(first, new Fingers(first)).waitInteractive(kLoad);
+    const second = await openPage(tabs, '(second tab) ');
+    await second.goto(measured.url, { timeout: kLoad });
+    await second.waitForFunction(() => document.getElementById('loading').classList.contains('elsewhere'), null,
+      { timeout: kLoad });
+    assert.match(await openElsewhere(second), /already open in another tab/);
+    // The program never started there, so it saves nothing.
+    const secondGame = new GamePage(second, new Fingers(second));
+    await secondGame.fingers.frames(10);
+    assert.equal(await second.evaluate(() => window.deskwork.frames()), 0, 'the second tab ran the game');
+    // Closing the first (after its last save) lets the second play.
+    await first.close();
+    await secondGame.waitInteractive(kLoad);
+    assert.equal(await openElsewhere(second), null, 'the second tab still says the game is open elsewhere');
+  } finally {
+    await tabs.close();
+  }
+});
+
+check('without Web Locks, a second tab learns over a BroadcastChannel that the game is open in another', async () => {
+  const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  try {
+    await tabs.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }));
+    // The program never arrives: each tab only decides whether it would play,
+    // and the first, idle, answers the second at once.
+    await tabs.route('**/deskwork.wasm', () => {});
+    const first = await openPage(tabs, '(first tab) ');
+    await first.goto(measured.url, { timeout: kLoad });
+    await first.evaluate(() => window.deskwork.playsHere);
+    const second = await openPage(tabs, '(second tab) ');
+    await second.goto(measured.url, { timeout: kLoad });
+    await second.waitForFunction(() => document.getElementById('loading').classList.contains('elsewhere'), null,
+      { timeout: kLoad });
+    assert.match(await openElsewhere(second), /already open in another tab.*reload/);
+    assert.equal(await openElsewhere(first), null, 'the first tab says the game is open elsewhere');
+  } finally {
+    await tabs.close();
+  }
+});
+
+check('a save that the browser refuses is told to the player once, and the first save asks to keep the storage',
+  async () => {
+    const saved = await page.evaluate(() => localStorage.getItem('deskwork.Profile'));
+    assert.ok(saved, 'no stored profile to start from');
+    const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    try {
+      // A finished game, so that it saves every second, in a storage that
+      // refuses every write from then on.
+      await tabs.addInitScript((profile) => {
+        localStorage.setItem('deskwork.Profile', profile);
+        let refused = 0;
+        Storage.prototype.setItem = () => {
+          refused += 1;
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+        let asked = 0;
+        navigator.storage.persist = () => {
+          asked += 1;
+          return Promise.resolve(false);
+        };
+        window.storageTest = { refused: () => refused, asked: () => asked };
+      }, saved);
+      const tab = await openPage(tabs, '(refusing tab) ');
+      await tab.goto(measured.url, { timeout: kLoad });
+      await new GamePage(tab, new Fingers(tab)).waitInteractive(kLoad);
+      await tab.waitForFunction(() => window.storageTest.refused() >= 3, null, { timeout: kLoad });
+      assert.deepEqual(await tab.evaluate(() => window.deskwork.notices()), ["Progress can't be saved on this device"]);
+      assert.match(await tab.textContent('#notice'), /can't be saved on this device/);
+      assert.equal(await tab.evaluate(() => window.storageTest.asked()), 1, 'persistent storage was not asked for once');
+    } finally {
+      await tabs.close();
+    }
+  });

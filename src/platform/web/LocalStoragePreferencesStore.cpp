@@ -36,6 +36,24 @@ EM_JS(int, deskwork_storage_set, (const char* key, const char* value, int length
   }
 });
 
+// The page tells the player that progress is not being kept.
+EM_JS(void, deskwork_storage_refused, (), {
+  if (Module.onStorageRefused) Module.onStorageRefused();
+});
+
+// A browser may clear an origin's storage when the device runs short of
+// space, unless the storage is persistent; the browser grants that or asks
+// the player, in its own time.
+EM_JS(void, deskwork_storage_ask_persistence, (), {
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persist()
+    .then(function(granted) {
+      console.info(granted ? "deskwork: the browser keeps this game's storage"
+                           : "deskwork: the browser may clear this game's storage when space runs short");
+    })
+    .catch(function() {});
+});
+
 }  // namespace
 
 namespace platform {
@@ -59,15 +77,21 @@ const std::optional<std::string>& LocalStoragePreferencesStore::Lookup(const std
 }
 
 void LocalStoragePreferencesStore::SetString(const std::string& key, const std::string& value) {
+  if (!_persistenceAsked) {
+    _persistenceAsked = true;
+    deskwork_storage_ask_persistence();
+  }
   _values[key] = value;
   const bool failed =
       deskwork_storage_set((kPrefix + key).c_str(), value.data(), static_cast<int>(value.size())) != 0;
   // One line when writing starts to fail (and one when it works again), not
   // one for every save of a session.
-  if (failed && !_writeFailing)
+  if (failed && !_writeFailing) {
     _log->Error("The browser refused to store \"" + key + "\" (its storage is full or switched off); play goes "
                 "on and the game keeps trying");
-  else if (!failed && _writeFailing)
+    if (!_playerTold) deskwork_storage_refused();
+    _playerTold = true;
+  } else if (!failed && _writeFailing)
     _log->Info("The browser stores \"" + key + "\" again");
   _writeFailing = failed;
 }

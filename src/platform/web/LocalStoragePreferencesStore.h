@@ -13,7 +13,9 @@ namespace platform {
 // shares an origin with other pages safely. What this page has read or
 // written is also kept in memory, so that a write the browser refuses (the
 // storage is full, or switched off in a private window) costs one log line
-// and the game reads back what it wrote until the page closes.
+// and the game reads back what it wrote until the page closes; the first
+// refusal is also shown to the player, once. The first write asks the
+// browser to keep the storage (navigator.storage.persist).
 class LocalStoragePreferencesStore : public engine::PreferencesStore {
  public:
   static constexpr const char* kPrefix = "deskwork.";
@@ -32,6 +34,8 @@ class LocalStoragePreferencesStore : public engine::PreferencesStore {
   mutable std::map<std::string, std::optional<std::string>> _values;
   mutable bool _readFailed = false;
   bool _writeFailing = false;
+  bool _playerTold = false;
+  bool _persistenceAsked = false;
 };
 
 }  // namespace platform

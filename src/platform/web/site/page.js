@@ -29,6 +29,70 @@
     }
   }
 
+  // One game per origin: the tabs of an origin share its localStorage, and
+  // two games in it would overwrite each other's progress. The tab that
+  // holds the Web Lock "deskwork" plays; any other says so and starts
+  // nothing, so it saves nothing, and starts once the lock comes free (the
+  // other tab closed, after its last save). A browser without Web Locks
+  // asks over a BroadcastChannel whether a game answers. Resolves once this
+  // tab plays.
+  const kGameLock = 'deskwork';
+  // A reload's new page may ask for the lock a moment before the old page
+  // has let it go: only a wait longer than that shows the panel.
+  const kLockPatienceMs = 500;
+  // How long the channel's question waits for an answer: a loaded tab
+  // answers between two of its frames.
+  const kAskMs = 1000;
+  function openElsewhere(then) {
+    loading.hidden = false;
+    loading.classList.add('elsewhere');
+    message.textContent = `Deskwork is already open in another tab of this browser. ${then}`;
+  }
+  function playHereAlone() {
+    const keptForLife = () => new Promise(() => {});
+    if (navigator.locks) {
+      return new Promise((resolve) => {
+        const panel = setTimeout(() => openElsewhere('It carries on here once that tab is closed.'), kLockPatienceMs);
+        navigator.locks.request(kGameLock, () => {
+          clearTimeout(panel);
+          loading.classList.remove('elsewhere');
+          message.textContent = 'Loading…';
+          resolve();
+          return keptForLife();
+        });
+      });
+    }
+    if (!('BroadcastChannel' in window)) return Promise.resolve();
+    const channel = new BroadcastChannel(kGameLock);
+    return new Promise((resolve) => {
+      let answered = false;
+      channel.onmessage = (event) => { answered ||= event.data === 'playing'; };
+      channel.postMessage('who plays?');
+      setTimeout(() => {
+        if (answered) {
+          channel.close();
+          openElsewhere('Close it, then reload this page.');
+          return;
+        }
+        channel.onmessage = (event) => { if (event.data === 'who plays?') channel.postMessage('playing'); };
+        resolve();
+      }, kAskMs);
+    });
+  }
+
+  // A save the browser refuses (its storage is full, or switched off in a
+  // private window) is told to the player once; the game plays on.
+  const notice = document.getElementById('notice');
+  const kNoticeMs = 10000;
+  const notices = [];
+  function showNotice(text) {
+    notices.push(text);
+    notice.firstElementChild.textContent = text;
+    notice.hidden = false;
+    setTimeout(() => { notice.hidden = true; }, kNoticeMs);
+  }
+  notice.addEventListener('pointerdown', () => { notice.hidden = true; });
+
   document.addEventListener('contextmenu', (event) => event.preventDefault());
   // Safari zooms the page on a pinch whatever touch-action says; on the game the pinch is the game's.
   canvas.addEventListener('gesturestart', (event) => event.preventDefault());
@@ -77,7 +141,8 @@
   // frame, drawing) in milliseconds; locate() gives viewport CSS pixels, as
   // a touch or a click takes them; saveDocument() is the save's JSON text;
   // gesture(steps) plays a gesture (above) and resolves once the game has
-  // seen its last step.
+  // seen its last step; notices() are the notices shown to the player so
+  // far; playsHere resolves once this tab is the one that plays.
   let frames = 0;
   const recentFrames = [];
   const kRecentFrames = 300;
@@ -99,6 +164,7 @@
     },
     shownUi: () => (started() ? JSON.parse(Module.ccall('deskwork_shown_ui', 'string', [], [])) : []),
     saveDocument: () => (started() ? Module.ccall('deskwork_save_document', 'string', [], []) : '{}'),
+    notices: () => notices.slice(),
     gesture(steps) {
       if (gesture) return Promise.reject(new Error('a gesture is already being played'));
       return new Promise((resolve) => { gesture = {steps, next: 0, down: [], resolve}; });
@@ -122,6 +188,7 @@
       }
     },
     onFailure: fail,
+    onStorageRefused: () => showNotice("Progress can't be saved on this device"),
     onAbort: () => fail('Deskwork stopped with an error; the browser console says why. Reload to try again.'),
   };
 
@@ -172,16 +239,20 @@
     const byName = {};
     files.forEach((file, i) => { byName[file.name] = buffers[i]; });
     Module.atlas = byName.atlas;
-    message.textContent = 'Starting…';
     return byName.wasm;
   });
   loaded.catch((error) => {
     if (mayStart) fail(`Deskwork could not be loaded (${error.message}). Check the connection and reload.`);
   });
-  // The program waits here for the bytes fetched above.
+  // The program waits here for the bytes fetched above, and for this tab
+  // to be the one that plays (below).
   Module.instantiateWasm = (imports, receive) => {
     if (!mayStart) return {};
-    loaded.then((wasm) => WebAssembly.instantiate(wasm, imports))
+    Promise.all([loaded, window.deskwork.playsHere])
+      .then(([wasm]) => {
+        message.textContent = 'Starting…';
+        return WebAssembly.instantiate(wasm, imports);
+      })
       .then((result) => receive(result.instance, result.module))
       .catch((error) => fail(`Deskwork could not start (${error.message}).`));
     return {};
@@ -196,6 +267,7 @@
     return;
   }
   mayStart = true;
+  window.deskwork.playsHere = playHereAlone();
 
   // The last save when the page goes away (a hidden page saves already).
   window.addEventListener('pagehide', () => {
