@@ -37,6 +37,15 @@ void Scene::Destroy(SceneObject& object) {
   _hasDestroyed = true;
 }
 
+void Scene::Clear() {
+  for (const auto& object : _objects) MarkDestroyed(*object);
+  _hasDestroyed = true;
+  SweepDestroyed();
+  // Objects built before the next frame come into play with it, as in a new scene.
+  _frameCount = 0;
+  _startsPending = true;
+}
+
 void Scene::MarkDestroyed(SceneObject& object) {
   if (object._destroyed) return;
   object._destroyed = true;

@@ -64,6 +64,11 @@ class Scene {
   // Marks an object and its children for destruction; they are swept after
   // the frame's updates, never in the middle of them.
   void Destroy(SceneObject& object);
+  // Destroys every object now, each component taking its last steps, and
+  // makes the next frame the scene's first again: a game that starts over
+  // builds its objects anew in the same scene, whose input, clock and screen
+  // the platform goes on using. Only between frames.
+  void Clear();
 
   SceneObject* Find(const std::string& name) const;
   SceneObject* FindWithTag(const std::string& tag) const;

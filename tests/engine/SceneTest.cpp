@@ -289,3 +289,32 @@ TEST_F(SceneTest, UpdatesFollowObjectOrderAndSeeWhatEarlierUpdatesChanged) {
   scene.Tick(0.1f);
   EXPECT_EQ(trace, (std::vector<std::string>{"third"}));
 }
+
+// A game that starts over in the same scene: the old objects take their
+// last steps and stop working, and what is built afterwards (even shown and
+// hidden while it is built) comes into play with the next frame, as in a
+// new scene, so that nothing runs before its services are handed over.
+TEST_F(SceneTest, ClearDestroysEverythingAndTheNextFrameIsAFirstOneAgain) {
+  class Shown : public engine::Component {
+   protected:
+    void OnEnable() override { gTrace->push_back("new.OnEnable"); }
+  };
+  engine::Scene scene(log);
+  engine::SceneObject& parent = scene.CreateObject("parent");
+  scene.CreateObject("child", &parent).AddComponent<Recorder>("old");
+  scene.Tick(0.1f);
+  scene.Tick(0.1f);
+  trace.clear();
+
+  scene.Clear();
+  EXPECT_EQ(trace, (std::vector<std::string>{"old.OnDestroy"}));
+  EXPECT_TRUE(scene.Objects().empty());
+  engine::SceneObject& rebuilt = scene.CreateObject("rebuilt");
+  rebuilt.AddComponent<Shown>();
+  rebuilt.SetActive(false);
+  rebuilt.SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"old.OnDestroy"}));
+
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"old.OnDestroy", "new.OnEnable"}));
+}
