@@ -23,6 +23,7 @@ enum class Shape : std::uint8_t {
   Sparkle,
   Speaker,
   Music,
+  Vibrate,
   FaceHappy,
   FaceSmile,
   FaceNeutral,

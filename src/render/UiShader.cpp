@@ -15,7 +15,7 @@ std::string ShapeNumbers() {
          Define("GLYPH", Shape::Glyph) + Define("COIN", Shape::Coin) + Define("LOCK", Shape::Lock) +
          Define("HAND", Shape::Hand) + Define("GEAR", Shape::Gear) + Define("CLOSE", Shape::Close) +
          Define("ARROW_UP", Shape::ArrowUp) + Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) +
-         Define("SPEAKER", Shape::Speaker) + Define("MUSIC", Shape::Music) + Define("FACE_HAPPY", Shape::FaceHappy) +
+         Define("SPEAKER", Shape::Speaker) + Define("MUSIC", Shape::Music) + Define("VIBRATE", Shape::Vibrate) + Define("FACE_HAPPY", Shape::FaceHappy) +
          Define("FACE_SMILE", Shape::FaceSmile) + Define("FACE_NEUTRAL", Shape::FaceNeutral) +
          Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) + "#define FILL_HORIZONTAL " +
          std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" + "#define FILL_RADIAL " +
@@ -167,6 +167,15 @@ float musicShape(vec2 q) {
   float beam = sdSegment(q, vec2(-0.27, 0.52), vec2(0.59, 0.66)) - 0.12;
   return min(heads, min(stems, beam));
 }
+// A phone's outline with its home button, and a pair of buzz lines either side.
+float vibrateShape(vec2 q) {
+  float body = abs(sdRoundBox(q, vec2(0.3, 0.56), 0.12)) - 0.07;
+  float button = length(q - vec2(0.0, -0.38)) - 0.07;
+  vec2 s = vec2(abs(q.x), q.y);
+  float nearLine = sdSegment(s, vec2(0.52, -0.24), vec2(0.52, 0.24)) - 0.06;
+  float farLine = sdSegment(s, vec2(0.72, -0.14), vec2(0.72, 0.14)) - 0.06;
+  return min(min(body, button), min(nearLine, farLine));
+}
 vec4 face(vec2 q, uint mood) {
   vec4 c = paint(vec4(0.0), vec3(1.0), coverage(length(q) - 1.0));
   float eyes = min(length(q - vec2(-0.34, 0.2)) - 0.12, length(q - vec2(0.34, 0.2)) - 0.12);
@@ -228,6 +237,7 @@ vec4 shapeColor(vec2 p, vec2 h) {
   if (v_shape == SPARKLE) return solid(sdStar(q, 4.0, 1.0, 0.3));
   if (v_shape == SPEAKER) return solid(speakerShape(q));
   if (v_shape == MUSIC) return solid(musicShape(q));
+  if (v_shape == VIBRATE) return solid(vibrateShape(q));
   return face(q, v_shape);
 }
 

@@ -33,6 +33,7 @@ ShapeStyle ImageStyle(const engine::ui::Image& image) {
     case Sprite::ArrowUp: style.shape = Shape::ArrowUp; break;
     case Sprite::Speaker: style.shape = Shape::Speaker; break;
     case Sprite::Music: style.shape = Shape::Music; break;
+    case Sprite::Vibrate: style.shape = Shape::Vibrate; break;
     case Sprite::FaceHappy: style.shape = Shape::FaceHappy; break;
     case Sprite::FaceSmile: style.shape = Shape::FaceSmile; break;
     case Sprite::FaceNeutral: style.shape = Shape::FaceNeutral; break;

@@ -11,7 +11,7 @@
 // DESKWORK_SITE: the built site (default build/web-release/site);
 // DESKWORK_CHROMIUM: the browser binary (default Debian's).
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -225,6 +225,51 @@ essential('a reload brings the office back as it was', async () => {
   // Each desk settles on its employee a moment after the start.
   await game.waitUntil('both hired employees at their desks',
     (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'));
+});
+
+// Export downloads the save and copies it; the import dialog takes a file
+// (here the export with other coins) and, once confirmed, the game starts
+// over on it and keeps the office it replaced as the backup. A paste that
+// is no save changes nothing.
+check('a save exported from the settings comes back through the import dialog', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: measured.url });
+  await game.tap('SettingsButton');
+  await game.waitShown('ExportSaveButton');
+  const downloading = page.waitForEvent('download');
+  await game.tap('ExportSaveButton');
+  const download = await downloading;
+  assert.match(download.suggestedFilename(), /^deskwork-save-\d{8}-\d{6}\.json$/);
+  const exported = readFileSync(await download.path(), 'utf8');
+  const office = JSON.parse(exported);
+  assert.equal(office._coin, (await game.liveSave())._coin, 'the exported save is not the live one');
+  await page.waitForFunction((text) => navigator.clipboard.readText().then((held) => held === text), exported);
+
+  // Nothing earned since the last award: however long the test takes, no welcome-back coins.
+  const coins = office._coin + 4321;
+  const other = { ...office, _coin: coins, Coin: coins, _totalIncomeInLastPlay: 0, TotalIncomeInLastPlay: 0 };
+  const file = join(shots, 'imported-save.json');
+  writeFileSync(file, JSON.stringify(other));
+  await game.tap('ImportSaveButton');
+  await page.waitForSelector('#import-dialog[open]');
+  await page.setInputFiles('#import-file', file);
+  await page.click('#import-dialog button[value=import]');
+  await game.waitShown('ImportConfirmPanel');
+  await game.tap('ImportConfirmButton');
+  await game.waitUntil('the imported office', (shown) => !shown.has('SettingsPanel') && shown.has('Desk0'));
+  assert.equal((await game.liveSave())._coin, other._coin, 'the game did not start over on the imported save');
+  assert.equal((await game.storedSave())._coin, other._coin, 'the imported save is not stored');
+  assert.equal((await game.storedSave('Profile.backup'))._coin, office._coin, 'the replaced office is not the backup');
+
+  await game.tap('SettingsButton');
+  await game.tap('ImportSaveButton');
+  await page.waitForSelector('#import-dialog[open]');
+  await page.fill('#import-text', '{"_coin":');
+  await page.click('#import-dialog button[value=import]');
+  await game.fingers.frames(4);
+  assert.ok(!(await game.isShown('ImportConfirmPanel')), 'a paste that is no save was offered for import');
+  assert.equal((await game.liveSave())._coin, other._coin, 'a paste that is no save changed the office');
+  await game.tap('SettingsCloseButton');
+  await game.waitHidden('SettingsPanel');
 });
 
 check('one finger pans and two fingers pinch the office', async () => {

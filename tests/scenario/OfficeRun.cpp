@@ -240,7 +240,8 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   std::optional<platform::LocalAttributionClient> attribution;
   if (options.attributionToken) attribution.emplace(*options.attributionToken, services.GetLog());
   DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(),
-                            &services.Analytics(), attribution ? &*attribution : nullptr},
+                            &services.Analytics(), attribution ? &*attribution : nullptr, options.haptics,
+                            options.transfer},
                            nullptr, {});
   std::istringstream in(script.Text());
   run.status = platform::headless::RunSimulation(game, *simOptions, in, services.Clock(), out);

@@ -12,6 +12,11 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Haptics;
+class SaveTransfer;
+}  // namespace engine
+
 namespace scenario {
 
 constexpr int kFps = 60;
@@ -161,6 +166,9 @@ struct RunOptions {
   std::optional<std::string> attributionToken{};
   // The virtual screen, as deskwork-sim's --size.
   std::string size = "1080x1920";
+  // The device's vibration motor and its way of carrying saves; none by default.
+  engine::Haptics* haptics = nullptr;
+  engine::SaveTransfer* transfer = nullptr;
 };
 
 struct OfficeRun {

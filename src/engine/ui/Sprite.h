@@ -20,6 +20,7 @@ enum class Sprite {
   ArrowUp,    // upward arrow (upgrades)
   Speaker,    // loudspeaker (sound toggle)
   Music,      // musical note (music toggle)
+  Vibrate,    // a phone between two pairs of buzz lines (vibration toggle)
   FaceHappy,  // morale faces, best to worst
   FaceSmile,
   FaceNeutral,

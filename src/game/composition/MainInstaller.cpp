@@ -17,6 +17,7 @@
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeInstanceManager.h"
 #include "game/presentation/CameraManager.h"
+#include "game/presentation/HapticFeedback.h"
 #include "game/presentation/SilentSoundStandIn.h"
 #include "game/presentation/SoundManager.h"
 #include "game/storage/ProfileStorage.h"
@@ -25,6 +26,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/OfflineIncome.h"
+#include "game/ui/SaveTransferUI.h"
 
 namespace config = EmployeeDataGiver::config;
 namespace controller = EmployeeDataGiver::controller;
@@ -87,4 +89,6 @@ void MainInstaller::Configure(engine::Container& container) {
     container.RegisterInstance<SilentSoundStandIn, SoundManagerController>(*_soundStandIn);
   if (_cameraManager) container.RegisterInstance<CameraManager>(*_cameraManager);
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
+  if (_hapticFeedback) container.RegisterInstance<HapticFeedback>(*_hapticFeedback);
+  if (_saveTransferUI) container.RegisterInstance<SaveTransferUI>(*_saveTransferUI);
 }

@@ -30,8 +30,10 @@ class CameraManager;
 class DeskInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
+class HapticFeedback;
 class OfficeInstanceManager;
 class OfflineIncome;
+class SaveTransferUI;
 class SilentSoundStandIn;
 class SilentTutorialStandIn;
 class SoundManager;
@@ -73,4 +75,6 @@ class MainInstaller : public engine::Component {
   SilentTutorialStandIn* _tutorialStandIn = nullptr;
   SilentSoundStandIn* _soundStandIn = nullptr;
   OfflineIncome* _offlineIncome = nullptr;
+  HapticFeedback* _hapticFeedback = nullptr;
+  SaveTransferUI* _saveTransferUI = nullptr;
 };

@@ -2,10 +2,12 @@
 
 #include "engine/Container.h"
 #include "engine/GameAnalyticsClient.h"
+#include "engine/Haptics.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Random.h"
+#include "engine/SaveTransfer.h"
 
 void PlatformServices::RegisterIn(engine::Container& container) const {
   if (Log) container.RegisterInstance<engine::Log>(*Log);
@@ -13,4 +15,6 @@ void PlatformServices::RegisterIn(engine::Container& container) const {
   if (Clock) container.RegisterInstance<engine::LocalClock>(*Clock);
   if (Random) container.RegisterInstance<engine::Random>(*Random);
   if (Analytics) container.RegisterInstance<engine::GameAnalyticsClient>(*Analytics);
+  if (Haptics) container.RegisterInstance<engine::Haptics>(*Haptics);
+  if (Transfer) container.RegisterInstance<engine::SaveTransfer>(*Transfer);
 }

@@ -4,10 +4,12 @@ namespace engine {
 class AttributionClient;
 class Container;
 class GameAnalyticsClient;
+class Haptics;
 class LocalClock;
 class Log;
 class PreferencesStore;
 class Random;
+class SaveTransfer;
 }  // namespace engine
 
 // The services the platform hands the game. The composition root registers
@@ -20,6 +22,10 @@ struct PlatformServices {
   engine::GameAnalyticsClient* Analytics = nullptr;
   // Started by the scene's attribution component; the container does not hold it.
   engine::AttributionClient* Attribution = nullptr;
+  // Only where the device can vibrate.
+  engine::Haptics* Haptics = nullptr;
+  // Where a save can be carried out of the game and into it.
+  engine::SaveTransfer* Transfer = nullptr;
 
   // Registers every service that is set; a set-up that leaves one out (a
   // harness of one module) gets a resolution error only if something asks for it.

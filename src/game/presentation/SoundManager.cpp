@@ -4,22 +4,34 @@
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "game/domain/Profile.h"
+#include "game/presentation/HapticFeedback.h"
 #include "game/storage/IProfileStorage.h"
 
 void SoundManager::Inject(engine::Container& container) { _profileStorage = &container.Resolve<IProfileStorage>(); }
 
 void SoundManager::Start() { ApplySettings(); }
 
-void SoundManager::AssignTaskSound() { _sfxSource->PlayOneShot(_assignTaskClip); }
+void SoundManager::AssignTaskSound() {
+  _sfxSource->PlayOneShot(_assignTaskClip);
+  Pulse();
+}
 void SoundManager::FinishTaskSound() { _sfxSource->PlayOneShot(_finishTaskClip); }
 void SoundManager::UpgradeEmployeeSound() { _sfxSource->PlayOneShot(_upgradeEmployeeClip); }
-void SoundManager::UpgradeOfficeSound() { _sfxSource->PlayOneShot(_upgradeOfficeClip); }
+// A hire or an office purchase.
+void SoundManager::UpgradeOfficeSound() {
+  _sfxSource->PlayOneShot(_upgradeOfficeClip);
+  Pulse();
+}
 void SoundManager::CoinSound() { _sfxSource->PlayOneShot(_coinClip); }
 void SoundManager::ClickSound() { _sfxSource->PlayOneShot(_clickClip); }
 void SoundManager::ErrorSound() { _sfxSource->PlayOneShot(_errorClip); }
 void SoundManager::DanceSound() { _sfxSource->PlayOneShot(_danceEffect); }
 // Cuts every effect still sounding, not only the dance.
 void SoundManager::StopSFX() { _sfxSource->Stop(); }
+
+void SoundManager::Pulse() {
+  if (_hapticFeedback) _hapticFeedback->Pulse();
+}
 
 void SoundManager::MusicToggle() {
   ClickSound();

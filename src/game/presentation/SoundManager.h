@@ -10,12 +10,15 @@ class AudioSource;
 class Container;
 class SceneObject;
 }  // namespace engine
+class HapticFeedback;
 class IProfileStorage;
 
 // The game's sound: every effect is played once on the effects channel, and
 // the player's two settings (music, effects) live in the profile. Switching a
 // channel off only silences it: effects go on being played at volume 0 and
-// the music keeps running, so that it resumes where it has got to.
+// the music keeps running, so that it resumes where it has got to. The
+// sounds of a card taken, a hire and a purchase come with a buzz of the phone
+// (HapticFeedback): the finger feels what the ear hears.
 class SoundManager : public engine::Component, public SoundManagerController {
  public:
   void Inject(engine::Container& container);
@@ -48,12 +51,14 @@ class SoundManager : public engine::Component, public SoundManagerController {
   std::shared_ptr<const engine::AudioClip> _danceEffect;
   engine::SceneObject* _soundToggle = nullptr;  // the effects toggle's on-indicator
   engine::SceneObject* _musicToggle = nullptr;  // the music toggle's on-indicator
+  HapticFeedback* _hapticFeedback = nullptr;    // none: the sounds come alone
 
  protected:
   void Start() override;
 
  private:
   void ApplySettings();
+  void Pulse();
 
   IProfileStorage* _profileStorage = nullptr;
 };

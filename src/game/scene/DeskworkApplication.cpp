@@ -21,16 +21,38 @@ BalanceData LoadBalance(const DeskworkApplication::Settings& settings, engine::L
 
 DeskworkApplication::DeskworkApplication(const PlatformServices& services, engine::AudioBackend* audio,
                                          const Settings& settings)
-    : _balance(LoadBalance(settings, *services.Log)), _effectsRandom(kEffectsSeed), _scene(*services.Log) {
+    : _services(services),
+      _developerControls(settings.developerControls),
+      _reducedMotion(settings.reducedMotion),
+      _balance(LoadBalance(settings, *services.Log)),
+      _effectsRandom(kEffectsSeed),
+      _scene(*services.Log) {
   _scene.SetAudioBackend(audio);
-  _office = officescene::OfficeScene::Build(_scene, _balance, services, _effectsRandom, settings.developerControls,
-                                            settings.reducedMotion);
+  Build();
+}
+
+void DeskworkApplication::Build() {
+  _container = std::make_unique<engine::Container>();
+  _office = officescene::OfficeScene::Build(_scene, _balance, _services, _effectsRandom, _developerControls,
+                                            _reducedMotion);
 }
 
 void DeskworkApplication::Start() {
-  _office.installer->Configure(_container);
-  _container.Build();
+  _office.installer->Configure(*_container);
+  _container->RegisterInstance<Relaunch>(_relaunch);
+  _container->Build();
   _started = true;
+}
+
+void DeskworkApplication::Frame(float deltaSeconds) {
+  if (_relaunch.TakeRequest()) {
+    _services.Log->Info("deskwork: starting over on the imported save");
+    // The components go before the services they hold.
+    _scene.Clear();
+    Build();
+    Start();
+  }
+  _scene.Tick(deltaSeconds);
 }
 
 void DeskworkApplication::Quit() {
@@ -39,5 +61,5 @@ void DeskworkApplication::Quit() {
 
 std::string DeskworkApplication::SaveDocument() {
   if (!_started) return "{}";
-  return ProfileJsonWriter::Write(_container.Resolve<IProfileStorage>().GetProfile());
+  return ProfileJsonWriter::Write(_container->Resolve<IProfileStorage>().GetProfile());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/composition/BalanceData.h"
 #include "game/composition/PlatformServices.h"
 #include "game/scene/OfficeScene.h"
+#include "game/storage/Relaunch.h"
 
 namespace engine {
 class AudioBackend;
@@ -17,7 +19,9 @@ class AudioBackend;
 // The game as every platform runs it: the office scene, built when the
 // application is made (the platform sizes the screen before Start), and the
 // composition root's container, built by Start before the first frame so
-// that every component has its services before its own start-up runs.
+// that every component has its services before its own start-up runs. When
+// the player imports a save, the game starts over on it between two frames:
+// the scene's objects and the container are built anew in the same scene.
 class DeskworkApplication : public engine::Application {
  public:
   struct Settings {
@@ -34,22 +38,28 @@ class DeskworkApplication : public engine::Application {
 
   void Start() override;
   engine::Scene& GetScene() override { return _scene; }
+  // Starts over first when an import asked for it.
+  void Frame(float deltaSeconds) override;
   // The HUD's quit path: the time of quitting is stamped and saved.
   void Quit() override;
   // The live profile by the save format's writing rules.
   std::string SaveDocument() override;
 
-  const officescene::OfficeScene& Office() const { return _office; }
-  engine::Container& GetContainer() { return _container; }
-
  private:
+  void Build();
+
+  PlatformServices _services;
+  // What the scene is built with, again when the game starts over.
+  bool _developerControls;
+  bool _reducedMotion;
   BalanceData _balance;
   // The effects' own draws, apart from the game's.
   engine::Random _effectsRandom;
   // Declared before the scene, so that the scene and its components go
   // first: they hold the container's services, never the other way round.
-  engine::Container _container;
+  std::unique_ptr<engine::Container> _container;
   engine::Scene _scene;
   officescene::OfficeScene _office;
+  Relaunch _relaunch;
   bool _started = false;
 };

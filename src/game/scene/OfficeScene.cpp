@@ -19,6 +19,7 @@
 #include "game/office/OfficeCatalog.h"
 #include "game/office/OfficeInstanceManager.h"
 #include "game/presentation/CameraManager.h"
+#include "game/presentation/HapticFeedback.h"
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/SoundBank.h"
 #include "game/presentation/SoundManager.h"
@@ -32,6 +33,7 @@
 #include "game/scene/DeskSlotBuilder.h"
 #include "game/scene/HirePanelBuilder.h"
 #include "game/scene/HudBuilder.h"
+#include "game/scene/ImportConfirmPanelBuilder.h"
 #include "game/scene/InfoPanelBuilder.h"
 #include "game/scene/OfficeCamera.h"
 #include "game/scene/OfficeLayout.h"
@@ -145,6 +147,11 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   sound._soundToggle = settings.soundOn;
   settings.musicToggle->OnClick().Subscribe([&sound] { sound.MusicToggle(); });
   settings.soundToggle->OnClick().Subscribe([&sound] { sound.SoundToggle(); });
+  auto& haptics = scene.CreateObject("Haptics").AddComponent<HapticFeedback>();
+  haptics._vibrationToggle = settings.vibrationOn;
+  sound._hapticFeedback = &haptics;
+  settings.vibrationToggle->OnClick().Subscribe([&haptics] { haptics.VibrationToggle(); });
+  SaveTransferUI& saveTransfer = ImportConfirmPanelBuilder::Build(canvas, settings);
   HirePanelBuilder::Build(canvas);
   OfflineIncome& offlineIncome = OfflineIncomePanelBuilder::Build(canvas);
 
@@ -163,6 +170,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.installer->_soundManager = &sound;
   office.installer->_cameraManager = &touchCamera;
   office.installer->_offlineIncome = &offlineIncome;
+  office.installer->_hapticFeedback = &haptics;
+  office.installer->_saveTransferUI = &saveTransfer;
 
   office.installer->_employeeInstanceManager = office.roster;
   office.installer->_taskManagerUI = office.board;

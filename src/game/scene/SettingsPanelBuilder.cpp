@@ -20,8 +20,14 @@ constexpr float kRowStep = 170.0f;
 constexpr glm::vec2 kRowSize{900.0f, 144.0f};
 constexpr glm::vec2 kSwitchSize{190.0f, 96.0f};
 constexpr float kKnob = 80.0f;
-constexpr int kRows = 2;
-constexpr float kSheetHeight = -kFirstRow + kRowStep * (kRows - 1) + 140.0f;
+constexpr int kRows = 4;
+// The save row's two buttons share a row's width.
+constexpr float kHalfGap = 20.0f;
+constexpr glm::vec2 kHalfRowSize{(kRowSize.x - kHalfGap) / 2, kRowSize.y};
+// Two lines of small text under the last row: a desktop export names its file.
+constexpr float kMessageHeight = 110.0f;
+constexpr float kLastRow = kFirstRow - kRowStep * (kRows - 1);
+constexpr float kSheetHeight = -kLastRow + 140.0f + kMessageHeight;
 
 // A switch's track with its knob at one end and its state written on the
 // other, so that on and off read without knowing the colours.
@@ -50,6 +56,17 @@ engine::ui::Button& SettingsPanelBuilder::Row(engine::SceneObject& sheet, const 
   return row;
 }
 
+engine::ui::Button& SettingsPanelBuilder::HalfRow(engine::SceneObject& sheet, const std::string& name,
+                                                  const std::string& label, int index, int side) {
+  const float x = static_cast<float>(side) * (kHalfRowSize.x + kHalfGap) / 2;
+  engine::ui::Button& half = WidgetKit::Button(
+      sheet, name, Palette::CloseGrey,
+      {{0.5f, 1.0f}, {x, kFirstRow - kRowStep * static_cast<float>(index)}, kHalfRowSize}, Sprite::Panel);
+  WidgetKit::Label(half.Object(), name + "Label", label, 52.0f, Palette::Ink,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {kHalfRowSize.x - 30.0f, 80.0f}});
+  return half;
+}
+
 engine::ui::Button& SettingsPanelBuilder::SwitchRow(engine::SceneObject& sheet, const std::string& name,
                                                     const std::string& label, Sprite icon, int index,
                                                     engine::SceneObject*& on) {
@@ -66,6 +83,14 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& can
                    {{0.5f, 1.0f}, {0.0f, -96.0f}, {600.0f, 90.0f}});
   built.musicToggle = &SwitchRow(sheet, "MusicToggle", "Music", Sprite::Music, 0, built.musicOn);
   built.soundToggle = &SwitchRow(sheet, "SoundToggle", "Sound", Sprite::Speaker, 1, built.soundOn);
+  built.vibrationToggle = &SwitchRow(sheet, "VibrationToggle", "Vibration", Sprite::Vibrate, 2, built.vibrationOn);
+  built.exportSave = &HalfRow(sheet, "ExportSaveButton", "Export save", 3, -1);
+  built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 3, 1);
+  built.transferMessage =
+      &WidgetKit::Label(sheet, "SaveTransferMessage", "", 36.0f, Palette::SoftInk,
+                        {{0.5f, 1.0f}, {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
+                         {kRowSize.x + 60.0f, kMessageHeight}},
+                        false);
   built.closeButton = &SheetKit::CloseButton(sheet, "SettingsCloseButton");
   built.panel->SetActive(false);
   return built;

@@ -7,8 +7,10 @@ namespace engine {
 class SceneObject;
 namespace ui {
 class Button;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
+
 
 namespace officescene {
 
@@ -21,8 +23,13 @@ namespace officescene {
 // row (`MusicToggle` "Music", `SoundToggle` "Sound") ends in a switch that
 // reads off (grey, knob left, "OFF") until its on-indicator
 // (`MusicToggleOn`, `SoundToggleOn`: green, knob right, "ON") is shown over
-// it. A new setting is one more row: `Row` for an action, `SwitchRow` for a
-// setting that is on or off, at the next index.
+// it; `VibrationToggle` "Vibration" is the third. A new setting is one more
+// row: `Row` for an action, `SwitchRow` for a setting that is on or off, at
+// the next index.
+//
+// The last row carries the save to another device: `ExportSaveButton`
+// "Export save" and `ImportSaveButton` "Import save" side by side, with the
+// line under them that says how the last one went (`SaveTransferMessage`).
 class SettingsPanelBuilder {
  public:
   struct Built {
@@ -30,8 +37,13 @@ class SettingsPanelBuilder {
     engine::ui::Button* closeButton = nullptr;
     engine::ui::Button* musicToggle = nullptr;
     engine::ui::Button* soundToggle = nullptr;
+    engine::ui::Button* vibrationToggle = nullptr;
     engine::SceneObject* musicOn = nullptr;
     engine::SceneObject* soundOn = nullptr;
+    engine::SceneObject* vibrationOn = nullptr;
+    engine::ui::Button* exportSave = nullptr;
+    engine::ui::Button* importSave = nullptr;
+    engine::ui::Text* transferMessage = nullptr;
   };
   static Built Build(engine::SceneObject& canvas);
 
@@ -42,6 +54,10 @@ class SettingsPanelBuilder {
   // A row with a switch; `on` is its on-indicator, `name` + "On".
   static engine::ui::Button& SwitchRow(engine::SceneObject& sheet, const std::string& name, const std::string& label,
                                        engine::ui::Sprite icon, int index, engine::SceneObject*& on);
+
+  // Half of row `index` (side -1 the left, 1 the right): a button with its label in the middle.
+  static engine::ui::Button& HalfRow(engine::SceneObject& sheet, const std::string& name, const std::string& label,
+                                     int index, int side);
 };
 
 }  // namespace officescene

@@ -9,6 +9,7 @@
 #include "game/storage/ProfileJsonReader.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/ProfileSanitizer.h"
+#include "game/storage/Relaunch.h"
 #include "game/storage/UnreadableProfiles.h"
 
 void ProfileStorage::Inject(engine::Container& container) {
@@ -16,11 +17,14 @@ void ProfileStorage::Inject(engine::Container& container) {
   _log = &container.Resolve<engine::Log>();
   _clock = &container.Resolve<engine::LocalClock>();
   _analytics = &container.Resolve<engine::GameAnalyticsClient>();
+  if (container.IsRegistered<Relaunch>()) _relaunch = &container.Resolve<Relaunch>();
 }
 
 Profile& ProfileStorage::GetProfile() {
   if (!_profile) {
     _profile = Load();
+    if (std::optional<std::string> imported = _relaunch ? _relaunch->TakeImported() : std::nullopt)
+      _profile = Import(*imported, std::move(_profile));
     _profile->SetAnalytics(_analytics);
   }
   return *_profile;
@@ -46,12 +50,7 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
     profile = RestoreBackup();
     if (!profile) return std::make_unique<Profile>();
   }
-  const std::vector<std::string> changes = ProfileSanitizer::Repair(*profile);
-  if (!changes.empty()) {
-    std::string line = "The stored profile was repaired:";
-    for (std::size_t i = 0; i < changes.size(); ++i) line += (i == 0 ? " " : "; ") + changes[i];
-    _log->Info(line);
-  }
+  Repair(*profile);
   return profile;
 }
 
@@ -60,4 +59,26 @@ std::unique_ptr<Profile> ProfileStorage::RestoreBackup() {
   std::unique_ptr<Profile> profile = ProfileJsonReader::Read(_preferences->GetString(ProfileBackup::Key), *_clock);
   if (profile) _log->Info(std::string("The profile was restored from its backup (") + ProfileBackup::Key + ")");
   return profile;
+}
+
+std::unique_ptr<Profile> ProfileStorage::Import(const std::string& document, std::unique_ptr<Profile> loaded) {
+  std::unique_ptr<Profile> imported = ProfileJsonReader::Read(document, *_clock);
+  // The importer has read it already; a document that still fails changes nothing.
+  if (!imported) {
+    _log->Error("The imported save can't be read; the stored profile stays");
+    return loaded;
+  }
+  // The launch has kept the stored document, the office this one replaces, as the backup.
+  _preferences->SetString(_profileKey, document);
+  _log->Info(std::string("The profile is an imported save now; the one it replaced is kept as ") + ProfileBackup::Key);
+  Repair(*imported);
+  return imported;
+}
+
+void ProfileStorage::Repair(Profile& profile) {
+  const std::vector<std::string> changes = ProfileSanitizer::Repair(profile);
+  if (changes.empty()) return;
+  std::string line = "The stored profile was repaired:";
+  for (std::size_t i = 0; i < changes.size(); ++i) line += (i == 0 ? " " : "; ") + changes[i];
+  _log->Info(line);
 }

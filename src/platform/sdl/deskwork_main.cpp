@@ -3,6 +3,7 @@
 // it cannot run (no GL context, no fonts, a screenshot it cannot write), 2
 // for bad options or no display, 3 when another game plays on the same store.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/ProgramVersion.h"
+#include "platform/posix/DocumentsFolder.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/LogFile.h"
 #include "platform/posix/MoveFromOldPlace.h"
@@ -29,9 +31,11 @@
 #include "platform/sdl/DesktopAtlas.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
+#include "platform/sdl/DesktopSaveTransfer.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/QuitSignals.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlVideo.h"
 #include "render/Renderer.h"
 
@@ -97,11 +101,15 @@ int main(int argc, char** argv) {
   platform::MoveFromOldPlace(platform::OutboxAnalyticsClient::PathBeside(store.Path()), outbox, log);
   platform::OutboxAnalyticsClient analytics(outbox, log);
   platform::LocalAttributionClient attribution(platform::BuildAttributionToken(), log);
+  // A save goes out to the clipboard and the documents folder, and comes in from the clipboard.
+  platform::SdlClipboard clipboard;
+  const char* home = std::getenv("HOME");
+  platform::DesktopSaveTransfer transfer(clipboard, platform::DocumentsFolder::Find(), home ? home : "", clock, log);
   // Without a sound device the game plays on in silence (Open says why).
   const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
-  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution}, audio.get(),
-                                  {options->developer, platform::ReadProgramData("balance.json", log)});
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
+                                  audio.get(), {options->developer, platform::ReadProgramData("balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();

@@ -20,10 +20,12 @@
 #include "platform/web/LocalStoragePreferencesStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebAtlas.h"
 #include "platform/web/WebHooks.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
+#include "platform/web/WebSaveTransfer.h"
 #include "render/Renderer.h"
 
 namespace {
@@ -44,6 +46,8 @@ struct WebProgram {
   // file code is linked for it.
   platform::OutboxAnalyticsClient analytics{nullptr, log};
   platform::LocalAttributionClient attribution{platform::BuildAttributionToken(), log};
+  platform::WebHaptics haptics;
+  platform::WebSaveTransfer transfer{clock};
   std::unique_ptr<platform::WebCanvas> canvas;
   std::unique_ptr<render::Renderer> renderer;
   std::unique_ptr<platform::OpenALAudioBackend> audio;
@@ -64,7 +68,7 @@ int main() {
   program->audio = platform::OpenALAudioBackend::Open(log);
   program->application = std::make_unique<DeskworkApplication>(
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
-                       &program->attribution},
+                       &program->attribution, &program->haptics, &program->transfer},
       program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
   program->canvas = platform::WebCanvas::Open(log, "#canvas");
   if (!program->canvas) {

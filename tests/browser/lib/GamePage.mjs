@@ -65,16 +65,10 @@ export class GamePage {
     return JSON.parse(await this.#page.evaluate(() => window.deskwork.saveDocument()));
   }
 
-  // The save document as stored in localStorage (the key holding the
-  // profile), parsed, or null when nothing is stored yet.
-  async storedSave() {
-    const text = await this.#page.evaluate(() => {
-      const key =
-        localStorage.getItem('Profile') !== null
-          ? 'Profile'
-          : Object.keys(localStorage).find((k) => k.includes('Profile') && !k.includes('unreadable'));
-      return key === undefined ? null : localStorage.getItem(key);
-    });
+  // The document stored under a preferences key of the game (the save is
+  // "Profile"), parsed, or null when nothing is stored there yet.
+  async storedSave(key = 'Profile') {
+    const text = await this.#page.evaluate((k) => localStorage.getItem(`deskwork.${k}`), key);
     return text === null ? null : JSON.parse(text);
   }
 

@@ -93,7 +93,8 @@
   }
   notice.addEventListener('pointerdown', () => { notice.hidden = true; });
 
-  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  // A long press on the game is no call for a menu; elsewhere (the import dialog's paste) it is.
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // Safari zooms the page on a pinch whatever touch-action says; on the game the pinch is the game's.
   canvas.addEventListener('gesturestart', (event) => event.preventDefault());
 
@@ -189,8 +190,63 @@
     },
     onFailure: fail,
     onStorageRefused: () => showNotice("Progress can't be saved on this device"),
+    exportSave,
+    openImport,
     onAbort: () => fail('Deskwork stopped with an error; the browser console says why. Reload to try again.'),
   };
+
+  // Carrying a save (the program's WebSaveTransfer). Export downloads the
+  // document and puts it on the clipboard; the answer says which of the two
+  // it started (1: the download, 2: the clipboard), since a copy finishes later.
+  function exportSave(name, text) {
+    let started = 0;
+    try {
+      const url = URL.createObjectURL(new Blob([text], {type: 'application/json'}));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+      started |= 1;
+    } catch (error) {
+      console.error(`The save was not downloaded: ${error}`);
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch((error) => console.warn(`The save was not copied: ${error}`));
+      started |= 2;
+    }
+    return started;
+  }
+
+  // Import: the dialog gives a chosen file's text, or else the pasted text,
+  // or null when it is cancelled or left empty. A file far larger than any
+  // save is not read; the game is told of a text it cannot read instead.
+  const importDialog = document.getElementById('import-dialog');
+  const importFile = document.getElementById('import-file');
+  const importText = document.getElementById('import-text');
+  const kLargestSave = 1 << 20;
+  async function importedText() {
+    if (importDialog.returnValue !== 'import') return null;
+    const file = importFile.files[0];
+    if (file) return file.size > kLargestSave ? '' : file.text();
+    return importText.value.trim() === '' ? null : importText.value;
+  }
+  importDialog.addEventListener('close', () => {
+    importedText().catch((error) => {
+      console.warn(`The save could not be read: ${error}`);
+      return '';
+    }).then((text) => {
+      importFile.value = '';
+      importText.value = '';
+      if (started()) Module.ccall('deskwork_import_received', null, ['string'], [text]);
+    });
+  });
+  function openImport() {
+    importDialog.returnValue = '';
+    importDialog.showModal();
+  }
 
   // The files the program needs before it starts, fetched side by side.
   const files = [

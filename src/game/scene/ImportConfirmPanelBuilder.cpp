@@ -1,0 +1,50 @@
+#include "game/scene/ImportConfirmPanelBuilder.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/scene/Palette.h"
+#include "game/scene/SheetKit.h"
+#include "game/scene/WidgetKit.h"
+#include "game/ui/SaveTransferUI.h"
+
+namespace officescene {
+
+namespace {
+
+engine::ui::Button& Choice(engine::SceneObject& card, const std::string& name, const std::string& words,
+                           const glm::vec4& color, float x) {
+  engine::ui::Button& button = WidgetKit::Button(card, name, color, {{0.5f, 0.0f}, {x, 110.0f}, {360.0f, 130.0f}});
+  WidgetKit::Label(button.Object(), name + "Label", words, 50.0f, Palette::White,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, {330.0f, 100.0f}});
+  return button;
+}
+
+}  // namespace
+
+SaveTransferUI& ImportConfirmPanelBuilder::Build(engine::SceneObject& canvas, const SettingsPanelBuilder::Built& settings) {
+  auto& transfer = canvas.GetScene().CreateObject("SaveTransfer").AddComponent<SaveTransferUI>();
+  transfer._message = settings.transferMessage;
+  settings.exportSave->OnClick().Subscribe([&transfer] { transfer.ExportSave(); });
+  settings.importSave->OnClick().Subscribe([&transfer] { transfer.ImportSave(); });
+
+  engine::SceneObject& card = SheetKit::Sheet(canvas, "ImportConfirmPanel", {{0.5f, 0.5f}, {0.0f, 100.0f}, {920.0f, 620.0f}},
+                                              transfer._confirmPanel);
+  WidgetKit::Label(card, "ImportConfirmTitle", "Replace this office?", 62.0f, Palette::Ink,
+                   {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 90.0f}});
+  transfer._confirmText = &WidgetKit::Label(card, "ImportConfirmText", "", 40.0f, Palette::SoftInk,
+                                            {{0.5f, 1.0f}, {0.0f, -250.0f}, {840.0f, 150.0f}}, false);
+  Choice(card, "ImportCancelButton", "Cancel", Palette::WorkBlue, -210.0f).OnClick().Subscribe([&transfer] {
+    transfer.CancelImport();
+  });
+  Choice(card, "ImportConfirmButton", "Replace", Palette::PayGreen, 210.0f).OnClick().Subscribe([&transfer] {
+    transfer.ConfirmImport();
+  });
+  transfer._confirmPanel->SetActive(false);
+  return transfer;
+}
+
+}  // namespace officescene

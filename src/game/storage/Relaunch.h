@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+
+// The game starting over within the same run, on a save the player has
+// imported. The application holds it across the restart: the scene and the
+// container are built anew, and the new profile storage loads the imported
+// document in place of the stored one (having kept the stored one as its
+// backup, as at every launch).
+class Relaunch {
+ public:
+  // The document must be one the game's reader reads.
+  void Request(std::string importedDocument) {
+    _imported = std::move(importedDocument);
+    _requested = true;
+  }
+  // For the application, between frames: true once for each request.
+  bool TakeRequest() { return std::exchange(_requested, false); }
+  // For the profile storage of the new start: the imported document, once.
+  std::optional<std::string> TakeImported() { return std::exchange(_imported, std::nullopt); }
+
+ private:
+  std::optional<std::string> _imported;
+  bool _requested = false;
+};

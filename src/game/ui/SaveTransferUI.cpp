@@ -1,0 +1,84 @@
+#include "game/ui/SaveTransferUI.h"
+
+#include <utility>
+
+#include "engine/Container.h"
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/SaveTransfer.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/composition/SoundManagerController.h"
+#include "game/domain/Profile.h"
+#include "game/storage/IProfileStorage.h"
+#include "game/storage/ProfileJsonReader.h"
+#include "game/storage/ProfileJsonWriter.h"
+#include "game/storage/Relaunch.h"
+
+namespace {
+
+constexpr const char* kNoTransfer = "Saves can't be carried from this device.";
+constexpr const char* kNothingCame = "No save came in. Nothing was changed.";
+constexpr const char* kUnreadable = "That is not a save Deskwork can read.\nNothing was changed.";
+constexpr const char* kCancelled = "Nothing was changed.";
+
+}  // namespace
+
+void SaveTransferUI::Inject(engine::Container& container) {
+  _profileStorage = &container.Resolve<IProfileStorage>();
+  _soundManager = &container.Resolve<SoundManagerController>();
+  if (container.IsRegistered<engine::SaveTransfer>()) _transfer = &container.Resolve<engine::SaveTransfer>();
+  _clock = &container.Resolve<engine::LocalClock>();
+  _log = &container.Resolve<engine::Log>();
+  _relaunch = &container.Resolve<Relaunch>();
+}
+
+void SaveTransferUI::ExportSave() {
+  _soundManager->ClickSound();
+  if (!_transfer) return Say(kNoTransfer);
+  const engine::SaveTransfer::Exported exported =
+      _transfer->Export(ProfileJsonWriter::Write(_profileStorage->GetProfile()));
+  _log->Info(std::string(exported.done ? "Save exported: " : "Save not exported: ") + exported.message);
+  Say(exported.message);
+}
+
+void SaveTransferUI::ImportSave() {
+  _soundManager->ClickSound();
+  if (!_transfer) return Say(kNoTransfer);
+  _transfer->Import([this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::string> text) {
+    if (!alive.expired()) Received(std::move(text));
+  });
+}
+
+void SaveTransferUI::Received(std::optional<std::string> text) {
+  if (!text) return Say(kNothingCame);
+  const std::unique_ptr<Profile> imported = ProfileJsonReader::Read(*text, *_clock);
+  if (!imported) {
+    _log->Error("The save to import can't be read; nothing was changed");
+    return Say(kUnreadable);
+  }
+  _pending = std::move(text);
+  _confirmText->SetText("Coins: " + engine::FormatInt(imported->Coin()) +
+                        "   Tasks done: " + engine::FormatInt(imported->TotalTaskDone()) + "\nFloor " +
+                        engine::FormatInt(imported->OfficeFloor() + 1) + ". This office is kept as a backup.");
+  _confirmPanel->SetActive(true);
+}
+
+void SaveTransferUI::ConfirmImport() {
+  _soundManager->ClickSound();
+  _confirmPanel->SetActive(false);
+  if (!_pending) return;
+  // The stored save is then this very office, which the new start keeps as its backup.
+  _profileStorage->SaveProfile();
+  _relaunch->Request(*std::exchange(_pending, std::nullopt));
+}
+
+void SaveTransferUI::CancelImport() {
+  _soundManager->ClickSound();
+  _confirmPanel->SetActive(false);
+  _pending.reset();
+  Say(kCancelled);
+}
+
+void SaveTransferUI::Say(const std::string& message) { _message->SetText(message); }

@@ -1,0 +1,79 @@
+#include "platform/sdl/DesktopSaveTransfer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "platform/common/SaveFileName.h"
+#include "platform/sdl/Clipboard.h"
+
+namespace platform {
+namespace {
+
+// Exports made within the same second get a number after the time.
+constexpr int kMostNamesTried = 100;
+
+bool WriteAll(int descriptor, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t step = ::write(descriptor, text.data() + written, text.size() - written);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) return false;
+    written += static_cast<std::size_t>(step);
+  }
+  return true;
+}
+
+}  // namespace
+
+DesktopSaveTransfer::DesktopSaveTransfer(Clipboard& clipboard, std::filesystem::path folder,
+                                         std::filesystem::path home, const engine::LocalClock& clock, engine::Log& log)
+    : _clipboard(&clipboard), _folder(std::move(folder)), _home(std::move(home)), _clock(&clock), _log(&log) {}
+
+std::filesystem::path DesktopSaveTransfer::Write(const std::string& document) const {
+  const std::string name = SaveFileName(_clock->Now());
+  const std::string stem = name.substr(0, name.size() - 5);
+  for (int attempt = 1; attempt <= kMostNamesTried; ++attempt) {
+    const std::filesystem::path file = _folder / (attempt == 1 ? name : stem + "-" + std::to_string(attempt) + ".json");
+    // A new file only: an earlier export, or anything a link points at, stays as it is.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0 && errno == EEXIST) continue;
+    if (descriptor < 0) {
+      _log->Error("The save can't be written to " + file.string() + ": " + std::strerror(errno));
+      return {};
+    }
+    const bool written = WriteAll(descriptor, document) && ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (written) return file;
+    _log->Error("The save can't be written to " + file.string() + ": " + std::strerror(error));
+    ::unlink(file.c_str());
+    return {};
+  }
+  _log->Error("The save can't be written to " + _folder.string() + ": every name for this second is taken");
+  return {};
+}
+
+std::string DesktopSaveTransfer::Shown(const std::filesystem::path& file) const {
+  const std::filesystem::path relative = file.lexically_relative(_home);
+  if (!_home.empty() && !relative.empty() && !relative.string().starts_with(".."))
+    return (std::filesystem::path("~") / relative).string();
+  return file.string();
+}
+
+engine::SaveTransfer::Exported DesktopSaveTransfer::Export(const std::string& document) {
+  const bool copied = _clipboard->SetText(document);
+  const std::filesystem::path file = Write(document);
+  if (file.empty())
+    return {copied, copied ? "Copied to the clipboard; no file could be written." : "The save could not be exported."};
+  return {true, std::string(copied ? "Copied, and saved as\n" : "Saved as\n") + Shown(file)};
+}
+
+void DesktopSaveTransfer::Import(Received received) { received(_clipboard->Text()); }
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+// Carrying a save between two devices through the settings panel, as the
+// desktop does it: "Export save" copies the live save and writes it to a
+// dated file in the documents folder; on the other device "Import save"
+// reads the clipboard, asks, and starts over on the imported office, keeping
+// the one it replaced as the backup. A text that is no save changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "platform/sdl/DesktopSaveTransfer.h"
+#include "platform/posix/TemporaryFolder.h"
+#include "platform/sdl/HeldClipboard.h"
+#include "scenario/OfficeRun.h"
+
+using namespace scenario;
+using testing_support::HeldClipboard;
+
+namespace {
+
+constexpr const char* kStartingOver = "deskwork: starting over on the imported save";
+// dump-ui writes a label's line breaks as \n.
+
+// A device: its home with a documents folder, its clipboard and its way of carrying saves.
+class Device {
+ public:
+  explicit Device(std::optional<std::string> clipboard = std::nullopt) : _clipboard(std::move(clipboard)) {
+    std::filesystem::create_directories(_home / "Documents");
+  }
+
+  platform::DesktopSaveTransfer& Transfer() { return _transfer; }
+  HeldClipboard& Clipboard() { return _clipboard; }
+  std::string File(const std::string& name) const { return TemporaryFolder::Contents(_home / "Documents" / name); }
+
+ private:
+  TemporaryFolder _folder;
+  const std::filesystem::path _home = _folder.Path();
+  HeldClipboard _clipboard;
+  engine::ManualClock _clock{*engine::DateTime::FromParts(2024, 5, 1, 9, 30, 1, 0, engine::DateTimeKind::Local)};
+  engine::Log _log;
+  platform::DesktopSaveTransfer _transfer{_clipboard, _home / "Documents", _home, _clock, _log};
+};
+
+// Opens the settings and imports; the confirmation panel is looked at, then
+// `answer` is tapped (none: the import asks nothing), and the office after it.
+OfficeRun Import(const StoreFile& store, Device& device, const std::string& answer) {
+  OfficeScript script;
+  script.At(1.0, "tap SettingsButton").At(1.3, "tap ImportSaveButton").Look(1.5);
+  if (!answer.empty()) script.At(1.6, "tap " + answer);
+  script.Look(2.5).At(2.6, "quit");
+  return Play(store, script, {.seconds = 3.0, .transfer = &device.Transfer()});
+}
+
+struct BadImportCase {
+  const char* name;
+  std::optional<std::string> clipboard;
+  std::string message;
+};
+
+void PrintTo(const BadImportCase& c, std::ostream* out) { *out << c.name; }
+
+class BadImportTest : public testing::TestWithParam<BadImportCase> {};
+
+}  // namespace
+
+TEST(CarrySaveScenarioTest, AnExportedFileImportedOnAnotherDeviceReplacesItsOfficeAndKeepsTheOldOneAsTheBackup) {
+  Device desktop;
+  const StoreFile desktopStore({.coins = 1234, .tasksDone = 56, .employees = {{.level = 2}, {}}});
+  OfficeScript exporting;
+  exporting.At(1.0, "tap SettingsButton").At(1.3, "tap ExportSaveButton").Look(1.5).At(1.6, "quit");
+  const OfficeRun exported = Play(desktopStore, exporting, {.seconds = 2.0, .transfer = &desktop.Transfer()});
+  EXPECT_EQ(exported.At(1.5).Text("SaveTransferMessage"),
+            "Copied, and saved as\\n~/Documents/deskwork-save-20240501-093001.json");
+  const std::string file = desktop.File("deskwork-save-20240501-093001.json");
+  EXPECT_EQ(desktop.Clipboard().held, file);
+  const nlohmann::json document = nlohmann::json::parse(file);
+  EXPECT_EQ(document["_coin"], 1234);
+  EXPECT_EQ(document["_employees"][0]["_level"], 2);
+
+  // The file's text reaches the other device's clipboard.
+  Device phone(file);
+  const StoreFile phoneStore({.coins = 5, .employees = {{}}});
+  const OfficeRun imported = Import(phoneStore, phone, "ImportConfirmButton");
+  const Look& asking = imported.At(1.5);
+  ASSERT_TRUE(asking.Shows("ImportConfirmPanel"));
+  EXPECT_EQ(asking.Text("ImportConfirmText"), "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
+  EXPECT_EQ(asking.Coins(), 5);
+
+  const Look& after = imported.At(2.5);
+  EXPECT_EQ(imported.Lines(kStartingOver), 1);
+  EXPECT_EQ(after.Coins(), 1234);
+  EXPECT_EQ(after.Text("CoinLabel"), "1234");
+  EXPECT_EQ(after.Employee(0)["_level"], 2);
+  EXPECT_TRUE(after.Shows("Desk1"));
+  EXPECT_FALSE(after.Shows("ImportConfirmPanel"));
+  EXPECT_FALSE(after.Shows("SettingsPanel"));  // a new start: every panel closed
+  EXPECT_EQ(phoneStore.Saved()["_coin"], 1234);
+  EXPECT_EQ(nlohmann::json::parse(phoneStore.Read()["Profile.backup"].get<std::string>())["_coin"], 5);
+}
+
+TEST(CarrySaveScenarioTest, ACancelledImportChangesNothing) {
+  Device desktop;
+  const StoreFile source({.coins = 1234, .employees = {{}}});
+  Play(source, OfficeScript().At(1.0, "tap SettingsButton").At(1.3, "tap ExportSaveButton").At(1.6, "quit"),
+       {.seconds = 2.0, .transfer = &desktop.Transfer()});
+
+  Device phone(desktop.Clipboard().held);
+  const StoreFile phoneStore({.coins = 5, .employees = {{}}});
+  const OfficeRun run = Import(phoneStore, phone, "ImportCancelButton");
+  EXPECT_TRUE(run.At(1.5).Shows("ImportConfirmPanel"));
+  EXPECT_FALSE(run.At(2.5).Shows("ImportConfirmPanel"));
+  EXPECT_EQ(run.At(2.5).Text("SaveTransferMessage"), "Nothing was changed.");
+  EXPECT_EQ(run.Lines(kStartingOver), 0);
+  EXPECT_EQ(phoneStore.Saved()["_coin"], 5);
+}
+
+TEST_P(BadImportTest, ATextThatIsNoSaveChangesNothingAndSaysSo) {
+  const BadImportCase& c = GetParam();
+  Device phone(c.clipboard);
+  const StoreFile store({.coins = 5, .employees = {{}}});
+  const nlohmann::json before = store.Read();
+  const OfficeRun run = Import(store, phone, "");
+  EXPECT_FALSE(run.At(1.5).Shows("ImportConfirmPanel"));
+  EXPECT_EQ(run.At(1.5).Text("SaveTransferMessage"), c.message);
+  EXPECT_EQ(run.Lines(kStartingOver), 0);
+  EXPECT_EQ(run.At(2.5).Coins(), 5);
+  const nlohmann::json after = store.Read();
+  EXPECT_EQ(nlohmann::json::parse(after["Profile"].get<std::string>())["_coin"], 5);
+  // The backup is the launch's, the document stored before; nothing was set aside as unreadable.
+  EXPECT_EQ(after["Profile.backup"], before["Profile"]);
+  EXPECT_FALSE(after.contains("Profile.unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarrySaveScenarioTest, BadImportTest,
+    testing::Values(BadImportCase{"CutOff", R"({"_coin":12)", "That is not a save Deskwork can read.\\nNothing was changed."},
+                    BadImportCase{"WrongType", R"({"_coin":"many"})",
+                                  "That is not a save Deskwork can read.\\nNothing was changed."},
+                    BadImportCase{"NotJson", "Dear diary", "That is not a save Deskwork can read.\\nNothing was changed."},
+                    BadImportCase{"EmptyClipboard", std::nullopt, "No save came in. Nothing was changed."}),
+    [](const testing::TestParamInfo<BadImportCase>& info) { return std::string(info.param.name); });
