@@ -243,9 +243,16 @@
       if (started()) Module.ccall('deskwork_import_received', null, ['string'], [text]);
     });
   });
+  // A browser without modal dialogs (Safari before 15.4) brings nothing in,
+  // rather than stopping the game with an error; the answer comes after this call returns.
   function openImport() {
     importDialog.returnValue = '';
-    importDialog.showModal();
+    try {
+      if (!importDialog.open) importDialog.showModal();
+    } catch (error) {
+      console.warn(`No import dialog in this browser: ${error}`);
+      setTimeout(() => Module.ccall('deskwork_import_received', null, ['string'], [null]));
+    }
   }
 
   // The files the program needs before it starts, fetched side by side.
