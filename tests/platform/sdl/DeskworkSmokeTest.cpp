@@ -1,6 +1,6 @@
 // Runs the real `deskwork` program: the display fallback, the screenshot,
-// the quit path on SIGTERM, the command-line errors, and where its log and
-// analytics outbox go.
+// the quit path on SIGTERM, the command-line errors, the store that another
+// game holds, and where its log and analytics outbox go.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,12 +15,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+
+#include "platform/posix/StoreLock.h"
 
 extern char** environ;
 
@@ -136,6 +139,20 @@ TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
   stbi_image_free(pixels);
   EXPECT_GT(pale, 2000);
   EXPECT_GT(green, 2000);
+}
+
+TEST_F(DeskworkSmokeTest, AStoreThatAnotherGameHoldsIsLeftAloneWithStatusThree) {
+  const fs::path store = dir / "store.json";
+  const std::optional<platform::StoreLock> other = platform::StoreLock::Take("deskwork", store);
+  ASSERT_TRUE(other);
+  const fs::path png = dir / "office.png";
+  const Outcome outcome = Run({"--screenshot", png.string(), "--store", store.string()});
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_EQ(outcome.err, "deskwork: the store " + store.string() + " is in use by another game\n");
+  // It stopped before it played: nothing saved, drawn or logged.
+  EXPECT_FALSE(fs::exists(store));
+  EXPECT_FALSE(fs::exists(png));
+  EXPECT_FALSE(fs::exists(dir / "state"));
 }
 
 TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
