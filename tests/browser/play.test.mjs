@@ -3,8 +3,9 @@
 // the progress is stored and comes back after a reload, pans and pinches the
 // office, and looks at a screenshot. In tabs of their own it checks that a
 // second tab of the origin leaves the game to the first (with Web Locks, and
-// with a BroadcastChannel instead), and that a save the browser refuses is
-// told to the player. Prints one line of measurements.
+// with a BroadcastChannel instead), that a save the browser refuses is
+// told to the player, and that a damaged save comes back from its backup.
+// Prints one line of measurements.
 //
 //   node --test play.test.mjs
 //
@@ -411,3 +412,39 @@ check('a save that the browser refuses is told to the player once, and the first
       await tabs.close();
     }
   });
+
+// Each launch keeps the document that loaded as deskwork.Profile.backup; a
+// later launch that finds the Profile damaged plays on from that backup and
+// keeps the damaged text for recovery.
+check('a damaged save comes back from the backup that the launch before kept', async () => {
+  const office = JSON.parse(await page.evaluate(() => localStorage.getItem('deskwork.Profile')));
+  // Coins of its own, and nothing earned since the last award, so no welcome-back coins.
+  const coins = office._coin + 777;
+  const kept = JSON.stringify({ ...office, _coin: coins, Coin: coins, _totalIncomeInLastPlay: 0, TotalIncomeInLastPlay: 0 });
+  const damaged = '{"_coin":';
+  const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  try {
+    const first = await openPage(tabs, '(first launch) ');
+    await first.addInitScript((text) => localStorage.setItem('deskwork.Profile', text), kept);
+    await first.goto(measured.url, { timeout: kLoad });
+    await new GamePage(first, new Fingers(first)).waitInteractive(kLoad);
+    assert.equal(await first.evaluate(() => localStorage.getItem('deskwork.Profile.backup')), kept,
+      'the launch did not keep the save that loaded as the backup');
+    await first.close();
+
+    const second = await openPage(tabs, '(second launch) ');
+    await second.addInitScript((text) => localStorage.setItem('deskwork.Profile', text), damaged);
+    await second.goto(measured.url, { timeout: kLoad });
+    const secondGame = new GamePage(second, new Fingers(second));
+    await secondGame.waitInteractive(kLoad);
+    const live = await secondGame.liveSave();
+    assert.equal(live._isTutorialDone, true, 'a fresh game started instead of the backup');
+    assert.equal(live._coin, coins, 'the office that loaded is not the backup');
+    assert.equal(await second.evaluate(() => localStorage.getItem('deskwork.Profile.unreadable')), damaged,
+      'the damaged save was not kept');
+    assert.ok(consoleLines.some((line) => line.startsWith('(second launch) ') && line.includes('restored from its backup')),
+      'no console line says that the backup was loaded');
+  } finally {
+    await tabs.close();
+  }
+});
