@@ -21,7 +21,7 @@ float FloatOf(std::uint32_t bits) {
   return value;
 }
 
-constexpr std::array<std::uint8_t, 8> kTag{'D', 'W', 'S', 'D', 'F', '1', 0, 0};
+constexpr std::array<std::uint8_t, 8> kTag{'D', 'W', 'S', 'D', 'F', '2', 0, 0};
 // Far above the couple of hundred glyphs a face has; keeps a damaged count
 // from asking for gigabytes.
 constexpr std::uint32_t kMostGlyphs = 4096;
@@ -75,6 +75,29 @@ class Reader {
   std::span<const std::uint8_t> _bytes;
   std::size_t _at = 0;
 };
+
+// The plane through a pixel's left, upper and upper-left neighbours (modulo
+// 256, so that a difference from it reads back exactly).
+std::uint8_t Predicted(const std::vector<std::uint8_t>& pixels, std::size_t width, std::size_t at) {
+  const std::size_t x = at % width;
+  const int left = x > 0 ? pixels[at - 1] : 0;
+  const int up = at >= width ? pixels[at - width] : 0;
+  const int upLeft = x > 0 && at >= width ? pixels[at - width - 1] : 0;
+  return static_cast<std::uint8_t>(left + up - upLeft);
+}
+
+std::vector<std::uint8_t> Differences(const std::vector<std::uint8_t>& pixels, std::size_t width) {
+  std::vector<std::uint8_t> differences(pixels.size());
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    differences[at] = static_cast<std::uint8_t>(pixels[at] - Predicted(pixels, width, at));
+  return differences;
+}
+
+// In place: every pixel's neighbours are restored before it.
+void Undifference(std::vector<std::uint8_t>& pixels, std::size_t width) {
+  for (std::size_t at = 0; at < pixels.size(); ++at)
+    pixels[at] = static_cast<std::uint8_t>(pixels[at] + Predicted(pixels, width, at));
+}
 
 void WriteFace(Writer& out, const FontFace& face) {
   out.F32(face.ascent);
@@ -151,7 +174,7 @@ std::vector<std::uint8_t> FontAtlasFile::Write(const FontAtlas& atlas) {
   out.U32(FontAtlas::kEdgeValue);
   WriteFace(out, atlas.Face(false));
   WriteFace(out, atlas.Face(true));
-  out.Bytes(atlas.Pixels());
+  out.Bytes(Differences(atlas.Pixels(), static_cast<std::size_t>(atlas.Width())));
   return out.Take();
 }
 
@@ -178,6 +201,7 @@ std::optional<FontAtlas> FontAtlasFile::Read(engine::Log& log, std::span<const s
     if (const std::string why = ReadFace(in, size, *face); !why.empty()) return fail(why);
   if (!in.Bytes(static_cast<std::size_t>(width) * height, atlas._pixels)) return fail("cut short");
   if (!in.AtEnd()) return fail("it runs on past its pixels");
+  Undifference(atlas._pixels, width);
   return atlas;
 }
 

@@ -13,10 +13,12 @@ namespace render {
 // program start without computing the fields (the browser build: on a weak
 // phone that work is most of the wait for the first frame).
 //
-// Little-endian throughout: the tag "DWSDF1\0\0"; the atlas's width and
+// Little-endian throughout: the tag "DWSDF2\0\0"; the atlas's width and
 // height and the em size, padding and edge value it was built with; then the
 // regular and the bold face, each its line metrics, its glyphs and its
-// non-zero kerning pairs; then the pixels, rows from the top.
+// non-zero kerning pairs; then the pixels, rows from the top, each stored as
+// its difference from what its left and upper neighbours predict (a field
+// is nearly a plane, so the differences are small and gzip packs them tight).
 class FontAtlasFile {
  public:
   static std::vector<std::uint8_t> Write(const FontAtlas& atlas);
