@@ -8,7 +8,7 @@ namespace {
 // its nesting on the heap, so only our own depth limit guards the stack.
 class TreeBuilder {
  public:
-  using Json = nlohmann::json;
+  using Json = nlohmann::ordered_json;
 
   explicit TreeBuilder(JsonNode& root) : _root(root) {}
 
@@ -92,7 +92,7 @@ class TreeBuilder {
 std::optional<JsonNode> JsonTreeParser::Parse(std::string_view text) {
   JsonNode root;
   TreeBuilder builder(root);
-  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true,
+  if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder, nlohmann::ordered_json::input_format_t::json, true,
                                  false))
     return std::nullopt;
   return root;

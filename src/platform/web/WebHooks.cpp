@@ -50,13 +50,13 @@ EMSCRIPTEN_KEEPALIVE const char* deskwork_locate(const char* name) {
   // Scene pixels from the bottom left to CSS pixels from the top left.
   const glm::vec2 css = Game().canvas->CssSize();
   const glm::vec2 pixels(Game().canvas->PixelSize());
-  const nlohmann::json answer = {{"x", point->x * css.x / pixels.x},
+  const nlohmann::ordered_json answer = {{"x", point->x * css.x / pixels.x},
                                  {"y", (pixels.y - point->y) * css.y / pixels.y}};
   return Answer(answer.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* deskwork_shown_ui() {
-  nlohmann::json names = nlohmann::json::array();
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
   if (Game().application) {
     const platform::ObjectLocator locator(Game().application->GetScene());
     for (const platform::ObjectLocator::Shown& shown : locator.ShownObjects()) names.push_back(shown.object->Name());
