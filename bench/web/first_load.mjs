@@ -1,6 +1,6 @@
 // The browser build's first load, two figures:
-//  - the site's bytes as a first visit transfers them: every file gzipped as
-//    scripts/serve-web.py sends it (level 9; pictures as they are);
+//  - the site's bytes as a first visit transfers them: every file it fetches
+//    gzipped as scripts/serve-web.py sends it (level 9; pictures as they are);
 //  - the first frame of the game in a new headless Chromium against a blank
 //    page that only makes a WebGL2 context and clears it
 //    (tests/browser/lib/BlankPage.mjs), each in a browser of its own,
@@ -34,15 +34,24 @@ function files(folder) {
     entry.isDirectory() ? files(join(folder, entry.name)) : [join(folder, entry.name)]);
 }
 
+// Only an install dialog asks for the manifest's screenshots (the service
+// worker leaves them out too): a first visit never transfers them.
+const onFirstVisit = (path) => !path.startsWith('screenshots/');
+
 function siteBytes() {
-  let total = 0;
+  let total = 0, count = 0;
   const rows = files(site).sort().map((file) => {
+    const path = relative(site, file);
     const bytes = readFileSync(file);
     const sent = extname(file) === '.png' ? bytes.length : gzipSync(bytes, { level: 9 }).length;
-    total += sent;
-    return `  ${relative(site, file).padEnd(26)} ${String(statSync(file).size).padStart(8)} ${String(sent).padStart(8)}`;
+    if (onFirstVisit(path)) {
+      total += sent;
+      count += 1;
+    }
+    const note = onFirstVisit(path) ? '' : '  (not on a first visit)';
+    return `  ${path.padEnd(26)} ${String(statSync(file).size).padStart(8)} ${String(sent).padStart(8)}${note}`;
   });
-  console.log(`the site's first load: ${total} bytes (${(total / 1024).toFixed(1)} KiB) gzipped, in ${rows.length} files`);
+  console.log(`the site's first load: ${total} bytes (${(total / 1024).toFixed(1)} KiB) gzipped, in ${count} files`);
   console.log(`  ${'file'.padEnd(26)} ${'bytes'.padStart(8)} ${'gzipped'.padStart(8)}`);
   for (const row of rows) console.log(row);
 }
