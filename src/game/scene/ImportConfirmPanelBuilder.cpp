@@ -15,6 +15,9 @@ namespace officescene {
 
 namespace {
 
+constexpr float kCardHeight = 500.0f;
+constexpr float kAboveSettings = 30.0f;
+
 engine::ui::Button& Choice(engine::SceneObject& card, const std::string& name, const std::string& words,
                            const glm::vec4& color, float x) {
   engine::ui::Button& button = WidgetKit::Button(card, name, color, {{0.5f, 0.0f}, {x, 110.0f}, {360.0f, 130.0f}});
@@ -31,12 +34,15 @@ SaveTransferUI& ImportConfirmPanelBuilder::Build(engine::SceneObject& canvas, co
   settings.exportSave->OnClick().Subscribe([&transfer] { transfer.ExportSave(); });
   settings.importSave->OnClick().Subscribe([&transfer] { transfer.ImportSave(); });
 
-  engine::SceneObject& card = SheetKit::Sheet(canvas, "ImportConfirmPanel", {{0.5f, 0.5f}, {0.0f, 100.0f}, {920.0f, 620.0f}},
-                                              transfer._confirmPanel);
+  // Just above the settings sheet, clear of its rows, and closed with it.
+  engine::SceneObject& card =
+      SheetKit::Sheet(*settings.panel, "ImportConfirmPanel",
+                      {{0.5f, 1.0f}, {0.0f, kAboveSettings + kCardHeight / 2}, {920.0f, kCardHeight}},
+                      transfer._confirmPanel);
   WidgetKit::Label(card, "ImportConfirmTitle", "Replace this office?", 62.0f, Palette::Ink,
                    {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 90.0f}});
-  transfer._confirmText = &WidgetKit::Label(card, "ImportConfirmText", "", 40.0f, Palette::SoftInk,
-                                            {{0.5f, 1.0f}, {0.0f, -250.0f}, {840.0f, 150.0f}}, false);
+  transfer._confirmText = &WidgetKit::Label(card, "ImportConfirmText", "", 40.0f, Palette::Ink,
+                                            {{0.5f, 1.0f}, {0.0f, -225.0f}, {840.0f, 130.0f}}, false);
   Choice(card, "ImportCancelButton", "Cancel", Palette::WorkBlue, -210.0f).OnClick().Subscribe([&transfer] {
     transfer.CancelImport();
   });

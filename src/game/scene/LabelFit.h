@@ -14,6 +14,10 @@ class LabelFit : public engine::Component {
   static constexpr float CharacterWidth = 0.7f;
 
   float _largest = 40.0f;
+  // Measures the widest line with the typeface's own advances instead:
+  // for sentences, whose letters differ too much in width for the digits'
+  // rule, such as the path of a file the game wrote.
+  bool _typeset = false;
 
  protected:
   void LateUpdate() override;

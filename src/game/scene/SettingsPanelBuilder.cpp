@@ -86,11 +86,13 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& can
   built.vibrationToggle = &SwitchRow(sheet, "VibrationToggle", "Vibration", Sprite::Vibrate, 2, built.vibrationOn);
   built.exportSave = &HalfRow(sheet, "ExportSaveButton", "Export save", 3, -1);
   built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 3, 1);
-  built.transferMessage =
-      &WidgetKit::Label(sheet, "SaveTransferMessage", "", 36.0f, Palette::SoftInk,
-                        {{0.5f, 1.0f}, {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
-                         {kRowSize.x + 60.0f, kMessageHeight}},
-                        false);
+  // Where an export went is worth reading on a small phone: ink, not the soft
+  // grey of a hint, and a long path shrinks to the sheet's width.
+  built.transferMessage = &WidgetKit::FitSentence(
+      WidgetKit::Label(sheet, "SaveTransferMessage", "", 40.0f, Palette::Ink,
+                       {{0.5f, 1.0f}, {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
+                        {kRowSize.x + 60.0f, kMessageHeight}},
+                       false));
   built.closeButton = &SheetKit::CloseButton(sheet, "SettingsCloseButton");
   built.panel->SetActive(false);
   return built;

@@ -59,6 +59,8 @@ void SaveTransferUI::Received(std::optional<std::string> text) {
     return Say(kUnreadable);
   }
   _pending = std::move(text);
+  // What the last export or import said is no longer news while the player is asked.
+  Say({});
   _confirmText->SetText("Coins: " + engine::FormatInt(imported->Coin()) +
                         "   Tasks done: " + engine::FormatInt(imported->TotalTaskDone()) + "\nFloor " +
                         engine::FormatInt(imported->OfficeFloor() + 1) + ". This office is kept as a backup.");

@@ -8,7 +8,29 @@
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextExtent.h"
 #include "engine/ui/Widget.h"
+
+namespace {
+
+// A sentence's label in a 280-unit box, largest size 60, fitted for one frame.
+float FittedSentence(const std::string& text) {
+  engine::CapturedLog log;
+  engine::Scene scene(log);
+  engine::SceneObject& canvas = scene.CreateObject("canvas");
+  canvas.AddComponent<engine::ui::Canvas>();
+  auto& label = scene.CreateObject("label", &canvas).AddComponent<engine::ui::Text>();
+  label.GetWidget().SetSizeDelta({280.0f, 80.0f});
+  label.SetFontSize(60.0f);
+  auto& fit = label.Object().AddComponent<officescene::LabelFit>();
+  fit._largest = 60.0f;
+  fit._typeset = true;
+  label.SetText(text);
+  scene.Tick(0.02f);
+  return label.FontSize();
+}
+
+}  // namespace
 
 TEST(LabelFitTest, LongTextsShrinkToTheirBoxAndShortOnesKeepTheirSize) {
   struct Case {
@@ -31,3 +53,15 @@ TEST(LabelFitTest, LongTextsShrinkToTheirBoxAndShortOnesKeepTheirSize) {
     EXPECT_FLOAT_EQ(label.FontSize(), c.expected) << '"' << c.text << '"';
   }
 }
+
+// A sentence is as wide as its widest line in the typeface: the other lines
+// take no room from it, and a short one keeps its size.
+TEST(LabelFitTest, ATypesetSentenceFitsItsWidestLine) {
+  const std::string path = "~/Documents/deskwork-save-20240501-093015.json";
+  const float fitted = FittedSentence("Copied, and saved as\n" + path);
+  EXPECT_FLOAT_EQ(fitted, FittedSentence(path));
+  EXPECT_NEAR(engine::ui::TextExtent::WidthEms(path, false) * fitted, 280.0f, 0.01f);
+  EXPECT_FLOAT_EQ(FittedSentence("Saved.\nAll done."), 60.0f);
+  EXPECT_FLOAT_EQ(FittedSentence(""), 60.0f);
+}
+
