@@ -1,7 +1,8 @@
 // The browser build on a phone: headless Chromium with a touch screen loads
 // the built site, plays the whole tutorial by taps and drags, checks that
 // the progress is stored and comes back after a reload, pans and pinches the
-// office, and looks at a screenshot. In tabs of their own it checks that a
+// office, looks at a screenshot, and checks that the manifest's pictures are
+// the sizes it declares. In tabs of their own it checks that a
 // second tab of the origin leaves the game to the first (with Web Locks, and
 // with a BroadcastChannel instead), that a save the browser refuses is
 // told to the player, and that a damaged save comes back from its backup.
@@ -321,6 +322,35 @@ check('a screenshot shows the office drawn', async () => {
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const [framesNow, now] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
   measured.fps = ((framesNow - frames) * 1000) / (now - since);
+});
+
+// What an install dialog and a home screen read: every icon and screenshot
+// of the manifest is the size it declares, the launchers that cut icons to
+// their own shape get a maskable one, and iOS its 180 px icon.
+check('the manifest and the home-screen icon name pictures of the sizes they say', async () => {
+  const found = await page.evaluate(async () => {
+    const size = (src) => new Promise((resolve) => {
+      const picture = new Image();
+      picture.onload = () => resolve(`${picture.naturalWidth}x${picture.naturalHeight}`);
+      picture.onerror = () => resolve('missing');
+      picture.src = src;
+    });
+    const link = document.querySelector('link[rel=manifest]');
+    const manifest = await (await fetch(link.href)).json();
+    const base = new URL(link.href);
+    const pictures = [...manifest.icons, ...manifest.screenshots].filter((p) => p.type === 'image/png');
+    const declared = await Promise.all(pictures.map(async (p) => ({ src: p.src, sizes: p.sizes, drawn: await size(new URL(p.src, base)) })));
+    return {
+      declared,
+      purposes: manifest.icons.map((icon) => icon.purpose ?? 'any'),
+      narrow: manifest.screenshots.filter((shot) => shot.form_factor === 'narrow').length,
+      appleTouchIcon: await size(document.querySelector('link[rel=apple-touch-icon]').href),
+    };
+  });
+  for (const picture of found.declared) assert.equal(picture.drawn, picture.sizes, `${picture.src} is not ${picture.sizes}`);
+  assert.ok(found.purposes.includes('maskable'), `no maskable icon among ${found.purposes}`);
+  assert.ok(found.narrow >= 1, 'no narrow screenshot for an install dialog');
+  assert.equal(found.appleTouchIcon, '180x180', 'the apple-touch-icon is not 180 px');
 });
 
 // The yardstick of the start: a blank page that only makes a WebGL2 context
