@@ -32,10 +32,10 @@ const shots = join(dirname(site), 'browser-test');
 // Debian's /usr/bin/chromium is a wrapper script; Playwright needs the binary.
 const chromiumPath = process.env.DESKWORK_CHROMIUM ?? '/usr/lib/chromium/chromium';
 
-// The whole run, tutorial included, takes about two minutes here (longer on
-// a machine with two cores, where software rendering is slower); past this
-// something hangs, and CI must not wait for it.
-const kWholeRun = 12 * 60 * 1000;
+// The whole run, tutorial included, takes about two minutes here, and over
+// ten on a machine whose every core is busy (software rendering then draws
+// a frame a second); past this something hangs, and CI must not wait for it.
+const kWholeRun = 20 * 60 * 1000;
 const kLoad = 120000;
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -224,6 +224,12 @@ essential('a reload brings the office back as it was', async () => {
     stored._employees.map((e) => [e._isHired, e._level]),
     'the staff differ from the stored ones',
   );
+  // The launch kept the save that loaded (the page saves once more as it
+  // goes, so it is the office as stored then) for a later damaged one.
+  const backup = await game.storedSave('Profile.backup');
+  assert.ok(backup?._isTutorialDone, 'the launch kept no finished save as deskwork.Profile.backup');
+  assert.deepEqual(backup._employees.map((e) => [e._isHired, e._level]), live._employees.map((e) => [e._isHired, e._level]),
+    'the backup is not the office that loaded');
   // Each desk settles on its employee a moment after the start.
   await game.waitUntil('both hired employees at their desks',
     (now) => now.has('Desk0Workstation') && now.has('Desk1Workstation'));
@@ -443,36 +449,31 @@ check('a save that the browser refuses is told to the player once, and the first
     }
   });
 
-// Each launch keeps the document that loaded as deskwork.Profile.backup; a
-// later launch that finds the Profile damaged plays on from that backup and
-// keeps the damaged text for recovery.
-check('a damaged save comes back from the backup that the launch before kept', async () => {
+// A launch that finds the save damaged plays on from deskwork.Profile.backup
+// (which the reload above shows a launch keeping) and keeps the damaged text
+// for recovery.
+check('a damaged save comes back from its backup', async () => {
   const office = JSON.parse(await page.evaluate(() => localStorage.getItem('deskwork.Profile')));
   // Coins of its own, and nothing earned since the last award, so no welcome-back coins.
   const coins = office._coin + 777;
-  const kept = JSON.stringify({ ...office, _coin: coins, Coin: coins, _totalIncomeInLastPlay: 0, TotalIncomeInLastPlay: 0 });
+  const backup = JSON.stringify({ ...office, _coin: coins, Coin: coins, _totalIncomeInLastPlay: 0, TotalIncomeInLastPlay: 0 });
   const damaged = '{"_coin":';
   const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   try {
-    const first = await openPage(tabs, '(first launch) ');
-    await first.addInitScript((text) => localStorage.setItem('deskwork.Profile', text), kept);
-    await first.goto(measured.url, { timeout: kLoad });
-    await new GamePage(first, new Fingers(first)).waitInteractive(kLoad);
-    assert.equal(await first.evaluate(() => localStorage.getItem('deskwork.Profile.backup')), kept,
-      'the launch did not keep the save that loaded as the backup');
-    await first.close();
-
-    const second = await openPage(tabs, '(second launch) ');
-    await second.addInitScript((text) => localStorage.setItem('deskwork.Profile', text), damaged);
-    await second.goto(measured.url, { timeout: kLoad });
-    const secondGame = new GamePage(second, new Fingers(second));
-    await secondGame.waitInteractive(kLoad);
-    const live = await secondGame.liveSave();
+    await tabs.addInitScript(([profile, kept]) => {
+      localStorage.setItem('deskwork.Profile', profile);
+      localStorage.setItem('deskwork.Profile.backup', kept);
+    }, [damaged, backup]);
+    const tab = await openPage(tabs, '(damaged save) ');
+    await tab.goto(measured.url, { timeout: kLoad });
+    const tabGame = new GamePage(tab, new Fingers(tab));
+    await tabGame.waitInteractive(kLoad);
+    const live = await tabGame.liveSave();
     assert.equal(live._isTutorialDone, true, 'a fresh game started instead of the backup');
     assert.equal(live._coin, coins, 'the office that loaded is not the backup');
-    assert.equal(await second.evaluate(() => localStorage.getItem('deskwork.Profile.unreadable')), damaged,
+    assert.equal(await tab.evaluate(() => localStorage.getItem('deskwork.Profile.unreadable')), damaged,
       'the damaged save was not kept');
-    assert.ok(consoleLines.some((line) => line.startsWith('(second launch) ') && line.includes('restored from its backup')),
+    assert.ok(consoleLines.some((line) => line.startsWith('(damaged save) ') && line.includes('restored from its backup')),
       'no console line says that the backup was loaded');
   } finally {
     await tabs.close();
