@@ -20,7 +20,7 @@ AudioBufferId AudioBackend::BufferFor(const std::shared_ptr<const AudioClip>& cl
       ++it;
     }
   }
-  const AudioBufferId buffer = CreateBuffer(*clip);
+  const AudioBufferId buffer = CreateBufferFor(clip);
   if (buffer) _buffers[clip.get()] = {clip, buffer};
   return buffer;
 }

@@ -32,6 +32,9 @@ class AudioBackend {
  protected:
   // 0 when the clip cannot be loaded.
   virtual AudioBufferId CreateBuffer(const AudioClip& clip) = 0;
+  // What Play loads a clip with; a backend that must keep the clip for later
+  // takes it here.
+  virtual AudioBufferId CreateBufferFor(const std::shared_ptr<const AudioClip>& clip) { return CreateBuffer(*clip); }
   virtual void DeleteBuffer(AudioBufferId buffer) = 0;
   virtual VoiceId PlayBuffer(AudioBufferId buffer, float volume, bool loop) = 0;
 

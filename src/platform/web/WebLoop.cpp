@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <emscripten/emscripten.h>
-#include <emscripten/emscripten.h>
 
 #include "engine/ui/Button.h"
 #include "platform/common/ObjectLocator.h"
@@ -20,8 +19,8 @@ EM_JS(void, deskwork_frame_drawn, (double workMs, int interactive), {
 namespace platform {
 
 WebLoop::WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-                 engine::Log& log)
-    : _application(&application), _canvas(&canvas), _renderer(&renderer), _input(&input), _log(&log) {
+                 engine::DeferredAudioBackend& audio, engine::Log& log)
+    : _application(&application), _canvas(&canvas), _renderer(&renderer), _input(&input), _audio(&audio), _log(&log) {
   ApplySizes();
 }
 
@@ -69,6 +68,7 @@ void WebLoop::Show() {
 }
 
 void WebLoop::Frame() {
+  if (_drawn) _audio->Open();
   const double startMs = emscripten_get_now();
   const float step = std::min(static_cast<float>((startMs - _lastMs) / 1000.0), kLongestStep);
   _lastMs = startMs;
@@ -78,6 +78,7 @@ void WebLoop::Frame() {
   _renderer->Render(_application->GetScene());
   if (!_interactive) _interactive = IsInteractive();
   deskwork_frame_drawn(emscripten_get_now() - startMs, _interactive ? 1 : 0);
+  _drawn = true;
 }
 
 bool WebLoop::IsInteractive() const {

@@ -3,6 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "render/Renderer.h"
@@ -15,11 +16,13 @@ namespace platform {
 // path (the last moment a browser is sure to let it save) and pauses with no
 // frames and no game time; when it comes back it resumes. Each frame is
 // reported to the page (Module.onFrame), which keeps the counts and times
-// the page's test hooks give out.
+// the page's test hooks give out. The sound device opens at the start of
+// the second frame, once the first is on the screen: making a browser's
+// audio context takes long, and nothing sounds before the first touch.
 class WebLoop {
  public:
   WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-          engine::Log& log);
+          engine::DeferredAudioBackend& audio, engine::Log& log);
   WebLoop(const WebLoop&) = delete;
   WebLoop& operator=(const WebLoop&) = delete;
 
@@ -47,10 +50,12 @@ class WebLoop {
   WebCanvas* _canvas;
   render::Renderer* _renderer;
   WebInput* _input;
+  engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
   double _lastMs = 0.0;
   bool _hidden = false;
   bool _interactive = false;
+  bool _drawn = false;
 };
 
 }  // namespace platform

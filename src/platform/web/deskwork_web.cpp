@@ -50,7 +50,7 @@ struct WebProgram {
   platform::WebSaveTransfer transfer{clock};
   std::unique_ptr<platform::WebCanvas> canvas;
   std::unique_ptr<render::Renderer> renderer;
-  std::unique_ptr<platform::OpenALAudioBackend> audio;
+  std::unique_ptr<engine::DeferredAudioBackend> audio;
   std::unique_ptr<DeskworkApplication> application;
   std::unique_ptr<platform::WebInput> input;
   std::unique_ptr<platform::WebLoop> loop;
@@ -63,9 +63,11 @@ int main() {
   engine::Log& log = program->log;
   // The scene is built first: the browser finishes making the page's GL
   // context meanwhile, and the first GL call below need not wait for it.
-  // Without sound the game plays on in silence (Open says why). A browser
-  // starts a page's sound only after a gesture: every release resumes it.
-  program->audio = platform::OpenALAudioBackend::Open(log);
+  // The sound device opens after the first frame (WebLoop); without one the
+  // game plays on in silence (Open says why). A browser starts a page's
+  // sound only after a gesture: every release resumes it.
+  program->audio =
+      std::make_unique<engine::DeferredAudioBackend>([&log] { return platform::OpenALAudioBackend::Open(log); });
   program->application = std::make_unique<DeskworkApplication>(
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
                        &program->attribution, &program->haptics, &program->transfer},
@@ -84,7 +86,7 @@ int main() {
   program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
                                                         platform::ResumeWebAudio);
   program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
-                                                      *program->input, log);
+                                                      *program->input, *program->audio, log);
   program->application->Start();
   platform::AttachWebHooks(*program->application, *program->canvas, *program->loop);
   program->loop->Start();
