@@ -17,8 +17,8 @@ double Seconds() {
 }  // namespace
 
 DesktopLoop::DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer,
-                         engine::Log& log)
-    : _application(&application), _window(&window), _renderer(&renderer), _log(&log) {
+                         engine::DeferredAudioBackend& audio, engine::Log& log)
+    : _application(&application), _window(&window), _renderer(&renderer), _audio(&audio), _log(&log) {
   UpdateSizes();
 }
 
@@ -101,6 +101,7 @@ int DesktopLoop::Run() {
       last = Seconds();
       continue;
     }
+    if (_drawn) _audio->Open();
     const double start = Seconds();
     const float step = std::min(static_cast<float>(start - last), kLongestStep);
     last = start;
@@ -124,6 +125,7 @@ int DesktopLoop::Run() {
 
 int DesktopLoop::RunForScreenshot(const std::string& path, int frames) {
   for (int frame = 0; frame < frames && !_quit; ++frame) {
+    if (frame > 0) _audio->Open();
     Poll();
     _wheel.Step(_application->GetScene().GetInput());
     _application->Frame(static_cast<float>(kFrameSeconds));

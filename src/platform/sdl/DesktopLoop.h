@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/common/MouseTouch.h"
 #include "platform/common/WheelPinch.h"
@@ -13,10 +14,14 @@
 namespace platform {
 
 // The desktop frame loop: SDL events in (mouse as finger 0, wheel as pinch,
-// keys, window changes, quit), one application frame, the picture out.
+// keys, window changes, quit), one application frame, the picture out. The
+// sound device opens at the start of the second frame: opening it and
+// rendering the music that the first frame starts would hold up the first
+// picture by a good part of its time.
 class DesktopLoop {
  public:
-  DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer, engine::Log& log);
+  DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer,
+              engine::DeferredAudioBackend& audio, engine::Log& log);
 
   // Until the window closes or a quit signal comes; then the application's
   // quit path. Returns the exit status.
@@ -40,6 +45,7 @@ class DesktopLoop {
   engine::Application* _application;
   GlWindow* _window;
   render::Renderer* _renderer;
+  engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
   MouseTouch _mouse;
   WheelPinch _wheel;

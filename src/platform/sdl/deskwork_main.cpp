@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "game/scene/DeskworkApplication.h"
 #include "platform/analytics/BuildAttributionToken.h"
 #include "platform/analytics/LocalAttributionClient.h"
@@ -105,12 +106,13 @@ int main(int argc, char** argv) {
   platform::SdlClipboard clipboard;
   const char* home = std::getenv("HOME");
   platform::DesktopSaveTransfer transfer(clipboard, platform::DocumentsFolder::Find(), home ? home : "", clock, log);
-  // Without a sound device the game plays on in silence (Open says why).
-  const std::unique_ptr<platform::OpenALAudioBackend> audio = platform::OpenALAudioBackend::Open(log);
+  // The sound device opens after the first frame (DesktopLoop); without one
+  // the game plays on in silence (Open says why).
+  engine::DeferredAudioBackend audio([&log] { return platform::OpenALAudioBackend::Open(log); });
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
   DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
-                                  audio.get(), {options->developer, platform::ReadProgramData("balance.json", log)});
+                                  &audio, {options->developer, platform::ReadProgramData("balance.json", log)});
   application.Start();
-  platform::DesktopLoop loop(application, *window, *renderer, log);
+  platform::DesktopLoop loop(application, *window, *renderer, audio, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();
 }
