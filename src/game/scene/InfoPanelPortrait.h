@@ -4,13 +4,10 @@
 #include "engine/Component.h"
 #include "game/domain/EmployeeMoraleState.h"
 
-namespace engine {
-class SceneObject;
-namespace ui {
+namespace engine::ui {
 class Image;
 class Text;
-}  // namespace ui
-}  // namespace engine
+}  // namespace engine::ui
 class Employee;
 class EmployeeInfoUI;
 
