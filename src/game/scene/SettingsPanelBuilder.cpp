@@ -88,7 +88,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& can
   built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 3, 1);
   // Where an export went is worth reading on a small phone: ink, not the soft
   // grey of a hint, and a long path shrinks to the sheet's width.
-  built.transferMessage = &WidgetKit::FitSentence(
+  built.transferMessage = &WidgetKit::Fit(
       WidgetKit::Label(sheet, "SaveTransferMessage", "", 40.0f, Palette::Ink,
                        {{0.5f, 1.0f}, {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
                         {kRowSize.x + 60.0f, kMessageHeight}},

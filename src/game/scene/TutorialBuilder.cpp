@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextExtent.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/LabelFit.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
@@ -48,7 +48,7 @@ SceneObject& Card(SceneObject& canvas, const std::string& step, const std::strin
   const float width = at.size.x - 80.0f;
   float fontSize = kLargestText;
   for (const std::string& line : lines)
-    fontSize = std::min(fontSize, width / (LabelFit::CharacterWidth * static_cast<float>(line.size())));
+    fontSize = std::min(fontSize, width / engine::ui::TextExtent::WidthEms(line, true));
   const float lineHeight = fontSize * 1.35f;
   const float top = buttonRoom * 0.5f + lineHeight * 0.5f * static_cast<float>(lines.size() - 1);
   for (std::size_t line = 0; line < lines.size(); ++line)

@@ -56,13 +56,6 @@ engine::ui::Text& WidgetKit::Fit(engine::ui::Text& label) {
   return label;
 }
 
-engine::ui::Text& WidgetKit::FitSentence(engine::ui::Text& label) {
-  LabelFit& fit = label.Object().AddComponent<LabelFit>();
-  fit._largest = label.FontSize();
-  fit._typeset = true;
-  return label;
-}
-
 engine::ui::Button& WidgetKit::Button(engine::SceneObject& parent, const std::string& name, const glm::vec4& color,
                                       const Placement& at, engine::ui::Sprite sprite) {
   engine::ui::Image& face = Image(parent, name, sprite, color, at);

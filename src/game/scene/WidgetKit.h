@@ -39,10 +39,9 @@ class WidgetKit {
                                   const glm::vec4& color, const Placement& at);
   static engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                                  float fontSize, const glm::vec4& color, const Placement& at, bool bold = true);
-  // Keeps the label's text inside its box by shrinking the font (LabelFit).
+  // Keeps the label's text, a number or a sentence of one or more lines,
+  // inside its box by shrinking the font (LabelFit).
   static engine::ui::Text& Fit(engine::ui::Text& label);
-  // The same for a sentence of one or more lines, measured as the typeface draws it.
-  static engine::ui::Text& FitSentence(engine::ui::Text& label);
   // A pressable image (a pill unless told otherwise).
   static engine::ui::Button& Button(engine::SceneObject& parent, const std::string& name, const glm::vec4& color,
                                     const Placement& at, engine::ui::Sprite sprite = engine::ui::Sprite::Bar);
