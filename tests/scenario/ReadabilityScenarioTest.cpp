@@ -5,11 +5,15 @@
 // larger one), everything a finger taps is 44 px or more across, no two
 // labels overlap, none is cut by the screen's edge, and no furniture
 // stands in front of a desk or its plate. The coin balance is the largest
-// there can be, so that the widest number has to fit.
+// there can be, so that the widest number has to fit. On every portrait
+// phone from 9:16 to 9:21 the room fills the screen between the counters and
+// the buttons over the board, and the payout coins fly into the coin counter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -54,6 +58,7 @@ bool Overlap(const LayoutBox& a, const LayoutBox& b) {
 const std::regex kTappable("^(.*Button|.*Toggle|BuyItem[0-9]+|BuyFloor[0-9]+|Desk[0-9]|TaskCard[0-9])$");
 const std::regex kFurniture("^BuyItem[0-9]+Model[0-9]+$");
 const std::regex kDesk("^Desk[0-9](Workstation|Status)$");
+const std::regex kDeskPlate("^Desk[0-9]Status$");
 
 StoredProfile FullFloor(int floor) {
   // The flags of every upgrade up to and including this floor's furniture.
@@ -67,14 +72,29 @@ StoredProfile FullFloor(int floor) {
 }
 
 class ReadabilityTest : public testing::TestWithParam<ShapeCase> {};
+class FramingTest : public testing::TestWithParam<ShapeCase> {};
+
+std::string SizeOf(Screen screen) { return std::to_string(screen.width) + "x" + std::to_string(screen.height); }
+
+std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
+  return SizeOf(info.param.screen) + "Floor" + std::to_string(info.param.floor);
+}
+
+std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens) {
+  std::vector<ShapeCase> cases;
+  for (const Screen screen : screens)
+    for (int floor = 0; floor < 3; ++floor) cases.push_back({screen, floor});
+  return cases;
+}
+
+int Bottom(const LayoutBox& box) { return box.y + box.h; }
 
 }  // namespace
 
 TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   const ShapeCase& c = GetParam();
-  const std::string size = std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height);
-  const OfficeRun run =
-      Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0), {.seconds = 2.0, .size = size});
+  const OfficeRun run = Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0),
+                            {.seconds = 2.0, .size = SizeOf(c.screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
   ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
@@ -105,12 +125,44 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
     for (const auto& [desk, deskBox] : desks) EXPECT_FALSE(Overlap(itemBox, deskBox)) << item << " stands in front of " << desk;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest, [] {
-  std::vector<ShapeCase> cases;
-  for (const Screen screen : {Screen{360, 800}, Screen{390, 844}, Screen{412, 915}, Screen{768, 1024}, Screen{1080, 1920}})
-    for (int floor = 0; floor < 3; ++floor) cases.push_back({screen, floor});
-  return testing::ValuesIn(cases);
-}(), [](const testing::TestParamInfo<ShapeCase>& info) {
-  return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height) + "Floor" +
-         std::to_string(info.param.floor);
-});
+TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
+  const ShapeCase& c = GetParam();
+  const OfficeRun run = Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0),
+                            {.seconds = 2.0, .size = SizeOf(c.screen)});
+  ASSERT_EQ(run.looks.size(), 1u);
+  const std::map<std::string, LayoutBox>& layout = run.looks.front().layout;
+  const std::string floor = "Floor" + std::to_string(c.floor);
+  for (const char* name : {"SettingsButton", "TasksDonePanel", "CoinPanel", "PayAllButton"})
+    ASSERT_TRUE(layout.count(name)) << name;
+  ASSERT_TRUE(layout.count(floor + "Walls") && layout.count(floor + "Carpet"));
+
+  const int counters = std::max({Bottom(layout.at("SettingsButton")), Bottom(layout.at("TasksDonePanel")),
+                                 Bottom(layout.at("CoinPanel"))});
+  const int buttons = layout.at("PayAllButton").y;
+  int front = Bottom(layout.at(floor + "Carpet"));
+  for (const auto& [name, box] : layout) {
+    if (!std::regex_match(name, kDeskPlate)) continue;
+    EXPECT_LE(Bottom(box), buttons) << name << " is hidden under the buttons";
+    front = std::max(front, Bottom(box));
+  }
+  const float allowed = 0.05f * static_cast<float>(c.screen.height);
+  EXPECT_LE(static_cast<float>(layout.at(floor + "Walls").y - counters), allowed) << "a bare band above the back wall";
+  EXPECT_LE(static_cast<float>(buttons - front), allowed) << "a bare band in front of the room";
+
+  // The payout coins fly to the viewport point (0.8, 0.95): it lies on the counter.
+  const LayoutBox& coins = layout.at("CoinPanel");
+  const float x = 0.8f * static_cast<float>(c.screen.width);
+  const float y = 0.05f * static_cast<float>(c.screen.height);
+  EXPECT_TRUE(x >= coins.x && x <= coins.x + coins.w && y >= coins.y && y <= Bottom(coins))
+      << "the coins' flight ends off the coin counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest,
+                         testing::ValuesIn(OnEveryFloor({{360, 800}, {390, 844}, {412, 915}, {768, 1024},
+                                                         {1080, 1920}})),
+                         CaseName);
+// 9:16, 9:18, 9:19.5, 9:20 and 9:21.
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, FramingTest,
+                         testing::ValuesIn(OnEveryFloor({{1080, 1920}, {1080, 2160}, {390, 844}, {360, 800},
+                                                         {360, 840}})),
+                         CaseName);

@@ -23,8 +23,10 @@ using engine::ui::HorizontalAlign;
 using engine::ui::Sprite;
 using engine::ui::VerticalAlign;
 
-constexpr float kTopRow = -96.0f;     // from the top edge
-constexpr float kActionRow = 392.0f;  // from the bottom edge, above the task board
+constexpr float kTopRow = -96.0f;  // from the top edge
+constexpr float kActionButtonHeight = 136.0f;
+// The action buttons' middle, from the bottom edge, above the task board.
+constexpr float kActionRow = HudBuilder::ActionRowTop - kActionButtonHeight * 0.5f;
 
 // A white pill with a drop shadow, for the counters along the top.
 engine::SceneObject& Counter(engine::SceneObject& canvas, const std::string& name, const Placement& at) {
@@ -101,7 +103,7 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
 
   // Pay everybody, with the cost beside a coin.
   hud._payAllButtonButton = &ActionButton(canvas, "PayAllButton", Palette::PayGreen,
-                                          {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, 136.0f}}, roster,
+                                          {{0.5f, 0.0f}, {-262.0f, kActionRow}, {500.0f, kActionButtonHeight}}, roster,
                                           ActionEcho::Action::PayAll);
   engine::SceneObject& payAll = hud._payAllButtonButton->Object();
   LeftAligned(WidgetKit::Label(payAll, "PayAllLabel", "Pay all", 52.0f, Palette::White,
@@ -123,7 +125,7 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   alert._badge->SetActive(false);
 
   hud._tapToWorkButton = &ActionButton(canvas, "TapToWorkButton", Palette::WorkBlue,
-                                       {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, 136.0f}}, roster,
+                                       {{0.5f, 0.0f}, {262.0f, kActionRow}, {500.0f, kActionButtonHeight}}, roster,
                                        ActionEcho::Action::TapToWork);
   engine::SceneObject& tap = hud._tapToWorkButton->Object();
   WidgetKit::Image(tap, {}, Sprite::Hand, Palette::White, {{0.0f, 0.5f}, {80.0f, 0.0f}, {76.0f, 76.0f}});

@@ -16,6 +16,10 @@ namespace officescene {
 // handed to the HUD by the caller.
 class HudBuilder {
  public:
+  // The top edge of the pay-all and tap-to-work row, in canvas units from
+  // the bottom of the screen: where the office's picture ends.
+  static constexpr float ActionRowTop = 460.0f;
+
   static GamePlayUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls,
                            bool reducedMotion);
 };

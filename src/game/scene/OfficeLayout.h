@@ -30,7 +30,10 @@ struct OfficeLayout {
   static constexpr float CameraFieldOfView = 46.0f;
   // Half the width the camera keeps in view at the desks, whatever the
   // screen's shape: the outer desks with a margin.
-  static constexpr float OfficeHalfWidth = 5.35f;
+  static constexpr float OfficeHalfWidth = 5.5f;
+  // The front edge of the carpet, the front of the room as the camera
+  // frames it: just above the buttons over the task board.
+  static constexpr glm::vec3 FrontEdge{0.0f, 0.0f, 5.7f};
 };
 
 }  // namespace officescene

@@ -62,7 +62,11 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
   auto& camera = object.AddComponent<engine::Camera>();
   camera.fieldOfView = OfficeLayout::CameraFieldOfView;
   camera.LookAt(OfficeLayout::CameraTarget);
-  object.AddComponent<OfficeCamera>()._camera = &camera;
+  // Framed for the screen now, so that the desks' plates, which copy the
+  // camera's turn when they are built, face it as it will look.
+  auto& framing = object.AddComponent<OfficeCamera>();
+  framing._camera = &camera;
+  framing.Frame();
   return camera;
 }
 

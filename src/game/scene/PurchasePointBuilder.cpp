@@ -32,7 +32,7 @@ using engine::ui::Sprite;
 constexpr float kPanelPixelsPerUnit = 155.0f;
 // The lift's offer stands alone on the wall and is drawn twice as large: a
 // button a finger can hit on a small phone.
-constexpr float kFloorPanelPixelsPerUnit = 70.0f;
+constexpr float kFloorPanelPixelsPerUnit = 64.0f;
 constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};

@@ -1,12 +1,14 @@
 #include "game/scene/RoomBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/model/Model.h"
 #include "game/scene/FurnitureModels.h"
 #include "game/scene/ModelKit.h"
+#include "game/scene/OfficeLayout.h"
 #include "game/scene/Palette.h"
 
 namespace officescene {
@@ -17,8 +19,17 @@ using engine::Primitive;
 
 constexpr float kBackWallZ = -6.9f;
 constexpr float kSideWallX = 8.6f;
-constexpr float kWallHeight = 3.0f;
+// Tall enough to climb behind the counters on the tallest phone, so that the
+// room, not the sky, fills the screen above the back row.
+constexpr float kWallHeight = 12.0f;
+constexpr float kWindowMiddle = 2.6f;
+constexpr float kWindowHeight = 3.4f;
+// A picture rail above the windows breaks up the tall wall.
+constexpr float kRailHeight = 4.9f;
+constexpr float kUpperMiddle = 7.0f;
+constexpr float kUpperHeight = 3.2f;
 constexpr float kFloorFront = 20.0f;  // under the camera and beyond
+constexpr float kCarpetBack = -6.1f;
 constexpr glm::vec4 kFrame{0.9f, 0.86f, 0.95f, 1.0f};
 constexpr glm::vec4 kBook[]{
     {0.95f, 0.55f, 0.5f, 1.0f}, {0.5f, 0.7f, 0.95f, 1.0f}, {0.98f, 0.82f, 0.45f, 1.0f}, {0.6f, 0.82f, 0.6f, 1.0f}};
@@ -54,8 +65,9 @@ void Walls(engine::SceneObject& office, const std::string& prefix, const Style& 
   engine::Model& walls = Piece(office, prefix + "Walls", glm::vec3(0.0f));
   walls.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, kWallHeight * 0.5f, kBackWallZ - 0.15f},
                                         {2.0f * kSideWallX, kWallHeight, 0.3f}, style.wall));
-  walls.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, 0.1f, kBackWallZ + 0.02f},
-                                        {2.0f * kSideWallX, 0.2f, 0.06f}, style.trim));
+  for (const float height : {0.1f, kRailHeight})
+    walls.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, height, kBackWallZ + 0.02f},
+                                          {2.0f * kSideWallX, 0.2f, 0.06f}, style.trim));
   for (const float side : {-1.0f, 1.0f}) {
     walls.AddPart(engine::ModelPart::Make(Primitive::Box, {side * (kSideWallX + 0.15f), kWallHeight * 0.5f, 0.0f},
                                           {0.3f, kWallHeight, 2.0f * -kBackWallZ + 0.3f}, style.wall));
@@ -63,13 +75,16 @@ void Walls(engine::SceneObject& office, const std::string& prefix, const Style& 
                                           {0.06f, 0.2f, 2.0f * -kBackWallZ}, style.trim));
   }
   const float w = style.windowWidth;
-  for (const float x : {-4.6f, 0.0f, 4.6f}) {
-    walls.AddPart(ModelKit::Rounded({x, 1.6f, kBackWallZ + 0.02f}, {w, 1.5f, 0.06f}, kFrame, 0.05f));
-    walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, 1.6f, kBackWallZ + 0.05f}, {w - 0.24f, 1.28f, 0.02f},
-                                          Palette::Window));
-    walls.AddPart(
-        engine::ModelPart::Make(Primitive::Box, {x, 1.6f, kBackWallZ + 0.07f}, {0.06f, 1.28f, 0.02f}, kFrame));
-  }
+  // Tall windows, and a row of upper lights above the rail.
+  constexpr std::pair<float, float> kRows[]{{kWindowMiddle, kWindowHeight}, {kUpperMiddle, kUpperHeight}};
+  for (const float x : {-4.6f, 0.0f, 4.6f})
+    for (const auto& [middle, height] : kRows) {
+      walls.AddPart(ModelKit::Rounded({x, middle, kBackWallZ + 0.02f}, {w, height, 0.06f}, kFrame, 0.05f));
+      walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.05f},
+                                            {w - 0.24f, height - 0.22f, 0.02f}, Palette::Window));
+      walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f},
+                                            {0.06f, height - 0.22f, 0.02f}, kFrame));
+    }
   if (!style.columns) return;
   for (const float x : {-6.9f, -2.3f, 2.3f, 6.9f})
     walls.AddPart(engine::ModelPart::Make(Primitive::Cylinder, {x, kWallHeight * 0.5f, kBackWallZ + 0.25f},
@@ -103,8 +118,10 @@ void RoomBuilder::Build(engine::SceneObject& office, int floorIndex) {
   Piece(office, prefix + "Ground", {0.0f, 0.0f, (kBackWallZ + kFloorFront) * 0.5f})
       .AddPart(engine::ModelPart::Make(Primitive::Plane, glm::vec3(0.0f),
                                        {2.0f * kSideWallX, 1.0f, kFloorFront - kBackWallZ}, style.floor));
-  Piece(office, prefix + "Carpet", {0.0f, 0.01f, -0.2f})
-      .AddPart(engine::ModelPart::Make(Primitive::Plane, glm::vec3(0.0f), {11.4f, 1.0f, 11.8f}, style.carpet));
+  const float carpetFront = OfficeLayout::FrontEdge.z;
+  Piece(office, prefix + "Carpet", {0.0f, 0.01f, (kCarpetBack + carpetFront) * 0.5f})
+      .AddPart(engine::ModelPart::Make(Primitive::Plane, glm::vec3(0.0f), {11.4f, 1.0f, carpetFront - kCarpetBack},
+                                       style.carpet));
   Walls(office, prefix, style);
   Shelf(office, prefix);
   WaterCooler(office, prefix);

@@ -12,6 +12,7 @@
 #include "engine/ui/TextExtent.h"
 #include "engine/ui/Widget.h"
 #include "game/scene/Palette.h"
+#include "game/scene/RoomPin.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
 #include "game/tutorial/TutorialManager.h"
@@ -26,8 +27,10 @@ using engine::ui::Sprite;
 
 // Over the empty floor between the offers along the back wall (which a card
 // at the top would cover from the upgrade step on) and the front row of desks,
-// where the tutorial is played.
+// where the tutorial is played: the card follows that point of the room,
+// which sits higher or lower on the screen with the screen's shape.
 constexpr Placement kCard{{0.5f, 0.5f}, {0.0f, 200.0f}, {960.0f, 230.0f}};
+constexpr glm::vec3 kOpenFloor{0.0f, 1.5f, 0.9f};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 constexpr float kLargestText = 50.0f;
 
@@ -58,6 +61,13 @@ SceneObject& Card(SceneObject& canvas, const std::string& step, const std::strin
   return card;
 }
 
+// A step's card, over the open floor.
+SceneObject& StepCard(SceneObject& canvas, const std::string& step, const std::string& text, SceneObject*& root) {
+  SceneObject& card = Card(canvas, step, text, root);
+  root->AddComponent<RoomPin>()._point = kOpenFloor;
+  return card;
+}
+
 // The hand lives under its card's root, so it shows and hides with the card;
 // its fingertip (the top left corner) is what moves to the target.
 engine::ui::Widget& Hand(SceneObject& root, const std::string& step) {
@@ -83,25 +93,26 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   letsGo.OnClick().Subscribe([&tutorial] { tutorial.WelcomeOfficePanel_LetsGoButton(); });
 
   // The text in the upper part, the button below it.
-  Card(canvas, "Task", "Drag a task card from the\nboard onto your employee.", tutorial._getTaskPanel);
+  StepCard(canvas, "Task", "Drag a task card from the\nboard onto your employee.", tutorial._getTaskPanel);
   tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task");
   // The task hand sets out from the first card of the board.
   tutorial._handPlace =
       &WidgetKit::Group(canvas, "TutorialTaskHandStart", {{0.0f, 0.0f}, {230.0f, 170.0f}, {10.0f, 10.0f}});
-  Card(canvas, "Hire", "Well done! Tap the empty\ndesk to hire a second\nemployee.", tutorial._hireEmployeePanel);
+  StepCard(canvas, "Hire", "Well done! Tap the empty\ndesk to hire a second\nemployee.", tutorial._hireEmployeePanel);
   tutorial._animatedHandForHire = &Hand(*tutorial._hireEmployeePanel, "Hire");
-  Card(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
+  StepCard(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
        tutorial._workuntil100CoinsPanel);
-  Card(canvas, "Upgrade", "You have the coins! Tap\nthe offer at the back to\nupgrade your office.",
+  StepCard(canvas, "Upgrade", "You have the coins! Tap\nthe offer at the back to\nupgrade your office.",
        tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
-  Card(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.", tutorial._payAllPanel);
+  StepCard(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.", tutorial._payAllPanel);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
-  Card(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.", tutorial._workFasterPanel);
+  StepCard(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.",
+           tutorial._workFasterPanel);
   tutorial._animatedHandForworkFaster = &Hand(*tutorial._workFasterPanel, "WorkFaster");
-  Card(canvas, "Info", "Tap an employee to see\nhow they are doing.", tutorial._infoPanel);
+  StepCard(canvas, "Info", "Tap an employee to see\nhow they are doing.", tutorial._infoPanel);
   tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
-  Card(canvas, "UpgradeEmployee", "Upgrade your employees\nso they work faster.\nEnjoy your office!",
+  StepCard(canvas, "UpgradeEmployee", "Upgrade your employees\nso they work faster.\nEnjoy your office!",
        tutorial._upgradeEmployeePanel);
 
   GamePlayUI& hud = *targets.hud;

@@ -21,6 +21,7 @@
 #include "game/employees/EmployeeInstance.h"
 #include "game/employees/EmployeeInstanceManager.h"
 #include "game/scene/OfficeCamera.h"
+#include "game/scene/RoomPin.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ TEST_F(OfficeSceneTest, TheTutorialCardsLeaveTheGroundFloorsDesksAndOffersFree) 
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     scene.SetScreenSize(screen);
     office.camera->Object().GetComponent<officescene::OfficeCamera>()->Frame();
+    // The cards follow the room as the camera now frames it.
+    for (const char* card : cards)
+      scene.Find(std::string("Tutorial") + card + "Panel")->GetComponent<officescene::RoomPin>()->Pin();
     scene.Find("HudCanvas")->GetComponent<engine::ui::Canvas>()->UpdateLayout();
     for (const char* card : cards) {
       const std::string sheet = std::string("Tutorial") + card + "PanelSheet";
