@@ -80,8 +80,11 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
   // The task that was running when the panel opened.
   engine::SceneObject& bar =
       WidgetKit::Group(sheet, "InfoTaskBar", {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 96.0f}}).Object();
-  Left(WidgetKit::Label(bar, "InfoTaskBarCaption", "Current task", 36.0f, Palette::SoftInk,
-                        {{0.0f, 1.0f}, {200.0f, -22.0f}, {400.0f, 44.0f}}, false));
+  // The caption ends at the bar's right end, clear of the portrait and the
+  // mood's face, which reach down to the bar.
+  WidgetKit::Label(bar, "InfoTaskBarCaption", "Current task", 36.0f, Palette::SoftInk,
+                   {{1.0f, 1.0f}, {-200.0f, -22.0f}, {400.0f, 44.0f}}, false)
+      .SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
   const Placement track{{0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 40.0f}};
   WidgetKit::Image(bar, {}, Sprite::Bar, Palette::Track, track);
   panel._slider = &WidgetKit::Image(bar, "InfoTaskBarFill", Sprite::Bar, Palette::WorkBlue, track);
