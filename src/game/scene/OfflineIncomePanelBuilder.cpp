@@ -19,9 +19,11 @@ OfflineIncome& OfflineIncomePanelBuilder::Build(engine::SceneObject& canvas) {
                    {{0.5f, 1.0f}, {0.0f, -90.0f}, {780.0f, 90.0f}});
   WidgetKit::Label(card, "OfflineIncomeText", "While you were away, your team earned", 40.0f, Palette::SoftInk,
                    {{0.5f, 1.0f}, {0.0f, -190.0f}, {800.0f, 70.0f}}, false);
-  WidgetKit::Image(card, {}, engine::ui::Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-170.0f, 10.0f}, {110.0f, 110.0f}});
+  // The amount reads on from the coin and has the card's width for a long number.
+  WidgetKit::Image(card, {}, engine::ui::Sprite::Coin, Palette::White, {{0.5f, 0.5f}, {-200.0f, 10.0f}, {110.0f, 110.0f}});
   income._incomeText = &WidgetKit::Fit(WidgetKit::Label(card, "OfflineIncomeAmount", "0", 80.0f, Palette::Ink,
-                                                         {{0.5f, 0.5f}, {60.0f, 10.0f}, {300.0f, 110.0f}}));
+                                                         {{0.5f, 0.5f}, {137.0f, 10.0f}, {520.0f, 110.0f}}));
+  income._incomeText->SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
   engine::ui::Button& close = WidgetKit::Button(card, "OfflineIncomeCloseButton", Palette::PayGreen,
                                                 {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 130.0f}});
   WidgetKit::Label(close.Object(), "OfflineIncomeCloseLabel", "Collect", 54.0f, Palette::White,
