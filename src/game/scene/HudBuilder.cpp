@@ -76,8 +76,11 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   // Tasks done.
   engine::SceneObject& tasks = Counter(canvas, "TasksDonePanel", {{0.0f, 1.0f}, {350.0f, kTopRow}, {280.0f, 112.0f}});
   WidgetKit::Image(tasks, {}, Sprite::Star, Palette::UpgradeViolet, {{0.0f, 0.5f}, {60.0f, 0.0f}, {72.0f, 72.0f}});
-  hud._totalTaskText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(tasks, "TasksDoneLabel", "0", 56.0f, Palette::Ink,
-                                                                    {{0.0f, 0.5f}, {190.0f, 0.0f}, {160.0f, 90.0f}})));
+  // The number, with a word under it that says what the star counts.
+  hud._totalTaskText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(tasks, "TasksDoneLabel", "0", 52.0f, Palette::Ink,
+                                                                    {{0.0f, 0.5f}, {190.0f, 16.0f}, {160.0f, 62.0f}})));
+  LeftAligned(WidgetKit::Label(tasks, "TasksDoneCaption", "tasks", 36.0f, Palette::SoftInk,
+                               {{0.0f, 0.5f}, {190.0f, -30.0f}, {160.0f, 42.0f}}, false));
 
   // Coins, where the payout coins fly to.
   // The number grows from its left end when it pulses, away from the icon,

@@ -47,7 +47,9 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
 void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, float lift,
                 engine::Camera& camera) {
-  SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, 0.4f});
+  // The lift's large card stands further out, so that its top, leaning back
+  // to face the camera, stays clear of the tall back wall.
+  SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, isFloor ? 1.4f : 0.4f});
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), isFloor ? kFloorPanelPixelsPerUnit : kPanelPixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
