@@ -1,6 +1,7 @@
 // The office as a player first sees it on the phones we aim at, measured
-// with dump-layout: on every floor, fully furnished and fully staffed, at
-// the default camera. Every shown label is drawn large enough to read (12
+// with dump-layout: on every floor, fully furnished and fully staffed, and
+// with the floor's first offers along the wall, at the default camera.
+// Every shown label is drawn large enough to read (12
 // px on a 360 x 800 phone, more in proportion to the canvas's scale on a
 // larger one), everything a finger taps is 44 px or more across, no two
 // labels overlap, none is cut by the screen's edge, and no furniture
@@ -34,10 +35,12 @@ struct Screen {
 struct ShapeCase {
   Screen screen;
   int floor;
+  // Fully furnished, or with the floor's first offers still along the wall.
+  bool furnished = true;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out) {
-  *out << c.screen.width << "x" << c.screen.height << " floor " << c.floor;
+  *out << c.screen.width << "x" << c.screen.height << " floor " << c.floor << (c.furnished ? "" : " with its offers");
 }
 
 // The reference sizes, at 360 x 800, where the canvas draws a third of its
@@ -60,9 +63,10 @@ const std::regex kFurniture("^BuyItem[0-9]+Model[0-9]+$");
 const std::regex kDesk("^Desk[0-9](Workstation|Status)$");
 const std::regex kDeskPlate("^Desk[0-9]Status$");
 
-StoredProfile FullFloor(int floor) {
-  // The flags of every upgrade up to and including this floor's furniture.
-  const int bought[] = {9, 19, 28};
+StoredProfile FullFloor(int floor, bool furnished = true) {
+  // The flags of every upgrade up to and including this floor's furniture,
+  // or only up to its lift.
+  const int bought[] = {furnished ? 9 : 0, furnished ? 19 : 9, furnished ? 28 : 19};
   const int desks[] = {3, 6, 9};
   StoredProfile profile{.coins = std::numeric_limits<int>::max(), .officeFloor = floor, .tasksDone = 123456};
   for (int index = 0; index < bought[floor]; ++index) profile.officeUpgradesBought.push_back(index);
@@ -77,13 +81,17 @@ class FramingTest : public testing::TestWithParam<ShapeCase> {};
 std::string SizeOf(Screen screen) { return std::to_string(screen.width) + "x" + std::to_string(screen.height); }
 
 std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
-  return SizeOf(info.param.screen) + "Floor" + std::to_string(info.param.floor);
+  return SizeOf(info.param.screen) + "Floor" + std::to_string(info.param.floor) +
+         (info.param.furnished ? "" : "WithOffers");
 }
 
-std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens) {
+std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens, bool withOffers = false) {
   std::vector<ShapeCase> cases;
   for (const Screen screen : screens)
-    for (int floor = 0; floor < 3; ++floor) cases.push_back({screen, floor});
+    for (int floor = 0; floor < 3; ++floor) {
+      cases.push_back({screen, floor});
+      if (withOffers) cases.push_back({screen, floor, false});
+    }
   return cases;
 }
 
@@ -93,10 +101,11 @@ int Bottom(const LayoutBox& box) { return box.y + box.h; }
 
 TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   const ShapeCase& c = GetParam();
-  const OfficeRun run = Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0),
+  const OfficeRun run = Play(StoreFile(FullFloor(c.floor, c.furnished)), OfficeScript().LookWithLayout(2.0),
                             {.seconds = 2.0, .size = SizeOf(c.screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
+  if (!c.furnished) ASSERT_TRUE(look.Shows("BuyItem" + std::to_string(3 * c.floor)));
   ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
   ASSERT_FALSE(look.layout.empty());
 
@@ -159,7 +168,8 @@ TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest,
                          testing::ValuesIn(OnEveryFloor({{360, 800}, {390, 844}, {412, 915}, {768, 1024},
-                                                         {1080, 1920}})),
+                                                         {1080, 1920}},
+                                                        true)),
                          CaseName);
 // 9:16, 9:18, 9:19.5, 9:20 and 9:21.
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, FramingTest,

@@ -28,12 +28,28 @@ namespace {
 using engine::SceneObject;
 using engine::ui::Sprite;
 
-// A little larger in the room than the desks' panels: they stand farther back.
-constexpr float kPanelPixelsPerUnit = 155.0f;
-// The lift's offer stands alone on the wall and is drawn twice as large: a
-// button a finger can hit on a small phone.
-constexpr float kFloorPanelPixelsPerUnit = 64.0f;
-constexpr glm::vec2 kPanelSize{360.0f, 124.0f};
+// How an offer's card is drawn: its size in its canvas's units, how many of
+// them make a world unit, and where its icon and price sit on it.
+struct CardLook {
+  glm::vec2 size;
+  float pixelsPerUnit;
+  Sprite shape;
+  float cornerRadius;
+  Placement icon;
+  Placement price;
+};
+
+// The furniture offers stand side by side along the back wall, four of them
+// on the top floor: small upright cards, the coin over the price, tall
+// enough for a finger on a small phone and narrow enough to stand apart.
+constexpr CardLook kItemCard{{236.0f, 196.0f}, 112.0f, Sprite::Panel, 40.0f,
+                             {{0.5f, 0.5f}, {0.0f, 40.0f}, {72.0f, 72.0f}},
+                             {{0.5f, 0.5f}, {0.0f, -44.0f}, {204.0f, 76.0f}}};
+// The lift's offer stands alone on the wall, a wide card drawn large: the
+// arrow beside the price.
+constexpr CardLook kFloorCard{{360.0f, 124.0f}, 64.0f, Sprite::Bar, 24.0f,
+                              {{0.0f, 0.5f}, {58.0f, 0.0f}, {80.0f, 80.0f}},
+                              {{0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 86.0f}}};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
 constexpr glm::vec4 kPad{0.6f, 0.5f, 0.92f, 0.35f};
@@ -47,23 +63,26 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
 void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, float lift,
                 engine::Camera& camera) {
+  const CardLook& look = isFloor ? kFloorCard : kItemCard;
   // The lift's large card stands further out, so that its top, leaning back
   // to face the camera, stays clear of the tall back wall.
   SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, isFloor ? 1.4f : 0.4f});
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
-  canvas.SetWorldSpace(kPanelSize + glm::vec2(20.0f), isFloor ? kFloorPanelPixelsPerUnit : kPanelPixelsPerUnit);
+  canvas.SetWorldSpace(look.size + glm::vec2(20.0f), look.pixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
   panel.AddComponent<UILookAtCamera>();
-  SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize}).Object();
-  WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, kPanelSize});
-  point._border = &WidgetKit::Image(offer, name + "Border", Sprite::Bar, kCanBuy, {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize});
+  SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size}).Object();
+  WidgetKit::Image(offer, {}, look.shape, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, look.size})
+      .SetCornerRadius(look.cornerRadius);
+  point._border = &WidgetKit::Image(offer, name + "Border", look.shape, kCanBuy, {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size});
+  point._border->SetCornerRadius(look.cornerRadius);
   point._buyButton = &WidgetKit::Button(offer, name, Palette::Paper,
-                                        {{0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize - glm::vec2(16.0f)});
+                                        {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size - glm::vec2(16.0f)}, look.shape);
+  point._buyButton->Object().GetComponent<engine::ui::Image>()->SetCornerRadius(look.cornerRadius);
   SceneObject& card = point._buyButton->Object();
   WidgetKit::Image(card, {}, isFloor ? Sprite::ArrowUp : Sprite::Coin, isFloor ? Palette::UpgradeViolet : Palette::White,
-                   {{0.0f, 0.5f}, {58.0f, 0.0f}, {80.0f, 80.0f}});
-  point._priceText = &WidgetKit::Fit(
-      WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, {{0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 86.0f}}));
+                   look.icon);
+  point._priceText = &WidgetKit::Fit(WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, look.price));
   point._lockObject = &WidgetKit::Image(card, name + "Lock", Sprite::Lock, Palette::LockBody,
                                         {{1.0f, 1.0f}, {-8.0f, -8.0f}, {64.0f, 64.0f}}).Object();
   point._canBuyColor = kCanBuy;
