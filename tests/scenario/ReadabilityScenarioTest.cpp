@@ -1,6 +1,7 @@
 // The office as a player first sees it on the phones we aim at, measured
 // with dump-layout: on every floor, fully furnished and fully staffed, and
-// with the floor's first offers along the wall, at the default camera.
+// with the floor's first offers along the wall and its desks to hire, at the
+// default camera.
 // Every shown label is drawn large enough to read (12
 // px on a 360 x 800 phone, more in proportion to the canvas's scale on a
 // larger one), everything a finger taps is 44 px or more across, no two
@@ -35,7 +36,8 @@ struct Screen {
 struct ShapeCase {
   Screen screen;
   int floor;
-  // Fully furnished, or with the floor's first offers still along the wall.
+  // Fully furnished and staffed, or with the floor's first offers still
+  // along the wall and its desks but the first to hire.
   bool furnished = true;
 };
 
@@ -71,7 +73,9 @@ StoredProfile FullFloor(int floor, bool furnished = true) {
   StoredProfile profile{.coins = std::numeric_limits<int>::max(), .officeFloor = floor, .tasksDone = 123456};
   for (int index = 0; index < bought[floor]; ++index) profile.officeUpgradesBought.push_back(index);
   profile.officeLevel = bought[floor];
-  for (int desk = 0; desk < desks[floor]; ++desk) profile.employees.push_back({.level = desk, .tasksDone = desk});
+  // With its offers, only the first desk is staffed: the others offer a hire.
+  for (int desk = 0; desk < desks[floor]; ++desk)
+    profile.employees.push_back({.level = desk, .tasksDone = desk, .hired = furnished || desk == 0});
   return profile;
 }
 

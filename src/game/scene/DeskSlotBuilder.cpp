@@ -48,6 +48,8 @@ constexpr float kSeatZ = -0.6f;
 // larger, so that its level and power read on a phone.
 constexpr float kPanelPixelsPerUnit = 175.0f;
 constexpr float kStatusPixelsPerUnit = 150.0f;
+// The hire price over an empty desk of the back row reads on a small phone too.
+constexpr float kHireOfferPixelsPerUnit = 132.0f;
 constexpr std::size_t kPayoutCoins = 5;
 // Each coin is heavy enough that the fixed pop-up impulse lifts it about
 // a desk's height before it falls.
@@ -85,7 +87,8 @@ engine::ui::Canvas& WorldPanel(SceneObject& parent, const std::string& name, con
 
 void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera) {
   const glm::vec2 size{330.0f, 112.0f};
-  SceneObject& offer = WorldPanel(object, name + "HireOffer", {0.0f, 1.55f, 0.05f}, size, camera).Object();
+  SceneObject& offer =
+      WorldPanel(object, name + "HireOffer", {0.0f, 1.55f, 0.05f}, size, camera, kHireOfferPixelsPerUnit).Object();
   WidgetKit::Image(offer, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   WidgetKit::Image(offer, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   slot._coinIndicator = &WidgetKit::Image(offer, name + "HireCoin", Sprite::Coin, Palette::CanPay,
