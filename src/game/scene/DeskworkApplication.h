@@ -44,6 +44,8 @@ class DeskworkApplication : public engine::Application {
   void Quit() override;
   // The live profile by the save format's writing rules.
   std::string SaveDocument() override;
+  // The scene's parts as built last, for the benchmarks that play the office.
+  const officescene::OfficeScene& Office() const { return _office; }
 
  private:
   void Build();

@@ -1,6 +1,8 @@
 #include "game/scene/PayoutRise.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
@@ -16,7 +18,11 @@ void PayoutRise::Start() {
 }
 
 void PayoutRise::Show(std::int32_t coins) {
-  _label->SetText("+" + engine::FormatInt(coins));
+  // Appended rather than "+" + text: GCC 12 at -O3 takes the prepend for an
+  // overlapping copy (a false -Wrestrict that fails a warnings-as-errors build).
+  std::string text = "+";
+  text += engine::FormatInt(coins);
+  _label->SetText(std::move(text));
   glm::vec4 color = _label->Color();
   color.w = 1.0f;
   _label->SetColor(color);
