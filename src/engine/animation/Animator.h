@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/animation/AnimationDriver.h"
@@ -15,13 +17,15 @@ namespace engine {
 // there is one, poses the model; without a driver the parameters are only kept.
 class Animator : public Component {
  public:
-  void SetBool(const std::string& name, bool value);
-  bool GetBool(const std::string& name) const { return _flags.count(name) != 0; }
-  void SetTrigger(const std::string& name) { _triggers.insert(name); }
-  void ResetTrigger(const std::string& name) { _triggers.erase(name); }
-  bool IsTriggerSet(const std::string& name) const { return _triggers.count(name) != 0; }
+  // Names are looked up as they are given: a driver asks for its
+  // parameters every frame, and a name need not become a string for that.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const { return _flags.contains(name); }
+  void SetTrigger(std::string_view name) { Add(_triggers, name); }
+  void ResetTrigger(std::string_view name) { ConsumeTrigger(name); }
+  bool IsTriggerSet(std::string_view name) const { return _triggers.contains(name); }
   // Whether the trigger was set; it is cleared either way.
-  bool ConsumeTrigger(const std::string& name) { return _triggers.erase(name) != 0; }
+  bool ConsumeTrigger(std::string_view name);
 
   void SetDriver(std::unique_ptr<AnimationDriver> driver) { _driver = std::move(driver); }
   AnimationDriver* Driver() const { return _driver.get(); }
@@ -30,8 +34,12 @@ class Animator : public Component {
   void LateUpdate() override;
 
  private:
-  std::set<std::string> _flags;  // the flags that are on
-  std::set<std::string> _triggers;
+  using Names = std::set<std::string, std::less<>>;
+  // Makes a string only for a name that is not there yet.
+  static void Add(Names& names, std::string_view name);
+
+  Names _flags;  // the flags that are on
+  Names _triggers;
   std::unique_ptr<AnimationDriver> _driver;
 };
 
