@@ -37,6 +37,7 @@ void Component::UpdatePlay() {
       IsActiveAndEnabled() && !_object->IsDestroyed() && _object->GetScene().FrameCount() > 0;
   if (inPlay == _inPlay) return;
   _inPlay = inPlay;
+  _object->GetScene().PlayChanged(*this);
   if (inPlay && !_started) _object->GetScene().MarkStartsPending();
   if (inPlay)
     OnEnable();

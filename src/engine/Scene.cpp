@@ -90,28 +90,51 @@ void Scene::Tick(float deltaSeconds) {
 
 void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart) {
   // Objects and components created during a step are not started: nothing
-  // joins the list while it runs. Whether an object is destroyed is asked
-  // once, when its first component comes up: a component that destroys its
-  // own object still lets the others on it have this frame.
+  // joins the list while it runs but what comes back into play. Whether an
+  // object is destroyed is asked once, when its first component comes up: a
+  // component that destroys its own object still lets the others on it have
+  // this frame.
   const SceneObject* object = nullptr;
   bool destroyed = false;
   bool dropped = false;
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component* component = components[i];
+  _stepping = &components;
+  for (_stepNext = 0; _stepNext < components.size();) {
+    Component* component = components[_stepNext++];
     if (component->_object != object) {
       object = component->_object;
       destroyed = object->_destroyed;
     }
-    if (destroyed || !component->_enabled || !object->ActiveInHierarchy()) continue;
+    if (destroyed) continue;
     (component->*step)();
     dropped = dropped || !(component->*takesPart);
   }
+  _stepping = nullptr;
   if (dropped) std::erase_if(components, [takesPart](const Component* c) { return !(c->*takesPart); });
 }
 
-void Scene::JoinFrame(Component& component) {
-  for (std::vector<Component*>* list : {&_updating, &_lateUpdating})
-    list->insert(std::upper_bound(list->begin(), list->end(), &component, Component::InSceneOrder), &component);
+void Scene::Join(std::vector<Component*>& components, Component& component) {
+  const auto at = std::upper_bound(components.begin(), components.end(), &component, Component::InSceneOrder);
+  // Coming in before the running step's place: its turn this frame has passed.
+  if (&components == _stepping && static_cast<std::size_t>(at - components.begin()) < _stepNext) ++_stepNext;
+  components.insert(at, &component);
+}
+
+void Scene::Leave(std::vector<Component*>& components, const Component& component) {
+  const auto at = std::lower_bound(components.begin(), components.end(), &component, Component::InSceneOrder);
+  if (at == components.end() || *at != &component) return;  // it no longer updates
+  if (&components == _stepping && static_cast<std::size_t>(at - components.begin()) < _stepNext) --_stepNext;
+  components.erase(at);
+}
+
+void Scene::PlayChanged(Component& component) {
+  if (!component._started) return;  // the start-up pass lets it join
+  if (component._inPlay) {
+    if (component._updates) Join(_updating, component);
+    if (component._lateUpdates) Join(_lateUpdating, component);
+  } else {
+    Leave(_updating, component);
+    Leave(_lateUpdating, component);
+  }
 }
 
 void Scene::AddUnstarted(Component& component) {
@@ -139,7 +162,7 @@ void Scene::RunStarts() {
     Component& component = *_unstarted[i];
     if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled()) {
       component._started = true;
-      JoinFrame(component);
+      PlayChanged(component);
       component.Start();
     }
   }

@@ -108,11 +108,15 @@ class Scene {
   void MarkStartsPending() { _startsPending = true; }
   void AddUnstarted(Component& component);
   void RunStarts();
-  // Components take part in Update and LateUpdate from their start on, in
-  // the order of their objects' creation, then in their order on the object.
-  void JoinFrame(Component& component);
+  // Components take part in Update and LateUpdate while they are started
+  // and in play, in the order of their objects' creation, then in their
+  // order on the object: a hidden or disabled component costs a frame
+  // nothing. Called whenever a started component comes into or leaves play.
+  void PlayChanged(Component& component);
   using FrameStep = void (Component::*)();
-  static void RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart);
+  void RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart);
+  void Join(std::vector<Component*>& components, Component& component);
+  void Leave(std::vector<Component*>& components, const Component& component);
   void SweepDestroyed();
   void MarkDestroyed(SceneObject& object);
 
@@ -133,9 +137,14 @@ class Scene {
   // component added, enabled or shown. Without it the pass is skipped.
   bool _startsPending = true;
   std::vector<Component*> _unstarted;  // not started yet
-  // Started components whose Update (LateUpdate) may do something, in frame order.
+  // Started components in play whose Update (LateUpdate) may do something, in frame order.
   std::vector<Component*> _updating;
   std::vector<Component*> _lateUpdating;
+  // The list whose step runs, and the place of the next to take its turn: a
+  // component that comes into play during the step takes part in it when it
+  // comes later in the frame order, as it would had it been there all along.
+  const std::vector<Component*>* _stepping = nullptr;
+  std::size_t _stepNext = 0;
   std::uint64_t _lastObjectSequence = 0;
   std::uint64_t _lastComponentSequence = 0;
   std::uint64_t _changeEpoch = 1;  // above every "never looked" of 0

@@ -290,6 +290,39 @@ TEST_F(SceneTest, UpdatesFollowObjectOrderAndSeeWhatEarlierUpdatesChanged) {
   EXPECT_EQ(trace, (std::vector<std::string>{"third"}));
 }
 
+// What the updates hide, disable or show takes effect within the same frame
+// for whatever is still to come: a component shown for the first time since
+// it started has its turn when it comes later in the order, and waits for
+// the next frame when its place has passed.
+TEST_F(SceneTest, WhatComesIntoPlayDuringTheUpdatesHasItsTurnWhenItIsStillToCome) {
+  engine::Scene scene(log);
+  std::vector<engine::SceneObject*> objects;
+  std::vector<Actor*> actors;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    objects.push_back(&scene.CreateObject(name));
+    actors.push_back(&objects.back()->AddComponent<Actor>(name));
+  }
+  scene.Tick(0.1f);
+  objects[3]->SetActive(false);
+  // b hides a, which has had its turn, disables itself and shows d.
+  actors[1]->onUpdate = [&] {
+    objects[0]->SetActive(false);
+    actors[1]->SetEnabled(false);
+    objects[3]->SetActive(true);
+  };
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+  actors[2]->onUpdate = [&] { objects[0]->SetActive(true); };
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c", "d"}));
+  trace.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a", "c", "d"}));
+}
+
 // A game that starts over in the same scene: the old objects take their
 // last steps and stop working, and what is built afterwards (even shown and
 // hidden while it is built) comes into play with the next frame, as in a
