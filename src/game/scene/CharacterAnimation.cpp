@@ -28,10 +28,19 @@ float Approach(float value, float target, float rate, float dt) {
   return std::max(target, value - step);
 }
 
+// glm::angleAxis, bit for bit, without a sine and a cosine for no turn at
+// all: most of a pose's angles are nought (a typist neither turns, sways nor
+// shakes), and the trigonometry was most of a frame's animation. The sign of
+// a zero carries into the axis as angleAxis would carry it.
+glm::quat AxisTurn(float degrees, const glm::vec3& axis) {
+  const float radians = glm::radians(degrees);
+  if (radians == 0.0f) return glm::quat(1.0f, axis * radians);
+  return glm::angleAxis(radians, axis);
+}
+
 glm::quat Euler(float pitchDegrees, float yawDegrees, float rollDegrees) {
-  return glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.0f, 1.0f, 0.0f)) *
-         glm::angleAxis(glm::radians(pitchDegrees), glm::vec3(1.0f, 0.0f, 0.0f)) *
-         glm::angleAxis(glm::radians(rollDegrees), glm::vec3(0.0f, 0.0f, 1.0f));
+  return AxisTurn(yawDegrees, glm::vec3(0.0f, 1.0f, 0.0f)) * AxisTurn(pitchDegrees, glm::vec3(1.0f, 0.0f, 0.0f)) *
+         AxisTurn(rollDegrees, glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
 }  // namespace
