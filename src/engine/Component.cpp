@@ -31,6 +31,12 @@ void Component::SetEnabled(bool enabled) {
   UpdatePlay();
 }
 
+void Component::SetLateUpdating(bool lateUpdating) {
+  if (_lateUpdates == lateUpdating) return;
+  _lateUpdates = lateUpdating;
+  _object->GetScene().LateUpdatingChanged(*this);
+}
+
 void Component::UpdatePlay() {
   // Before the first frame nothing is in play: the first Start pass sends the first OnEnable.
   const bool inPlay =

@@ -65,6 +65,11 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // A component with nothing to do for a while (an effect with no particles,
+  // a player with no clip) leaves the frame's LateUpdate as a hidden one
+  // does, and joins it again in its place when it has work once more.
+  void SetLateUpdating(bool lateUpdating);
+
  private:
   SceneObject* _object = nullptr;
   std::uint64_t _sequence = 0;  // creation order in the scene

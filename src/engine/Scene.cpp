@@ -114,6 +114,8 @@ void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bo
 
 void Scene::Join(std::vector<Component*>& components, Component& component) {
   const auto at = std::upper_bound(components.begin(), components.end(), &component, Component::InSceneOrder);
+  // Still there: it said it had nothing more to do in the step that runs, and has again.
+  if (at != components.begin() && *(at - 1) == &component) return;
   // Coming in before the running step's place: its turn this frame has passed.
   if (&components == _stepping && static_cast<std::size_t>(at - components.begin()) < _stepNext) ++_stepNext;
   components.insert(at, &component);
@@ -135,6 +137,14 @@ void Scene::PlayChanged(Component& component) {
     Leave(_updating, component);
     Leave(_lateUpdating, component);
   }
+}
+
+void Scene::LateUpdatingChanged(Component& component) {
+  if (!component._started || !component._inPlay) return;
+  if (component._lateUpdates)
+    Join(_lateUpdating, component);
+  else
+    Leave(_lateUpdating, component);
 }
 
 void Scene::AddUnstarted(Component& component) {

@@ -113,6 +113,7 @@ class Scene {
   // order on the object: a hidden or disabled component costs a frame
   // nothing. Called whenever a started component comes into or leaves play.
   void PlayChanged(Component& component);
+  void LateUpdatingChanged(Component& component);
   using FrameStep = void (Component::*)();
   void RunFrameStep(std::vector<Component*>& components, FrameStep step, bool Component::*takesPart);
   void Join(std::vector<Component*>& components, Component& component);

@@ -23,6 +23,7 @@ void AnimationPlayer::Play(const std::string& name) {
   _playing = &clip->second;
   _playingName = name;
   _time = 0.0f;
+  SetLateUpdating(true);
 }
 
 void AnimationPlayer::Stop() {
@@ -33,7 +34,10 @@ void AnimationPlayer::Stop() {
 }
 
 void AnimationPlayer::LateUpdate() {
-  if (!_playing) return;
+  if (!_playing) {
+    SetLateUpdating(false);  // until the next Play
+    return;
+  }
   _time += GetScene().DeltaTime();
   if (_time >= _playing->duration || !_playing->sample) {
     Stop();

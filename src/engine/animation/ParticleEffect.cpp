@@ -14,6 +14,7 @@ namespace engine {
 void ParticleEffect::Play() {
   if (_emitting) return;
   _emitting = true;
+  SetLateUpdating(true);
   _emittingFor = 0.0f;
   _emitDebt = 0.0f;
   Emit(_settings.burst);
@@ -29,7 +30,11 @@ void ParticleEffect::LateUpdate() {
   }
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
-  if (!_emitting) return;
+  if (!_emitting) {
+    // Only Play brings particles back.
+    if (_particles.empty()) SetLateUpdating(false);
+    return;
+  }
   _emittingFor += dt;
   _emitDebt += _settings.rate * dt;
   const int due = static_cast<int>(_emitDebt);

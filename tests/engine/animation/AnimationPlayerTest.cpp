@@ -33,6 +33,16 @@ TEST_F(AnimationPlayerTest, APulseGrowsAndComesBackToTheRestScale) {
   EXPECT_EQ(player->Object().LocalScale(), glm::vec3(2.0f));
 }
 
+TEST_F(AnimationPlayerTest, APlayerIdleForFramesPlaysItsNextClip) {
+  player->Play("morale");
+  scene.Tick(0.4f);
+  scene.Tick(0.4f);
+  EXPECT_FALSE(player->IsPlaying());
+  player->Play("morale");
+  scene.Tick(0.15f);
+  EXPECT_NEAR(ScaleX(), 3.0f, 1e-5f);
+}
+
 TEST_F(AnimationPlayerTest, ReplayingMidwayStartsOverFromTheRestScale) {
   player->Play("morale");
   scene.Tick(0.15f);

@@ -66,6 +66,19 @@ TEST_F(ParticleEffectTest, AOneOffEffectStopsEmittingAfterItsDuration) {
   EXPECT_EQ(effect.ParticleCount(), 10u);
 }
 
+// An effect with nothing left to show sits out the frames until it plays again.
+TEST_F(ParticleEffectTest, AnEffectThatWentQuietPlaysAgain) {
+  auto& effect = Effect(Steady());
+  effect.Play();
+  effect.Stop();
+  scene.Tick(1.5f);
+  scene.Tick(1.5f);
+  EXPECT_FALSE(effect.IsAlive());
+  effect.Play();
+  scene.Tick(0.5f);
+  EXPECT_EQ(effect.ParticleCount(), 8u);
+}
+
 TEST_F(ParticleEffectTest, ParticlesChangeOverTheirLifeAndStayWithinTheCap) {
   engine::ParticleSettings settings = Steady();
   settings.rate = 0.0f;
