@@ -8,6 +8,7 @@
 namespace engine {
 
 std::size_t Model::AddPart(const ModelPart& part) {
+  Pose();
   _parts.push_back(part);
   return _parts.size() - 1;
 }
@@ -22,7 +23,7 @@ Footprint Model::ShadowFootprint() const {
   glm::vec2 low(std::numeric_limits<float>::max());
   glm::vec2 high(std::numeric_limits<float>::lowest());
   bool any = false;
-  for (const ModelPart& part : _parts) {
+  for (const ModelPart& part : Parts()) {
     if (!part.visible || !part.castsShadow) continue;
     any = true;
     // Every corner of the part's unit box, rotated and scaled into the

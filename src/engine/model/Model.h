@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/model/BlobShadow.h"
 #include "engine/model/ModelPart.h"
+#include "engine/model/PartPoser.h"
 
 namespace engine {
 
@@ -28,9 +30,20 @@ class Model : public Component {
 
   // Returns the index of the new part, stable for the model's life.
   std::size_t AddPart(const ModelPart& part);
-  const std::vector<ModelPart>& Parts() const { return _parts; }
+  // Every read of the parts has the latest pose made first.
+  const std::vector<ModelPart>& Parts() const {
+    Pose();
+    return _parts;
+  }
   // For animation and colour changes at run time.
-  ModelPart& Part(std::size_t index) { return _parts.at(index); }
+  ModelPart& Part(std::size_t index) {
+    Pose();
+    return _parts.at(index);
+  }
+  // The model keeps the poser; PoseLater says that a new pose is due.
+  void SetPoser(std::unique_ptr<PartPoser> poser) { _poser = std::move(poser); }
+  PartPoser* Poser() const { return _poser.get(); }
+  void PoseLater() { _posePending = _poser != nullptr; }
 
   // Multiplies the colour of every part (a greyed-out or highlighted look).
   const glm::vec4& Tint() const { return _tint; }
@@ -46,7 +59,16 @@ class Model : public Component {
   Footprint ShadowFootprint() const;
 
  private:
-  std::vector<ModelPart> _parts;
+  void Pose() const {
+    if (!_posePending) return;
+    _posePending = false;
+    _poser->PoseParts(_parts);
+  }
+
+  // Posed on reading: the parts are as good as read-only until then.
+  mutable std::vector<ModelPart> _parts;
+  std::unique_ptr<PartPoser> _poser;
+  mutable bool _posePending = false;
   glm::vec4 _tint{1.0f};
   BlobShadow _shadow;
 };

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <utility>
-
-#include <glm/common.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
@@ -20,7 +18,6 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kHopSeconds = 0.55f;
 constexpr float kBlendRate = 8.0f;    // per second
 constexpr float kFatigueRate = 1.5f;  // levels per second
-constexpr glm::vec4 kAngryFace{1.0f, 0.72f, 0.7f, 1.0f};
 
 float Approach(float value, float target, float rate, float dt) {
   const float step = rate * dt;
@@ -28,25 +25,16 @@ float Approach(float value, float target, float rate, float dt) {
   return std::max(target, value - step);
 }
 
-// glm::angleAxis, bit for bit, without a sine and a cosine for no turn at
-// all: most of a pose's angles are nought (a typist neither turns, sways nor
-// shakes), and the trigonometry was most of a frame's animation. The sign of
-// a zero carries into the axis as angleAxis would carry it.
-glm::quat AxisTurn(float degrees, const glm::vec3& axis) {
-  const float radians = glm::radians(degrees);
-  if (radians == 0.0f) return glm::quat(1.0f, axis * radians);
-  return glm::angleAxis(radians, axis);
-}
-
-glm::quat Euler(float pitchDegrees, float yawDegrees, float rollDegrees) {
-  return AxisTurn(yawDegrees, glm::vec3(0.0f, 1.0f, 0.0f)) * AxisTurn(pitchDegrees, glm::vec3(1.0f, 0.0f, 0.0f)) *
-         AxisTurn(rollDegrees, glm::vec3(0.0f, 0.0f, 1.0f));
-}
-
 }  // namespace
 
 CharacterAnimation::CharacterAnimation(CharacterRig rig, std::function<bool()> rested)
-    : _rig(std::move(rig)), _rested(std::move(rested)) {}
+    : _rig(std::move(rig)), _rested(std::move(rested)) {
+  for (const CharacterRig::Look& look : _rig.looks) {
+    auto poser = std::make_unique<LookPoser>(look);
+    _posers.push_back(poser.get());
+    look.model->SetPoser(std::move(poser));
+  }
+}
 
 void CharacterAnimation::Animate(engine::Animator& animator, float deltaSeconds) {
   const float dt = std::max(deltaSeconds, 0.0f);
@@ -151,29 +139,13 @@ CharacterAnimation::Pose CharacterAnimation::Dancing() const {
 }
 
 void CharacterAnimation::Apply(const Pose& pose, float anger) {
-  // The arm hangs along -y from its shoulder: a swing about -x brings the hand forward.
-  const glm::quat left = Euler(-pose.armLeft, 0.0f, -pose.spread);
-  const glm::quat right = Euler(-pose.armRight, 0.0f, pose.spread);
-  const glm::quat head = Euler(pose.nod, pose.shake, 0.0f);
-  const glm::vec4 flush = glm::mix(glm::vec4(1.0f), kAngryFace, anger);
-  for (CharacterRig::Look& look : _rig.looks) {
+  for (std::size_t index = 0; index < _rig.looks.size(); ++index) {
+    CharacterRig::Look& look = _rig.looks[index];
     if (!look.object->ActiveSelf()) continue;
     look.object->SetLocalPosition({0.0f, CharacterRig::HipHeight + pose.lift, 0.0f});
-    look.object->SetLocalRotation(Euler(pose.lean, pose.turn, pose.sway));
-    Turn(look, look.head, CharacterRig::Neck, head);
-    Turn(look, look.armLeft, CharacterRig::LeftShoulder, left);
-    Turn(look, look.armRight, CharacterRig::RightShoulder, right);
-    look.model->Part(look.face).color = look.rest[look.face].color * flush;
-  }
-}
-
-void CharacterAnimation::Turn(CharacterRig::Look& look, const std::vector<std::size_t>& limb, const glm::vec3& pivot,
-                              const glm::quat& rotation) {
-  for (const std::size_t index : limb) {
-    const engine::ModelPart& rest = look.rest[index];
-    engine::ModelPart& part = look.model->Part(index);
-    part.offset = pivot + rotation * (rest.offset - pivot);
-    part.rotation = rotation * rest.rotation;
+    look.object->SetLocalRotation(LookPoser::Euler(pose.lean, pose.turn, pose.sway));
+    _posers[index]->Hold(pose, anger);
+    look.model->PoseLater();
   }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/animation/AnimationDriver.h"
+#include "game/scene/CharacterPose.h"
 #include "game/scene/CharacterRig.h"
+#include "game/scene/LookPoser.h"
 
 namespace officescene {
 
@@ -20,34 +19,26 @@ namespace officescene {
 // over a fraction of a second. The slot restores morale without a
 // parameter of its own (only "stop" goes off, as at every morale step), so
 // the slump lifts when `rested` says the employee is at their best again.
+// The body moves at once; the head, the arms and the face take the pose
+// when the look's model is read (see LookPoser).
 class CharacterAnimation : public engine::AnimationDriver {
  public:
+  // Gives each look's model its poser: one animation to a rig.
   CharacterAnimation(CharacterRig rig, std::function<bool()> rested);
 
   void Animate(engine::Animator& animator, float deltaSeconds) override;
 
  private:
-  struct Pose {
-    float lift = 0.0f;     // body up, world units
-    float lean = 0.0f;     // body forward, degrees
-    float turn = 0.0f;     // body about the vertical, degrees
-    float sway = 0.0f;     // body sideways, degrees
-    float nod = 0.0f;      // head down, degrees
-    float shake = 0.0f;    // head sideways, degrees
-    float armLeft = 0.0f;  // forward swing from hanging down, degrees
-    float armRight = 0.0f;
-    float spread = 0.0f;  // arms out to the sides, degrees
-  };
+  using Pose = CharacterPose;
 
   Pose Idle() const;
   Pose Typing() const;
   Pose Angry() const;
   Pose Dancing() const;
   void Apply(const Pose& pose, float anger);
-  static void Turn(CharacterRig::Look& look, const std::vector<std::size_t>& limb, const glm::vec3& pivot,
-                   const glm::quat& rotation);
 
   CharacterRig _rig;
+  std::vector<LookPoser*> _posers;  // by look, kept by the looks' models
   std::function<bool()> _rested;
   float _time = 0.0f;
   float _typingPhase = 0.0f;

@@ -96,3 +96,25 @@ TEST_F(CharacterAnimationTest, TheSlumpDeepensWithEachStepAndLiftsOnceRested) {
   Run(2.0f);
   EXPECT_NEAR(Lean(), upright, 0.02f);
 }
+
+// The parts of a look are posed when they are read: a look hidden before it
+// was read still shows the pose of the last frame it was shown in, not a
+// later one. A twin employee who kept that look on shows what it must be.
+TEST_F(CharacterAnimationTest, AHiddenLookKeepsThePoseOfTheLastFrameItWasShownIn) {
+  officescene::CharacterBuilder::Built twin =
+      officescene::CharacterBuilder::Build(root, "Twin", officescene::Person::ForDesk(0));
+  officescene::CharacterAnimation twinAnimation{twin.rig, [] { return false; }};
+  animator.SetBool("working", true);
+  twin.animator->SetBool("working", true);
+  for (int frame = 0; frame < 30; ++frame) {
+    animation.Animate(animator, kFrame);
+    twinAnimation.Animate(*twin.animator, kFrame);
+  }
+  built.looks[0]->SetActive(false);
+  built.looks[1]->SetActive(true);
+  Run(0.5f);
+  const officescene::CharacterRig::Look& second = built.rig.looks[1];
+  EXPECT_NE(second.model->Parts()[second.rightHand].offset, HandFromShoulder() + officescene::CharacterRig::RightShoulder);
+  EXPECT_EQ(HandFromShoulder(), twin.rig.looks[0].model->Parts()[twin.rig.looks[0].rightHand].offset -
+                                    officescene::CharacterRig::RightShoulder);
+}
