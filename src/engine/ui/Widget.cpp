@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -28,8 +29,22 @@ const Widget* Widget::ParentWidget() const {
 
 glm::vec2 Widget::Size() const {
   if (_rootOf) return _rootOf->Size();
+  // Labels that fit their text and hit tests ask every frame; the answer
+  // only changes with a change on the way up (see SceneObject::ChangedAt)
+  // or a new screen size.
+  Scene& scene = GetScene();
+  if (_sizeAt != 0 && scene.ScreenSize() == _sizeScreen && !ChangedOnTheWayUpSince(_sizeAt)) return _size;
   const Widget* parentWidget = ParentWidget();
-  return SizeIn(parentWidget ? parentWidget->Size() : glm::vec2(0.0f));
+  _size = SizeIn(parentWidget ? parentWidget->Size() : glm::vec2(0.0f));
+  _sizeScreen = scene.ScreenSize();
+  _sizeAt = scene.ClaimChangeEpoch();
+  return _size;
+}
+
+bool Widget::ChangedOnTheWayUpSince(std::uint64_t epoch) const {
+  for (const SceneObject* object = &Object(); object; object = object->Parent())
+    if (object->ChangedAt() > epoch) return true;
+  return false;
 }
 
 glm::vec2 Widget::SizeIn(glm::vec2 parentSize) const {

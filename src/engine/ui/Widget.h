@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,7 @@ class Widget : public Component {
   glm::vec2 AnchorReference() const;
   glm::vec2 AnchorReferenceIn(const Widget& parent, glm::vec2 parentSize) const;
   void Place(glm::vec2 reference) const;
+  bool ChangedOnTheWayUpSince(std::uint64_t epoch) const;
 
   glm::vec2 _anchorMin{0.5f};
   glm::vec2 _anchorMax{0.5f};
@@ -102,6 +104,11 @@ class Widget : public Component {
   mutable glm::vec2 _anchoredPosition{0.0f};
   mutable glm::vec2 _reference{0.0f};
   mutable glm::vec2 _syncedLocal{0.0f};
+  // The size as last worked out, the change epoch claimed then (0: never)
+  // and the screen it was worked out for.
+  mutable glm::vec2 _size{0.0f};
+  mutable std::uint64_t _sizeAt = 0;
+  mutable glm::vec2 _sizeScreen{0.0f};
 };
 
 }  // namespace engine::ui

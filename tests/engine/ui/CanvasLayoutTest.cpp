@@ -211,3 +211,25 @@ TEST_F(CanvasLayoutTest, AQuietCanvasStillFollowsEveryKindOfChange) {
   scene.Destroy(label.Object());
   EXPECT_TRUE(drawn().empty());
 }
+
+// A size is kept between changes, and any change on the way up to the
+// canvas, or of the screen, shows in the next answer, frame or no frame.
+TEST_F(CanvasLayoutTest, ASizeFollowsEveryChangeOnItsWayUpAtOnce) {
+  Widget& panel = scene.CreateObject("Panel", &CanvasObject()).AddComponent<Widget>();
+  panel.SetSizeDelta({400.0f, 400.0f});
+  Widget& strip = scene.CreateObject("Strip", &panel.Object()).AddComponent<Widget>();
+  strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});  // the panel's width, less a margin
+  strip.SetSizeDelta({-20.0f, 50.0f});
+  Frame();
+  EXPECT_VEC2_NEAR(strip.Size(), glm::vec2(380.0f, 50.0f));
+  panel.SetSizeDelta({600.0f, 400.0f});
+  EXPECT_VEC2_NEAR(strip.Size(), glm::vec2(580.0f, 50.0f));
+  panel.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});  // across the canvas, and 600 more
+  EXPECT_VEC2_NEAR(strip.Size(), glm::vec2(1660.0f, 50.0f));
+  scene.SetScreenSize({2160.0f, 1920.0f});
+  EXPECT_VEC2_NEAR(strip.Size(), glm::vec2(2740.0f, 50.0f));
+  Widget& tile = scene.CreateObject("Tile", &CanvasObject()).AddComponent<Widget>();
+  tile.SetSizeDelta({100.0f, 100.0f});
+  strip.Object().SetParent(&tile.Object());
+  EXPECT_VEC2_NEAR(strip.Size(), glm::vec2(80.0f, 50.0f));
+}
