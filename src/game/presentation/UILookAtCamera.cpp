@@ -17,5 +17,10 @@ void UILookAtCamera::LateUpdate() {
   if (_offset) holder->SetPosition(_offset->Position());
   // The camera's own orientation: its +z side, where the camera sits, faces the viewer.
   const glm::quat rotation = camera->Rotation();
-  Object().LookAt(Object().Position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f), rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+  const glm::vec3 position = Object().Position();
+  if (_facing && _facing->camera == rotation && _facing->position == position &&
+      _facing->rotation == Object().LocalRotation())
+    return;
+  Object().LookAt(position + rotation * glm::vec3(0.0f, 0.0f, 1.0f), rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+  _facing = Facing{rotation, position, Object().LocalRotation()};
 }

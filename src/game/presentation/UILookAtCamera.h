@@ -1,4 +1,9 @@
 #pragma once
+#include <optional>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -20,4 +25,14 @@ class UILookAtCamera : public engine::Component {
  protected:
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  // What the last turn was worked out from, and the turn: a frame in which
+  // neither the camera nor the widget moved leaves it as it is.
+  struct Facing {
+    glm::quat camera;
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  std::optional<Facing> _facing;
 };
