@@ -52,6 +52,12 @@ void Scene::MarkDestroyed(SceneObject& object) {
   for (SceneObject* child : object._children) MarkDestroyed(*child);
 }
 
+bool Scene::Holds(const SceneObject* object) const {
+  for (const auto& held : _objects)
+    if (held.get() == object) return !held->_destroyed;
+  return false;
+}
+
 SceneObject* Scene::Find(const std::string& name) const {
   for (const auto& object : _objects)
     if (!object->_destroyed && object->Name() == name) return object.get();

@@ -24,7 +24,8 @@ class Camera;
 class Scene;
 namespace ui {
 class Canvas;
-}
+class EventSystem;
+}  // namespace ui
 
 // A template builds an object tree and returns its root.
 using ObjectTemplate = std::function<SceneObject&(Scene&)>;
@@ -53,6 +54,8 @@ class Scene {
   const ComponentList<Camera>& Cameras() const { return _cameras; }
   ComponentList<ui::Canvas>& Canvases() { return _canvases; }
   const ComponentList<ui::Canvas>& Canvases() const { return _canvases; }
+  ComponentList<ui::EventSystem>& EventSystems() { return _eventSystems; }
+  const ComponentList<ui::EventSystem>& EventSystems() const { return _eventSystems; }
   // Where audio sources play. Silent until the platform gives a backend,
   // which must outlive the scene; nullptr goes back to silence.
   AudioBackend& GetAudioBackend() const { return *_audioBackend; }
@@ -70,6 +73,9 @@ class Scene {
   // the platform goes on using. Only between frames.
   void Clear();
 
+  // Whether the object is a live one of this scene: a pointer kept from an
+  // earlier frame may have outlived its object.
+  bool Holds(const SceneObject* object) const;
   SceneObject* Find(const std::string& name) const;
   SceneObject* FindWithTag(const std::string& tag) const;
   std::vector<SceneObject*> Objects() const;
@@ -128,6 +134,7 @@ class Scene {
   PhysicsWorld _physicsWorld;
   ComponentList<Camera> _cameras;
   ComponentList<ui::Canvas> _canvases;
+  ComponentList<ui::EventSystem> _eventSystems;
   SilentAudioBackend _silentAudio;
   AudioBackend* _audioBackend = &_silentAudio;
   glm::vec2 _screenSize{1080.0f, 1920.0f};

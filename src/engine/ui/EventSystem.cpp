@@ -52,6 +52,7 @@ void Send(SceneObject* object, Call call) {
 }  // namespace
 
 void EventSystem::Awake() {
+  GetScene().EventSystems().Add(*this);
   _alive = std::make_shared<bool>(true);
   GetScene().AddFrameStartStep([this, alive = std::weak_ptr<bool>(_alive)] {
     if (!alive.expired()) ProcessFrame();
@@ -60,6 +61,10 @@ void EventSystem::Awake() {
   GetScene().ColliderTaps().SetBlocker([this, alive = std::weak_ptr<bool>(_alive)](glm::vec2 point) {
     return !alive.expired() && !RaycastAll(point).empty();
   });
+}
+
+EventSystem::~EventSystem() {
+  if (_alive) GetScene().EventSystems().Remove(*this);
 }
 
 std::vector<Widget*> EventSystem::RaycastAll(glm::vec2 screenPosition) const {
@@ -171,12 +176,8 @@ void EventSystem::Finish(const Touch& touch, bool cancelled) {
 
 void EventSystem::DropVanishedObjects() {
   if (!_pressed && !_dragged) return;
-  const std::vector<SceneObject*> objects = GetScene().Objects();
-  const auto exists = [&](const SceneObject* object) {
-    return std::find(objects.begin(), objects.end(), object) != objects.end();
-  };
-  if (_pressed && !exists(_pressed)) _pressed = nullptr;
-  if (_dragged && !exists(_dragged)) _dragged = nullptr;
+  if (_pressed && !GetScene().Holds(_pressed)) _pressed = nullptr;
+  if (_dragged && !GetScene().Holds(_dragged)) _dragged = nullptr;
   const PointerEventData data = EventData(_lastPosition, glm::vec2(0.0f));
   if (_pressed && !_pressed->ActiveInHierarchy()) {
     Send<PointerUpHandler>(_pressed, [&](PointerUpHandler& h) { h.OnPointerUp(data); });

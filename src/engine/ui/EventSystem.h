@@ -34,6 +34,8 @@ class EventSystem : public Component {
   // In reference units; 10 pixels on a 1080-wide phone.
   static constexpr float kDragThreshold = 10.0f;
 
+  ~EventSystem() override;
+
   // Widgets whose raycast-target graphic lies under a screen point, topmost
   // first: screen canvases before world canvases, higher sort order first,
   // later siblings and children before earlier ones and their parents.

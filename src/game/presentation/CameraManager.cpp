@@ -108,12 +108,9 @@ bool CameraManager::RaycastGround(glm::vec2 screenPos, glm::vec3& point) const {
 
 bool CameraManager::IsPointerOverUIObject() const {
   // The scene's event system, found each time as the main camera is: it may
-  // come and go with the objects of the interface.
-  const engine::ui::EventSystem* eventSystem = nullptr;
-  GetScene().ForEachObject([&eventSystem](const engine::SceneObject& object) {
-    if (eventSystem || !object.ActiveInHierarchy()) return;
-    const auto* found = object.GetComponent<engine::ui::EventSystem>();
-    if (found && found->Enabled()) eventSystem = found;
-  });
-  return eventSystem && eventSystem->IsPointerOverWidget();
+  // come and go with the objects of the interface. The scene lists them.
+  for (const engine::ui::EventSystem* eventSystem : GetScene().EventSystems().All())
+    if (!eventSystem->Object().IsDestroyed() && eventSystem->IsActiveAndEnabled())
+      return eventSystem->IsPointerOverWidget();
+  return false;
 }
