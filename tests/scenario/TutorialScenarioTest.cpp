@@ -230,3 +230,19 @@ TEST(TutorialScenarioTest, QuittingInTheUpgradeStepStoresNothingAndTheNextLaunch
   EXPECT_EQ(welcome.Employee(1)["_isHired"], false);
   EXPECT_EQ(welcome.profile["_officeLevel"], 0);
 }
+
+TEST(TutorialScenarioTest, AStepsCardShowsOverTheOpenFloorFromItsFirstFrame) {
+  // The hire card comes with the first task's payout, a little after 5 s.
+  // On a tall phone the room, and the card with it, sits lower than on the
+  // reference screen: the card must not show a frame at the reference place.
+  OfficeScript script;
+  script.At(1.5, "tap WelcomeLetsGoButton").At(2.0, "drag TaskCard0 Desk0");
+  for (int frame = FrameAt(4.6); frame <= FrameAt(6.0); ++frame) script.LookWithLayout(FrameTime(frame));
+  const OfficeRun run = Play(StoreFile::FirstLaunch(), script, {.seconds = 6.0, .size = "360x800"});
+
+  std::vector<LayoutBox> shown;
+  for (const Look& look : run.looks)
+    if (look.layout.count("TutorialHirePanel")) shown.push_back(look.layout.at("TutorialHirePanel"));
+  ASSERT_GT(shown.size(), 2u) << "the hire card never came";
+  for (const LayoutBox& box : shown) EXPECT_EQ(box.y, shown.back().y) << "the card jumped after it showed";
+}

@@ -17,6 +17,8 @@ class RoomPin : public engine::Component {
   void Pin();
 
  protected:
+  // At once when shown, so that a card never shows a frame where it was.
+  void OnEnable() override { Pin(); }
   void LateUpdate() override { Pin(); }
 };
 
