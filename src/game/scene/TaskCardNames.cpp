@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/tasks/TaskDataUI.h"
@@ -9,6 +10,11 @@
 namespace officescene {
 
 void TaskCardNames::LateUpdate() {
+  // The cards and their order change only with the board's structure (see
+  // SceneObject::StructureChangedAt): a frame without such a change has
+  // nothing to rename.
+  if (_namedAt != 0 && Object().StructureChangedAt() <= _namedAt) return;
+  _namedAt = GetScene().ClaimChangeEpoch();
   std::size_t place = 0;
   for (engine::SceneObject* card : Object().Children()) {
     const TaskDataUI* view = card->GetComponent<TaskDataUI>();

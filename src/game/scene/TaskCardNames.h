@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace officescene {
@@ -11,6 +13,9 @@ namespace officescene {
 class TaskCardNames : public engine::Component {
  protected:
   void LateUpdate() override;
+
+ private:
+  std::uint64_t _namedAt = 0;  // the change epoch claimed by the last renaming (0: none yet)
 };
 
 }  // namespace officescene
