@@ -109,7 +109,9 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
                             {.seconds = 2.0, .size = SizeOf(c.screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
-  if (!c.furnished) ASSERT_TRUE(look.Shows("BuyItem" + std::to_string(3 * c.floor)));
+  if (!c.furnished) {
+    ASSERT_TRUE(look.Shows("BuyItem" + std::to_string(3 * c.floor)));
+  }
   ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
   ASSERT_FALSE(look.layout.empty());
 
