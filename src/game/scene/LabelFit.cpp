@@ -14,7 +14,13 @@ void LabelFit::LateUpdate() {
   if (!label) return;
   // Measured in the typeface's own advances, so that a long number uses the
   // whole box instead of a guess at its digits' width.
-  const float ems = engine::ui::TextExtent::WidthEms(label->GetText(), label->Bold());
+  if (!_measured || label->Bold() != _measuredBold || label->GetText() != _measuredText) {
+    _measuredText = label->GetText();
+    _measuredBold = label->Bold();
+    _measuredEms = engine::ui::TextExtent::WidthEms(_measuredText, _measuredBold);
+    _measured = true;
+  }
+  const float ems = _measuredEms;
   const float width = label->GetWidget().Size().x;
   label->SetFontSize(ems > 0.0f ? std::min(_largest, width / ems) : _largest);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 
 namespace officescene {
@@ -15,6 +17,14 @@ class LabelFit : public engine::Component {
 
  protected:
   void LateUpdate() override;
+
+ private:
+  // Most labels keep their text for many frames: the width of the text last
+  // measured, kept until the text or its weight changes.
+  std::string _measuredText;
+  bool _measuredBold = false;
+  bool _measured = false;
+  float _measuredEms = 0.0f;
 };
 
 }  // namespace officescene

@@ -109,6 +109,10 @@ std::string ProfileJsonWriter::Write(const Profile& profile) {
   {
     ObjectText object(out);
     const std::string lastTime = profile.LastTimeInGame().ToText();
+    // The employees are stored twice, under both names: write them once.
+    std::string employees;
+    employees.reserve(512 + 512 * profile.Employees().size());
+    AppendEmployees(employees, profile.Employees());
     // The persisted fields, in declaration order.
     object.Integer("_coin", profile.Coin());
     object.Integer("_currentLevel", profile.CurrentLevel());
@@ -118,7 +122,7 @@ std::string ProfileJsonWriter::Write(const Profile& profile) {
     object.Integer("_totalTaskDone", profile.TotalTaskDone());
     AppendFlags(object.Key("_officeUpgradeBought"), profile.OfficeUpgradeBought());
     object.Boolean("_isTutorialDone", profile.IsTutorialDone());
-    AppendEmployees(object.Key("_employees"), profile.Employees());
+    object.Key("_employees") += employees;
     object.Integer("currentTileCount", profile.currentTileCount);
     object.Boolean("_SFX", profile.SFX());
     object.Boolean("_music", profile.Music());
@@ -134,7 +138,7 @@ std::string ProfileJsonWriter::Write(const Profile& profile) {
     object.Integer("CurrentLevel", profile.CurrentLevel());
     object.Boolean("IsScrolling", profile.IsScrolling);
     object.Boolean("IsMovingTask", profile.IsMovingTask);
-    AppendEmployees(object.Key("Employees"), profile.Employees());
+    object.Key("Employees") += employees;
     object.Boolean("SFX", profile.SFX());
     object.Boolean("Music", profile.Music());
     object.Text("LastTimeInGame", lastTime);
