@@ -65,3 +65,28 @@ TEST(LabelFitTest, ATypesetSentenceFitsItsWidestLine) {
   EXPECT_FLOAT_EQ(Fitted("Saved.\nAll done.", false), 60.0f);
   EXPECT_FLOAT_EQ(Fitted("", false), 60.0f);
 }
+
+// One label whose text and weight change from frame to frame, as the coin
+// balance does: each frame fits what the label shows then, not what it
+// showed when it was first fitted.
+TEST(LabelFitTest, ALabelFollowsItsChangingTextAndWeight) {
+  engine::CapturedLog log;
+  engine::Scene scene(log);
+  engine::SceneObject& canvas = scene.CreateObject("canvas");
+  canvas.AddComponent<engine::ui::Canvas>();
+  auto& label = scene.CreateObject("label", &canvas).AddComponent<engine::ui::Text>();
+  label.GetWidget().SetSizeDelta({280.0f, 80.0f});
+  label.Object().AddComponent<officescene::LabelFit>()._largest = 60.0f;
+  struct Frame {
+    std::string text;
+    bool bold;
+  };
+  const Frame frames[] = {{"42", true},         {"2147483647", true}, {"2147483647", true},
+                          {"2147483647", false}, {"42", false},        {"1234567", true}};
+  for (const Frame& frame : frames) {
+    label.SetText(frame.text);
+    label.SetBold(frame.bold);
+    scene.Tick(0.02f);
+    EXPECT_FLOAT_EQ(label.FontSize(), Fitted(frame.text, frame.bold)) << '"' << frame.text << '"' << frame.bold;
+  }
+}
