@@ -13,24 +13,33 @@
 
 namespace {
 
-// The font size of a label in a 280-unit box, largest size 60, once fitted
-// for a frame.
-float Fitted(const std::string& text, bool bold) {
+// A fitted label in a 280-unit box, largest size 60.
+struct LabelInBox {
+  LabelInBox() {
+    engine::SceneObject& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    label = &scene.CreateObject("label", &canvas).AddComponent<engine::ui::Text>();
+    label->GetWidget().SetSizeDelta({280.0f, 80.0f});
+    label->SetFontSize(60.0f);
+    label->Object().AddComponent<officescene::LabelFit>()._largest = 60.0f;
+  }
+  // Shows the text for a frame and gives the font size it was fitted to.
+  float Show(const std::string& text, bool bold) {
+    label->SetBold(bold);
+    label->SetText(text);
+    scene.Tick(0.02f);
+    // The text itself is never shortened to fit.
+    EXPECT_EQ(label->GetText(), text);
+    return label->FontSize();
+  }
+
   engine::CapturedLog log;
-  engine::Scene scene(log);
-  engine::SceneObject& canvas = scene.CreateObject("canvas");
-  canvas.AddComponent<engine::ui::Canvas>();
-  auto& label = scene.CreateObject("label", &canvas).AddComponent<engine::ui::Text>();
-  label.GetWidget().SetSizeDelta({280.0f, 80.0f});
-  label.SetBold(bold);
-  label.SetFontSize(60.0f);
-  label.Object().AddComponent<officescene::LabelFit>()._largest = 60.0f;
-  label.SetText(text);
-  scene.Tick(0.02f);
-  // The text itself is never shortened to fit.
-  EXPECT_EQ(label.GetText(), text);
-  return label.FontSize();
-}
+  engine::Scene scene{log};
+  engine::ui::Text* label = nullptr;
+};
+
+// The font size of a label fitted for a frame, in a box of its own.
+float Fitted(const std::string& text, bool bold) { return LabelInBox().Show(text, bold); }
 
 }  // namespace
 
@@ -70,23 +79,14 @@ TEST(LabelFitTest, ATypesetSentenceFitsItsWidestLine) {
 // balance does: each frame fits what the label shows then, not what it
 // showed when it was first fitted.
 TEST(LabelFitTest, ALabelFollowsItsChangingTextAndWeight) {
-  engine::CapturedLog log;
-  engine::Scene scene(log);
-  engine::SceneObject& canvas = scene.CreateObject("canvas");
-  canvas.AddComponent<engine::ui::Canvas>();
-  auto& label = scene.CreateObject("label", &canvas).AddComponent<engine::ui::Text>();
-  label.GetWidget().SetSizeDelta({280.0f, 80.0f});
-  label.Object().AddComponent<officescene::LabelFit>()._largest = 60.0f;
+  LabelInBox box;
   struct Frame {
     std::string text;
     bool bold;
   };
   const Frame frames[] = {{"42", true},         {"2147483647", true}, {"2147483647", true},
                           {"2147483647", false}, {"42", false},        {"1234567", true}};
-  for (const Frame& frame : frames) {
-    label.SetText(frame.text);
-    label.SetBold(frame.bold);
-    scene.Tick(0.02f);
-    EXPECT_FLOAT_EQ(label.FontSize(), Fitted(frame.text, frame.bold)) << '"' << frame.text << '"' << frame.bold;
-  }
+  for (const Frame& frame : frames)
+    EXPECT_FLOAT_EQ(box.Show(frame.text, frame.bold), Fitted(frame.text, frame.bold))
+        << '"' << frame.text << '"' << frame.bold;
 }
