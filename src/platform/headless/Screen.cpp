@@ -11,7 +11,12 @@ namespace platform::headless {
 Screen Screen::Look(const platform::ObjectLocator& locator, glm::vec2 size) {
   Screen screen;
   screen._size = size;
-  for (const auto& [object, point] : locator.ShownObjects()) {
+  const std::vector<platform::ObjectLocator::Shown> shown = locator.ShownObjects();
+  // A bot looks every few game seconds at a hundred objects or more: room
+  // for them all at once, not a regrowth and a rehash along the way.
+  screen._objects.reserve(shown.size());
+  screen._byName.reserve(shown.size());
+  for (const auto& [object, point] : shown) {
     const auto* label = object->GetComponent<engine::ui::Text>();
     screen._byName.emplace(object->Name(), screen._objects.size());
     screen._objects.push_back({object->Name(), {point.x, size.y - point.y}, label ? label->GetText() : ""});
