@@ -3,6 +3,10 @@
 
 #include "engine/Component.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace officescene {
 
 // Shrinks the font of the label on its object so that the text's widest
@@ -19,6 +23,9 @@ class LabelFit : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // An object keeps its components for its whole life: once found, the
+  // label stays this object's label.
+  engine::ui::Text* _label = nullptr;
   // Most labels keep their text for many frames: the width of the text last
   // measured, kept until the text or its weight changes.
   std::string _measuredText;
