@@ -35,6 +35,11 @@ EM_JS(void, deskwork_show_failure, (const char* message), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(message));
 });
 
+// A browser that knows WebGL2 but gives no context: the page says what to do.
+EM_JS(void, deskwork_show_no_webgl2, (), {
+  if (Module.onNoWebGL2) Module.onNoWebGL2();
+});
+
 // Everything the game runs on. The page's runtime outlives main, so this is
 // made once and never destroyed.
 struct WebProgram {
@@ -61,8 +66,8 @@ struct WebProgram {
 int main() {
   auto* program = new WebProgram;
   engine::Log& log = program->log;
-  // The scene is built first: the browser finishes making the page's GL
-  // context meanwhile, and the first GL call below need not wait for it.
+  // The scene is built first, before the GL context is asked for: making it
+  // blocks until the browser's GPU side is up, which it brings up meanwhile.
   // The sound device opens after the first frame (WebLoop); without one the
   // game plays on in silence (Open says why). A browser starts a page's
   // sound only after a gesture: every release resumes it.
@@ -74,7 +79,7 @@ int main() {
       program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
   program->canvas = platform::WebCanvas::Open(log, "#canvas");
   if (!program->canvas) {
-    deskwork_show_failure("Deskwork needs WebGL2, which this browser does not offer.");
+    deskwork_show_no_webgl2();
     return 1;
   }
   log.Info("deskwork: " + program->canvas->Description());

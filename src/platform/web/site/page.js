@@ -15,19 +15,14 @@
     message.textContent = text;
   }
 
-  // Asked of the game's own canvas, with the attributes the program asks
-  // for: the program then takes this same context instead of making a
-  // second one (making a context can take a while).
-  function hasWebGL2() {
-    try {
-      return Boolean(canvas.getContext('webgl2', {
-        alpha: false, depth: false, stencil: false, antialias: false,
-        premultipliedAlpha: false, preserveDrawingBuffer: false,
-      }));
-    } catch (error) {
-      return false;
-    }
-  }
+  // Only whether the browser knows WebGL2 at all: making the context blocks
+  // the page until the browser's GPU side is up, and the program makes it
+  // itself once its scene is built, so that the two start side by side. A
+  // browser that knows WebGL2 but refuses a context (switched off) is told
+  // the same by the program (Module.onNoWebGL2).
+  const hasWebGL2 = () => typeof WebGL2RenderingContext === 'function';
+  const kNoWebGL2 = 'Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
+                    'A current Chrome, Firefox, Safari or Edge has it.';
 
   // One game per origin: the tabs of an origin share its localStorage, and
   // two games in it would overwrite each other's progress. The tab that
@@ -189,6 +184,7 @@
       }
     },
     onFailure: fail,
+    onNoWebGL2: () => fail(kNoWebGL2),
     onStorageRefused: () => showNotice("Progress can't be saved on this device"),
     exportSave,
     openImport,
@@ -293,8 +289,8 @@
     return bytes.buffer;
   }
 
-  // Everything is asked for at once, the program's script too; the browser
-  // makes the context meanwhile. The script runs only after this one, by
+  // Everything is asked for at once, the program's script too. The script
+  // runs only after this one, by
   // which time the WebGL2 check below has decided whether it may start.
   const fetched = Promise.all(files.map(fetchWithProgress));
   let mayStart = false;
@@ -325,8 +321,7 @@
   script.onerror = () => { if (mayStart) fail('Deskwork could not be loaded. Check the connection and reload.'); };
   document.body.appendChild(script);
   if (!hasWebGL2()) {
-    fail('Deskwork needs WebGL2, which this browser does not offer (or has switched off). ' +
-         'A current Chrome, Firefox, Safari or Edge has it.');
+    fail(kNoWebGL2);
     return;
   }
   mayStart = true;
