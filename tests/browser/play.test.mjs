@@ -5,7 +5,8 @@
 // the sizes it declares. In tabs of their own it checks that a
 // second tab of the origin leaves the game to the first (with Web Locks, and
 // with a BroadcastChannel instead), that a save the browser refuses is
-// told to the player, and that a damaged save comes back from its backup.
+// told to the player, that a damaged save comes back from its backup, and
+// that a browser without WebGL2 (or with it switched off) is told so.
 // Prints one line of measurements.
 //
 //   node --test play.test.mjs
@@ -412,6 +413,37 @@ check('without Web Locks, a second tab learns over a BroadcastChannel that the g
     assert.equal(await openElsewhere(first), null, 'the first tab says the game is open elsewhere');
   } finally {
     await tabs.close();
+  }
+});
+
+// The browser that does not know WebGL2 is turned away by the page before
+// the program comes; the one that knows it but gives no context (switched
+// off) by the program, when it asks for the context: both tell the player
+// the same.
+check('a browser without WebGL2, or with it switched off, is told that the game needs it', async () => {
+  const refusals = {
+    'without WebGL2': () => { delete window.WebGL2RenderingContext; },
+    'with WebGL2 switched off': () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    },
+  };
+  for (const [name, refuse] of Object.entries(refusals)) {
+    const tabs = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    try {
+      await tabs.addInitScript(refuse);
+      const tab = await openPage(tabs, `(${name}) `);
+      await tab.goto(measured.url, { timeout: kLoad });
+      await tab.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), null,
+        { timeout: kLoad });
+      const shown = await tab.evaluate(() => document.getElementById('message').textContent);
+      assert.match(shown, /needs WebGL2.*switched off/, name);
+      assert.equal(await tab.evaluate(() => window.deskwork.frames()), 0, `${name}: the game drew a frame`);
+    } finally {
+      await tabs.close();
+    }
   }
 });
 
