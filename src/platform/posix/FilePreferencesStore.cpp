@@ -18,12 +18,6 @@ std::string Failure(const char* what, const std::filesystem::path& path, int err
   return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
-// Writes the whole text at the start of `fd`; 0 or the errno.
-int WriteAt(int fd, const std::string& text) {
-  return WriteFully([fd](const char* data, std::size_t size, off_t offset) { return ::pwrite(fd, data, size, offset); },
-                    text, 0);
-}
-
 }  // namespace
 
 FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
@@ -182,7 +176,7 @@ std::string FilePreferencesStore::ReplaceFile() {
   const std::string& body = _body.Text();
   _buffer = StoreText::Header(_save, std::nullopt);
   _buffer += body;
-  int failure = WriteAt(fd, _buffer);
+  int failure = WriteAtStart(fd, _buffer);
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure != 0) {
@@ -219,7 +213,8 @@ std::string FilePreferencesStore::WriteSlot() {
   // JSON, and the file is never truncated, which would cost a metadata write.
   if (_buffer.size() < slot.size) _buffer.append(slot.size - _buffer.size(), ' ');
   slot.valid = false;
-  if (const int failure = WriteAt(slot.fd, _buffer); failure != 0) return Failure("writing", _files.Slot(index), failure);
+  if (const int failure = WriteAtStart(slot.fd, _buffer); failure != 0)
+    return Failure("writing", _files.Slot(index), failure);
   slot.valid = true;
   slot.save = _save;
   slot.size = std::max(slot.size, _buffer.size());

@@ -1,5 +1,6 @@
 #pragma once
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string_view>
@@ -21,6 +22,12 @@ int WriteFully(Write&& write, std::string_view data, off_t offset) {
     offset += written;
   }
   return 0;
+}
+
+// Writes the whole text at the start of the open file `fd`; 0 or the errno.
+inline int WriteAtStart(int fd, std::string_view text) {
+  return WriteFully([fd](const char* data, std::size_t size, off_t offset) { return ::pwrite(fd, data, size, offset); },
+                    text, 0);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "platform/common/SaveFileName.h"
+#include "platform/posix/FileWrite.h"
 #include "platform/sdl/Clipboard.h"
 
 namespace platform {
@@ -17,17 +18,6 @@ namespace {
 
 // Exports made within the same second get a number after the time.
 constexpr int kMostNamesTried = 100;
-
-bool WriteAll(int descriptor, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t step = ::write(descriptor, text.data() + written, text.size() - written);
-    if (step < 0 && errno == EINTR) continue;
-    if (step <= 0) return false;
-    written += static_cast<std::size_t>(step);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -47,10 +37,10 @@ std::filesystem::path DesktopSaveTransfer::Write(const std::string& document) co
       _log->Error("The save can't be written to " + file.string() + ": " + std::strerror(errno));
       return {};
     }
-    const bool written = WriteAll(descriptor, document) && ::fsync(descriptor) == 0;
-    const int error = errno;
+    int error = WriteAtStart(descriptor, document);
+    if (error == 0 && ::fsync(descriptor) != 0) error = errno;
     ::close(descriptor);
-    if (written) return file;
+    if (error == 0) return file;
     _log->Error("The save can't be written to " + file.string() + ": " + std::strerror(error));
     ::unlink(file.c_str());
     return {};
