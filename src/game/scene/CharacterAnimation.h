@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/animation/AnimationDriver.h"
-#include "game/scene/CharacterPose.h"
+#include "game/scene/CharacterMoment.h"
 #include "game/scene/CharacterRig.h"
 #include "game/scene/LookPoser.h"
 
@@ -20,7 +23,7 @@ namespace officescene {
 // parameter of its own (only "stop" goes off, as at every morale step), so
 // the slump lifts when `rested` says the employee is at their best again.
 // The body moves at once; the head, the arms and the face take the pose
-// when the look's model is read (see LookPoser).
+// of the frame's moment when the look's model is read (see LookPoser).
 class CharacterAnimation : public engine::AnimationDriver {
  public:
   // Gives each look's model its poser: one animation to a rig.
@@ -29,25 +32,19 @@ class CharacterAnimation : public engine::AnimationDriver {
   void Animate(engine::Animator& animator, float deltaSeconds) override;
 
  private:
-  using Pose = CharacterPose;
-
-  Pose Idle() const;
-  Pose Typing() const;
-  Pose Angry() const;
-  Pose Dancing() const;
-  void Apply(const Pose& pose, float anger);
+  void Apply(const CharacterPose& body);
+  // The body's turn for its angles, worked out again only when they change:
+  // a typist's lean holds still between morale steps.
+  const glm::quat& BodyTurn(const CharacterPose& body);
 
   CharacterRig _rig;
   std::vector<LookPoser*> _posers;  // by look, kept by the looks' models
   std::function<bool()> _rested;
-  float _time = 0.0f;
-  float _typingPhase = 0.0f;
-  float _fatigue = 0.0f;  // 0 fresh, 1 tired, 2 very tired
+  CharacterMoment _moment;
   float _fatigueTarget = 0.0f;
-  float _working = 0.0f;  // blend weights, 0 to 1
-  float _angry = 0.0f;
-  float _dancing = 0.0f;
-  float _hop = 1.0f;  // seconds since the last "pay"
+  std::array<float, 3> _turnAngles{};
+  glm::quat _turn{1.0f, 0.0f, 0.0f, 0.0f};
+  bool _turnKnown = false;
 };
 
 }  // namespace officescene

@@ -30,11 +30,12 @@ glm::quat LookPoser::Euler(float pitchDegrees, float yawDegrees, float rollDegre
 }
 
 void LookPoser::PoseParts(std::vector<engine::ModelPart>& parts) {
+  const CharacterPose pose = _moment.Pose(CharacterMoment::Parts::Whole);
   // The arm hangs along -y from its shoulder: a swing about -x brings the hand forward.
-  const glm::quat left = Euler(-_pose.armLeft, 0.0f, -_pose.spread);
-  const glm::quat right = Euler(-_pose.armRight, 0.0f, _pose.spread);
-  const glm::quat head = Euler(_pose.nod, _pose.shake, 0.0f);
-  const glm::vec4 flush = glm::mix(glm::vec4(1.0f), kAngryFace, _anger);
+  const glm::quat left = Euler(-pose.armLeft, 0.0f, -pose.spread);
+  const glm::quat right = Euler(-pose.armRight, 0.0f, pose.spread);
+  const glm::quat head = Euler(pose.nod, pose.shake, 0.0f);
+  const glm::vec4 flush = glm::mix(glm::vec4(1.0f), kAngryFace, _moment.angry);
   Turn(parts, _head, CharacterRig::Neck, head);
   Turn(parts, _armLeft, CharacterRig::LeftShoulder, left);
   Turn(parts, _armRight, CharacterRig::RightShoulder, right);

@@ -6,23 +6,21 @@
 #include <glm/vec4.hpp>
 
 #include "engine/model/PartPoser.h"
-#include "game/scene/CharacterPose.h"
+#include "game/scene/CharacterMoment.h"
 #include "game/scene/CharacterRig.h"
 
 namespace officescene {
 
 // The head and arms of one look of a character, turned from the parts as
 // built about the neck and the shoulders, and the face reddened by anger.
-// CharacterAnimation hands each frame's pose over; the look's model asks for
-// the parts only when they are read.
+// CharacterAnimation hands each frame's moment over; the look's model asks
+// for the parts only when they are read, and only then is the pose of the
+// head and the arms worked out.
 class LookPoser : public engine::PartPoser {
  public:
   explicit LookPoser(const CharacterRig::Look& look);
 
-  void Hold(const CharacterPose& pose, float anger) {
-    _pose = pose;
-    _anger = anger;
-  }
+  void Hold(const CharacterMoment& moment) { _moment = moment; }
   void PoseParts(std::vector<engine::ModelPart>& parts) override;
 
   // A turn by pitch (about x), then yaw (about y) and roll (about z) outside
@@ -38,8 +36,7 @@ class LookPoser : public engine::PartPoser {
   std::vector<std::size_t> _armLeft;
   std::vector<std::size_t> _armRight;
   std::size_t _face;
-  CharacterPose _pose;
-  float _anger = 0.0f;
+  CharacterMoment _moment;
 };
 
 }  // namespace officescene
