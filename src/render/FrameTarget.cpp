@@ -22,7 +22,8 @@ GLenum WindowColorFormat() {
 
 }  // namespace
 
-FrameTarget::FrameTarget(engine::Log& log, int wantedSamples) : _log(&log) {
+FrameTarget::FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage)
+    : _log(&log), _multisampleStorage(multisampleStorage) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   _colorFormat = WindowColorFormat();
@@ -30,20 +31,30 @@ FrameTarget::FrameTarget(engine::Log& log, int wantedSamples) : _log(&log) {
   if (_samples < 2) {
     _samples = 0;
     _log->Info("render: no multisampling; edges rely on the shaders' smoothing");
+  } else if (_multisampleStorage) {
+    _average = SampleAverage::Build(log);
   }
 }
 
 void FrameTarget::Make(glm::ivec2 size) {
   _size = size;
   _framebuffer = MakeFramebuffer();
-  _color = MakeRenderbuffer();
   _depth = MakeRenderbuffer();
-  glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, _colorFormat, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+  if (_average) {
+    _colorTexture = MakeTexture();
+    glBindTexture(kTexture2DMultisample, _colorTexture.Name());
+    _multisampleStorage(kTexture2DMultisample, _samples, _colorFormat, size.x, size.y, GL_TRUE);
+    glBindTexture(kTexture2DMultisample, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kTexture2DMultisample, _colorTexture.Name(), 0);
+  } else {
+    _color = MakeRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, _color.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, _colorFormat, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
+  }
   glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Name());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -52,8 +63,12 @@ void FrameTarget::Make(glm::ivec2 size) {
     _samples = 0;
     _framebuffer.Reset();
     _color.Reset();
+    _colorTexture.Reset();
     _depth.Reset();
+    return;
   }
+  // A driver may give more samples than asked for; the average takes them all.
+  glGetIntegerv(GL_SAMPLES, &_samplesMade);
 }
 
 void FrameTarget::Begin(glm::ivec2 size) {
@@ -66,7 +81,10 @@ void FrameTarget::Resolve() {
   if (_samples == 0) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (_average)
+    _average->Draw(_colorTexture.Name(), _samplesMade);
+  else
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   // Depth is not needed past this point: tell a tiled GPU not to store it.
   const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
   glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, discard);

@@ -1,8 +1,12 @@
 #pragma once
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/Log.h"
 #include "render/GlObject.h"
+#include "render/MultisampleStorage.h"
+#include "render/SampleAverage.h"
 
 namespace render {
 
@@ -11,10 +15,12 @@ namespace render {
 // gives the same smooth model edges on every platform (an EGL pbuffer, a
 // WebGL canvas) whatever the window's pixel format offers. Without
 // multisampling (or with a window format it cannot resolve into) the frame
-// goes straight to the window.
+// goes straight to the window. Given glTexStorage2DMultisample, the samples
+// live in a texture that SampleAverage resolves; otherwise in a renderbuffer
+// that glBlitFramebuffer resolves.
 class FrameTarget {
  public:
-  FrameTarget(engine::Log& log, int wantedSamples);
+  FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage);
 
   // Binds the target for a frame of this size, (re)making its buffers when
   // the size changed.
@@ -28,10 +34,14 @@ class FrameTarget {
 
   engine::Log* _log;
   int _samples = 0;
+  GLint _samplesMade = 0;  // what the driver gave for _samples
   GLenum _colorFormat = GL_RGBA8;
   glm::ivec2 _size{0};
   GlFramebuffer _framebuffer;
+  MultisampleStorage _multisampleStorage;
+  std::optional<SampleAverage> _average;
   GlRenderbuffer _color;
+  GlTexture _colorTexture;  // instead of _color when _average resolves
   GlRenderbuffer _depth;
 };
 

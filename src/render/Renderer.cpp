@@ -11,24 +11,27 @@ constexpr int kSamples = 4;
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, std::span<const std::uint8_t> regularFont,
-                                           std::span<const std::uint8_t> boldFont) {
+                                           std::span<const std::uint8_t> boldFont,
+                                           MultisampleStorage multisampleStorage) {
   auto atlas = FontAtlas::Build(log, regularFont, boldFont);
-  return atlas ? Create(log, std::move(*atlas)) : nullptr;
+  return atlas ? Create(log, std::move(*atlas), multisampleStorage) : nullptr;
 }
 
-std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas) {
+std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas, MultisampleStorage multisampleStorage) {
   auto models = ModelPass::Create(log);
   if (!models) return nullptr;
   auto widgets = UiPass::Create(log, atlas);
   if (!widgets) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(log, std::move(atlas), std::move(*models), std::move(*widgets)));
+  return std::unique_ptr<Renderer>(
+      new Renderer(log, std::move(atlas), std::move(*models), std::move(*widgets), multisampleStorage));
 }
 
-Renderer::Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets)
+Renderer::Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets,
+                   MultisampleStorage multisampleStorage)
     : _atlas(std::move(atlas)),
       _models(std::move(models)),
       _widgets(std::move(widgets)),
-      _target(log, kSamples),
+      _target(log, kSamples, multisampleStorage),
       _painter(_atlas) {}
 
 void Renderer::Render(const engine::Scene& scene) {

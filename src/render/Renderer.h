@@ -11,6 +11,7 @@
 #include "render/FrameTarget.h"
 #include "render/Lighting.h"
 #include "render/ModelPass.h"
+#include "render/MultisampleStorage.h"
 #include "render/ScenePainter.h"
 #include "render/UiPass.h"
 
@@ -40,9 +41,13 @@ class Renderer {
   // Builds the font atlas and the GL programs; logs and gives nothing when
   // the fonts cannot be read or the shaders do not build.
   static std::unique_ptr<Renderer> Create(engine::Log& log, std::span<const std::uint8_t> regularFont,
-                                          std::span<const std::uint8_t> boldFont);
-  // The same with an atlas built beforehand (FontAtlasFile).
-  static std::unique_ptr<Renderer> Create(engine::Log& log, FontAtlas atlas);
+                                          std::span<const std::uint8_t> boldFont,
+                                          MultisampleStorage multisampleStorage = nullptr);
+  // The same with an atlas built beforehand (FontAtlasFile). Given the
+  // context's glTexStorage2DMultisample, the frame's samples are resolved by
+  // a shader of the renderer's own (FrameTarget).
+  static std::unique_ptr<Renderer> Create(engine::Log& log, FontAtlas atlas,
+                                          MultisampleStorage multisampleStorage = nullptr);
 
   void SetLighting(const Lighting& lighting) { _lighting = lighting; }
   // One frame into the window's framebuffer, at the scene's screen size.
@@ -53,7 +58,7 @@ class Renderer {
   int Samples() const { return _target.Samples(); }
 
  private:
-  Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets);
+  Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets, MultisampleStorage multisampleStorage);
   void Draw(glm::ivec2 size);
 
   FontAtlas _atlas;

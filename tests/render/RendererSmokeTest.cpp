@@ -11,6 +11,7 @@
 #include "OffscreenGl.h"
 #include "RenderTestScene.h"
 #include "engine/ui/Widget.h"
+#include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/PngFile.h"
 
 namespace {
@@ -132,6 +133,36 @@ TEST_F(RendererSmokeTest, AFullOfficeStaysAHandfulOfDrawCalls) {
   const render::FrameStats& stats = gl->Renderer().Stats();
   EXPECT_GT(stats.modelInstances, 600u);
   EXPECT_LE(stats.drawCalls, 10);
+}
+
+// The desktop resolves the frame's samples with a shader of its own, the
+// browser with glBlitFramebuffer: both must show a player the same picture.
+TEST_F(RendererSmokeTest, TheResolveShaderGivesTheBlitsPictureToTheByte) {
+  const render::MultisampleStorage storage = gl->Window().MultisampleStorage();
+  ASSERT_NE(storage, nullptr) << "Mesa's offscreen context is OpenGL ES 3.2";
+  const auto fonts = platform::DesktopFonts::Load(log);
+  ASSERT_TRUE(fonts);
+  const auto atlas = render::FontAtlas::Build(log, fonts->regular, fonts->bold);
+  ASSERT_TRUE(atlas);
+  const auto byShader = render::Renderer::Create(log, *atlas, storage);
+  const auto byBlit = render::Renderer::Create(log, *atlas, nullptr);
+  ASSERT_TRUE(byShader && byBlit);
+  ASSERT_EQ(byShader->Samples(), 4);
+
+  engine::Scene scene(log);
+  tests::RenderTestScene::Build(scene).coins->Play();
+  scene.SetScreenSize(glm::vec2(kSize));
+  for (int i = 0; i < 3; ++i) scene.Tick(1.0f / 60.0f);
+  byShader->Render(scene);
+  const render::Image shaded = byShader->Capture();
+  byBlit->Render(scene);
+  const render::Image blitted = byBlit->Capture();
+
+  ASSERT_EQ(shaded.rgba.size(), blitted.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < shaded.rgba.size(); ++i) differing += shaded.rgba[i] != blitted.rgba[i];
+  EXPECT_EQ(differing, 0u) << "bytes of " << shaded.rgba.size();
+  for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ std::string GlText(GLenum name) {
   return text ? text : "?";
 }
 
+// An ES 3.0 request may be given a later ES context (Mesa gives 3.2).
+bool IsEs31OrLater(int profile) {
+  if (profile != SDL_GL_CONTEXT_PROFILE_ES) return false;
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > 3 || (major == 3 && minor >= 1);
+}
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(engine::Log& log, const GlWindowSettings& settings) {
@@ -58,6 +67,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(engine::Log& log, const GlWindowSetting
     }
     std::unique_ptr<GlWindow> opened(new GlWindow(window, context));
     opened->_description = GlText(GL_VERSION) + " on " + GlText(GL_RENDERER);
+    if (IsEs31OrLater(attempt.profile))
+      opened->_multisampleStorage =
+          reinterpret_cast<render::MultisampleStorage>(SDL_GL_GetProcAddress("glTexStorage2DMultisample"));
     // Vsync where the driver has it; the frame loop caps the rate anyway.
     if (SDL_GL_SetSwapInterval(1) != 0) log.Info("deskwork: no vsync; the frame cap paces the frames");
     return opened;

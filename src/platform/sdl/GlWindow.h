@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Log.h"
+#include "render/MultisampleStorage.h"
 
 struct SDL_Window;
 
@@ -40,12 +41,16 @@ class GlWindow {
   void SetIcon(const render::Image& icon);
   // "OpenGL ES 3.2 Mesa 22.3.6 on llvmpipe (LLVM 15.0.6, 256 bits)"
   const std::string& Description() const { return _description; }
+  // The context's glTexStorage2DMultisample where it is OpenGL ES 3.1 or
+  // later (the renderer's resolve shader is GLSL ES 3.10); null otherwise.
+  render::MultisampleStorage MultisampleStorage() const { return _multisampleStorage; }
 
  private:
   GlWindow(SDL_Window* window, void* context);
   SDL_Window* _window;
   void* _context;
   std::string _description;
+  render::MultisampleStorage _multisampleStorage = nullptr;
 };
 
 }  // namespace platform

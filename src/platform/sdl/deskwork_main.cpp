@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   }
   auto atlas = platform::DesktopAtlas::Load(log);
   if (!atlas) return 1;
-  const auto renderer = render::Renderer::Create(log, std::move(*atlas));
+  const auto renderer = render::Renderer::Create(log, std::move(*atlas), window->MultisampleStorage());
   if (!renderer) return 1;
 
   // The preferences file is opened (and a damaged one set aside) before the

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
   if (video.Start(true) == platform::SdlVideo::Result::NoDisplay) return 1;
   const auto window = platform::GlWindow::Open(log, {"Deskwork", options->screenSize, false});
   auto atlas = window ? platform::DesktopAtlas::Load(log) : std::nullopt;
-  const auto renderer = atlas ? render::Renderer::Create(log, std::move(*atlas)) : nullptr;
+  const auto renderer = atlas ? render::Renderer::Create(log, std::move(*atlas), window->MultisampleStorage()) : nullptr;
   if (!renderer) return 1;
 
   const PlatformServices platformServices{&log,

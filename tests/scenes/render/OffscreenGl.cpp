@@ -24,7 +24,7 @@ std::unique_ptr<OffscreenGl> OffscreenGl::Open(engine::Log& log, glm::ivec2 size
     error = "the DejaVu fonts are missing";
     return nullptr;
   }
-  gl->_renderer = render::Renderer::Create(log, fonts->regular, fonts->bold);
+  gl->_renderer = render::Renderer::Create(log, fonts->regular, fonts->bold, gl->_window->MultisampleStorage());
   if (!gl->_renderer) {
     error = "the renderer does not start (see the log)";
     return nullptr;
