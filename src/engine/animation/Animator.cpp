@@ -1,26 +1,32 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 
 namespace engine {
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (value) {
+  if (value)
     Add(_flags, name);
-  } else if (const auto flag = _flags.find(name); flag != _flags.end()) {
-    _flags.erase(flag);
-  }
+  else
+    Remove(_flags, name);
+}
+
+bool Animator::ConsumeTrigger(std::string_view name) { return Remove(_triggers, name); }
+
+bool Animator::Has(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 void Animator::Add(Names& names, std::string_view name) {
-  const auto at = names.lower_bound(name);
-  if (at == names.end() || *at != name) names.emplace_hint(at, name);
+  if (!Has(names, name)) names.emplace_back(name);
 }
 
-bool Animator::ConsumeTrigger(std::string_view name) {
-  const auto trigger = _triggers.find(name);
-  if (trigger == _triggers.end()) return false;
-  _triggers.erase(trigger);
+bool Animator::Remove(Names& names, std::string_view name) {
+  const auto at = std::find(names.begin(), names.end(), name);
+  if (at == names.end()) return false;
+  names.erase(at);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/animation/AnimationDriver.h"
@@ -20,10 +20,10 @@ class Animator : public Component {
   // Names are looked up as they are given: a driver asks for its
   // parameters every frame, and a name need not become a string for that.
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const { return _flags.contains(name); }
+  bool GetBool(std::string_view name) const { return Has(_flags, name); }
   void SetTrigger(std::string_view name) { Add(_triggers, name); }
   void ResetTrigger(std::string_view name) { ConsumeTrigger(name); }
-  bool IsTriggerSet(std::string_view name) const { return _triggers.contains(name); }
+  bool IsTriggerSet(std::string_view name) const { return Has(_triggers, name); }
   // Whether the trigger was set; it is cleared either way.
   bool ConsumeTrigger(std::string_view name);
 
@@ -34,9 +34,14 @@ class Animator : public Component {
   void LateUpdate() override;
 
  private:
-  using Names = std::set<std::string, std::less<>>;
+  // A handful of names at most, each once: looked through in turn, a name
+  // of another length is passed over without comparing its letters, where
+  // a sorted set compared letters at every step.
+  using Names = std::vector<std::string>;
+  static bool Has(const Names& names, std::string_view name);
   // Makes a string only for a name that is not there yet.
   static void Add(Names& names, std::string_view name);
+  static bool Remove(Names& names, std::string_view name);
 
   Names _flags;  // the flags that are on
   Names _triggers;

@@ -25,6 +25,13 @@ float Approach(float value, float target, float rate, float dt) {
   return std::max(target, value - step);
 }
 
+// std::bit_cast, which the browser build's library lacks.
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 }  // namespace
 
 CharacterAnimation::CharacterAnimation(CharacterRig rig, std::function<bool()> rested)
@@ -74,9 +81,9 @@ void CharacterAnimation::Apply(const CharacterPose& body) {
 }
 
 const glm::quat& CharacterAnimation::BodyTurn(const CharacterPose& body) {
-  const std::array<float, 3> angles{body.lean, body.turn, body.sway};
   // Compared bit for bit: the sign of a zero angle carries into the turn.
-  if (!_turnKnown || std::memcmp(angles.data(), _turnAngles.data(), sizeof angles) != 0) {
+  const std::array<std::uint32_t, 3> angles{Bits(body.lean), Bits(body.turn), Bits(body.sway)};
+  if (!_turnKnown || angles != _turnAngles) {
     _turn = LookPoser::Euler(body.lean, body.turn, body.sway);
     _turnAngles = angles;
     _turnKnown = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,7 @@ class CharacterAnimation : public engine::AnimationDriver {
   std::function<bool()> _rested;
   CharacterMoment _moment;
   float _fatigueTarget = 0.0f;
-  std::array<float, 3> _turnAngles{};
+  std::array<std::uint32_t, 3> _turnAngles{};  // the bits of the lean, the turn and the sway
   glm::quat _turn{1.0f, 0.0f, 0.0f, 0.0f};
   bool _turnKnown = false;
 };
