@@ -47,7 +47,7 @@ WorkingOffice::WorkingOffice(engine::PreferencesStore& store)
 }
 
 void WorkingOffice::Frame() {
-  _game.GetScene().Tick(kFrameSeconds);
+  _game.Frame(kFrameSeconds);
   ++_frames;
 }
 

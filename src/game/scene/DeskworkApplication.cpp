@@ -1,5 +1,6 @@
 #include "game/scene/DeskworkApplication.h"
 
+#include "engine/HeldWrites.h"
 #include "engine/Log.h"
 #include "game/composition/BalanceFile.h"
 #include "game/composition/MainInstaller.h"
@@ -45,6 +46,8 @@ void DeskworkApplication::Start() {
 }
 
 void DeskworkApplication::Frame(float deltaSeconds) {
+  // The frame's saves reach the disk as one, at its end.
+  const engine::HeldWrites held(_services.Preferences);
   if (_relaunch.TakeRequest()) {
     _services.Log->Info("deskwork: starting over on the imported save");
     // The components go before the services they hold.

@@ -31,6 +31,7 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::L
 }
 
 FilePreferencesStore::~FilePreferencesStore() {
+  if (TakeHeld() && !_readOnly) ++_save;
   if (!_readOnly && _save > _fileSave) {
     const std::string reason = ReplaceFile();
     reason.empty() ? _failures.Saved() : _failures.Failed(reason);
@@ -145,10 +146,29 @@ void FilePreferencesStore::SetString(const std::string& key, const std::string& 
   const auto known = _values.find(key);
   if (known != _values.end() && known->second == value) return;  // nothing to write
   _values[key] = value;
+  if (_held) {
+    if (std::find(_unwritten.begin(), _unwritten.end(), key) == _unwritten.end()) _unwritten.push_back(key);
+    return;
+  }
   _body.SetString(key, value);
   if (_readOnly) return;
   ++_save;
   Save();
+}
+
+void FilePreferencesStore::ReleaseWrites() {
+  _held = false;
+  if (!TakeHeld() || _readOnly) return;
+  ++_save;
+  Save();
+}
+
+bool FilePreferencesStore::TakeHeld() {
+  if (_unwritten.empty()) return false;
+  // Escaped once, in the last state the frame left them in.
+  for (const std::string& key : _unwritten) _body.SetString(key, _values[key]);
+  _unwritten.clear();
+  return true;
 }
 
 void FilePreferencesStore::Save() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
@@ -29,7 +30,9 @@ namespace platform {
 // at the first save of a run, then at most every `durableEvery`, and when
 // the store closes; a clean close removes the slots again. The slots are
 // never synced, so a power loss can cost what was saved since the file was
-// last replaced, never the file itself.
+// last replaced, never the file itself. While the game's frame holds the
+// writes, what is set is kept in memory and written once when the frame
+// ends: a kill loses at most the saves of the frame it interrupts.
 class FilePreferencesStore : public engine::PreferencesStore {
  public:
   static constexpr std::chrono::seconds DurableEvery{5};
@@ -43,6 +46,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   bool HasKey(const std::string& key) const override { return _values.count(key) != 0; }
   std::string GetString(const std::string& key) const override;
   void SetString(const std::string& key, const std::string& value) override;
+  void HoldWrites() override { _held = true; }
+  void ReleaseWrites() override;
 
   const std::filesystem::path& Path() const { return _path; }
   // The default place: $XDG_DATA_HOME/deskwork/preferences.json, or
@@ -63,6 +68,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void Adopt(const StoreText::Content& content);
   void KeepDamagedFile();
   void Save();
+  // Brings the values set while held into the body; whether there were any.
+  bool TakeHeld();
   // Each gives an empty string, or why the write failed.
   std::string ReplaceFile();
   std::string WriteSlot();
@@ -81,6 +88,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::string _buffer;  // the text of a write, kept for its capacity
   SaveFailureReport _failures;
   bool _readOnly = false;  // the file on disk could not be read and must not be replaced
+  bool _held = false;
+  std::vector<std::string> _unwritten;  // the keys set while held, each once
 };
 
 }  // namespace platform

@@ -144,6 +144,31 @@ TEST_F(FilePreferencesStoreTest, AfterAKillTheLatestSaveIsReadFromItsSlotAndMade
   EXPECT_TRUE(_log.Lines().empty());
 }
 
+// A frame holds the writes: its saves become one write of its last value
+// when it ends, and a kill in the middle of a frame loses only that frame's.
+TEST_F(FilePreferencesStoreTest, HeldSavesAreWrittenOnceAtTheReleaseAndAKillWhileHeldLosesOnlyThem) {
+  SaveAndDie([](platform::FilePreferencesStore& store) {
+    store.SetString("Profile", "coin 1");
+    store.HoldWrites();
+    store.SetString("Profile", "coin 2");
+    store.SetString("Other", "kept");
+    store.SetString("Profile", "coin 3");
+    if (store.GetString("Profile") != "coin 3") ::_exit(1);
+    store.ReleaseWrites();
+    store.HoldWrites();
+    store.SetString("Profile", "coin 4");
+  });
+  EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "coin 1");
+  // The first frame's three saves are the run's second save, in one slot.
+  const std::string slot = Contents(Beside(".recent-a"));
+  EXPECT_TRUE(slot.starts_with(R"({"#":"save 2 check )")) << slot;
+  EXPECT_EQ(nlohmann::json::parse(slot)["Profile"], "coin 3");
+  EXPECT_FALSE(std::filesystem::exists(Beside(".recent-b")));
+  platform::FilePreferencesStore store = Open();
+  EXPECT_EQ(store.GetString("Profile"), "coin 3");
+  EXPECT_EQ(store.GetString("Other"), "kept");
+}
+
 TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesForASave) {
   const auto slot = [](std::uint64_t save, const std::string& value, bool torn) {
     const std::string body = ",\"Profile\":\"" + value + "\"}";
