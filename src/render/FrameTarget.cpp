@@ -56,6 +56,16 @@ void FrameTarget::Make(glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, _depth.Name());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH_COMPONENT24, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Name());
+  // A driver may give more samples than asked for; the average takes them
+  // all, from the first frame on. Only a context of our own resolves with
+  // the average, and it answers at once, with no GPU process to wait for.
+  if (_average) glGetIntegerv(GL_SAMPLES, &_samplesMade);
+  _unchecked = true;
+}
+
+void FrameTarget::CheckMade() {
+  _unchecked = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     _log->Error("render: the multisampled framebuffer is incomplete (status " + std::to_string(status) +
@@ -65,13 +75,11 @@ void FrameTarget::Make(glm::ivec2 size) {
     _color.Reset();
     _colorTexture.Reset();
     _depth.Reset();
-    return;
   }
-  // A driver may give more samples than asked for; the average takes them all.
-  glGetIntegerv(GL_SAMPLES, &_samplesMade);
 }
 
 void FrameTarget::Begin(glm::ivec2 size) {
+  if (_unchecked) CheckMade();
   if (_samples > 0 && size != _size) Make(size);
   glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _framebuffer.Name() : 0);
   glViewport(0, 0, size.x, size.y);

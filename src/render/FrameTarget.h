@@ -23,7 +23,11 @@ class FrameTarget {
   FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage);
 
   // Binds the target for a frame of this size, (re)making its buffers when
-  // the size changed.
+  // the size changed. Buffers made in one frame are checked at the start of
+  // the next: asking whether they are complete waits for the driver to have
+  // made them, which a browser's software GPU takes a tenth of a second
+  // for, and a first frame should not wait for. A frame drawn into buffers
+  // that turn out incomplete is lost; the frames after it go to the window.
   void Begin(glm::ivec2 size);
   // Copies the finished frame into the window's framebuffer and binds it.
   void Resolve();
@@ -31,12 +35,14 @@ class FrameTarget {
 
  private:
   void Make(glm::ivec2 size);
+  void CheckMade();
 
   engine::Log* _log;
   int _samples = 0;
   GLint _samplesMade = 0;  // what the driver gave for _samples
   GLenum _colorFormat = GL_RGBA8;
   glm::ivec2 _size{0};
+  bool _unchecked = false;
   GlFramebuffer _framebuffer;
   MultisampleStorage _multisampleStorage;
   std::optional<SampleAverage> _average;
