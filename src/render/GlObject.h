@@ -41,6 +41,7 @@ inline void Texture(GLuint name) { glDeleteTextures(1, &name); }
 inline void Framebuffer(GLuint name) { glDeleteFramebuffers(1, &name); }
 inline void Renderbuffer(GLuint name) { glDeleteRenderbuffers(1, &name); }
 inline void Program(GLuint name) { glDeleteProgram(name); }
+inline void Shader(GLuint name) { glDeleteShader(name); }
 }  // namespace gl_delete
 
 using GlBuffer = GlObject<gl_delete::Buffer>;
@@ -49,6 +50,7 @@ using GlTexture = GlObject<gl_delete::Texture>;
 using GlFramebuffer = GlObject<gl_delete::Framebuffer>;
 using GlRenderbuffer = GlObject<gl_delete::Renderbuffer>;
 using GlProgram = GlObject<gl_delete::Program>;
+using GlShader = GlObject<gl_delete::Shader>;
 
 // A fresh name from one of the glGen* calls.
 template <typename Object>

@@ -5,8 +5,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "render/PrimitiveMesh.h"
-
 namespace render {
 namespace {
 
@@ -75,19 +73,14 @@ void PointInstances(std::size_t first) {
 
 }  // namespace
 
-std::optional<ModelPass> ModelPass::Create(engine::Log& log) {
-  auto program = ShaderProgram::Build(log, "model", kVertex, kFragment);
-  if (!program) return std::nullopt;
-  ModelPass pass(std::move(*program));
-  pass._viewProjection = pass._program.Uniform("u_viewProjection");
-  pass._towardsLight = pass._program.Uniform("u_towardsLight");
-  pass._lightColor = pass._program.Uniform("u_lightColor");
-  pass._skyAmbient = pass._program.Uniform("u_skyAmbient");
-  pass._groundAmbient = pass._program.Uniform("u_groundAmbient");
+ShaderProgramBuild ModelPass::StartShaders() { return ShaderProgramBuild::Start("model", kVertex, kFragment); }
 
-  for (int p = 0; p < engine::kPrimitiveCount; ++p) {
-    Group& group = pass._groups[static_cast<std::size_t>(p)];
-    const PrimitiveMesh mesh = BuildPrimitiveMesh(static_cast<engine::Primitive>(p));
+std::optional<ModelPass> ModelPass::Create(engine::Log& log, ShaderProgramBuild shaders,
+                                           const std::array<PrimitiveMesh, engine::kPrimitiveCount>& meshes) {
+  std::array<Group, engine::kPrimitiveCount> groups;
+  for (std::size_t p = 0; p < groups.size(); ++p) {
+    Group& group = groups[p];
+    const PrimitiveMesh& mesh = meshes[p];
     group.vertexArray = MakeVertexArray();
     group.vertices = MakeBuffer();
     group.indices = MakeBuffer();
@@ -110,6 +103,16 @@ std::optional<ModelPass> ModelPass::Create(engine::Log& log) {
     PointInstances(0);
   }
   glBindVertexArray(0);
+
+  auto program = shaders.Finish(log);
+  if (!program) return std::nullopt;
+  ModelPass pass(std::move(*program));
+  pass._groups = std::move(groups);
+  pass._viewProjection = pass._program.Uniform("u_viewProjection");
+  pass._towardsLight = pass._program.Uniform("u_towardsLight");
+  pass._lightColor = pass._program.Uniform("u_lightColor");
+  pass._skyAmbient = pass._program.Uniform("u_skyAmbient");
+  pass._groundAmbient = pass._program.Uniform("u_groundAmbient");
   return pass;
 }
 

@@ -8,7 +8,9 @@
 #include "render/GlObject.h"
 #include "render/Lighting.h"
 #include "render/ModelBatch.h"
+#include "render/PrimitiveMesh.h"
 #include "render/ShaderProgram.h"
+#include "render/ShaderProgramBuild.h"
 
 namespace render {
 
@@ -17,7 +19,11 @@ namespace render {
 // ground ambient.
 class ModelPass {
  public:
-  static std::optional<ModelPass> Create(engine::Log& log);
+  // The program's build, started apart so that the other pass's can start
+  // beside it; Create finishes it once the meshes are sent.
+  static ShaderProgramBuild StartShaders();
+  static std::optional<ModelPass> Create(engine::Log& log, ShaderProgramBuild shaders,
+                                         const std::array<PrimitiveMesh, engine::kPrimitiveCount>& meshes);
 
   // Sends this frame's instances; buffers only grow.
   void Upload(const ModelBatch& batch);

@@ -18,12 +18,20 @@ std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, std::span<const std
 }
 
 std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas, MultisampleStorage multisampleStorage) {
-  auto models = ModelPass::Create(log);
+  return Create(log, RendererAssets::Make(std::move(atlas)), multisampleStorage);
+}
+
+std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, RendererAssets assets,
+                                           MultisampleStorage multisampleStorage) {
+  // Both programs build while the meshes and the atlas go up.
+  ShaderProgramBuild modelShaders = ModelPass::StartShaders();
+  ShaderProgramBuild uiShaders = UiPass::StartShaders();
+  auto models = ModelPass::Create(log, std::move(modelShaders), assets.meshes);
   if (!models) return nullptr;
-  auto widgets = UiPass::Create(log, atlas);
+  auto widgets = UiPass::Create(log, std::move(uiShaders), assets.atlas, assets.atlasLevels);
   if (!widgets) return nullptr;
   return std::unique_ptr<Renderer>(
-      new Renderer(log, std::move(atlas), std::move(*models), std::move(*widgets), multisampleStorage));
+      new Renderer(log, std::move(assets.atlas), std::move(*models), std::move(*widgets), multisampleStorage));
 }
 
 Renderer::Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets,

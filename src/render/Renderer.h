@@ -12,6 +12,7 @@
 #include "render/Lighting.h"
 #include "render/ModelPass.h"
 #include "render/MultisampleStorage.h"
+#include "render/RendererAssets.h"
 #include "render/ScenePainter.h"
 #include "render/UiPass.h"
 
@@ -47,6 +48,10 @@ class Renderer {
   // context's glTexStorage2DMultisample, the frame's samples are resolved by
   // a shader of the renderer's own (FrameTarget).
   static std::unique_ptr<Renderer> Create(engine::Log& log, FontAtlas atlas,
+                                          MultisampleStorage multisampleStorage = nullptr);
+  // The same with everything but the GL objects made beforehand, before
+  // there was a context.
+  static std::unique_ptr<Renderer> Create(engine::Log& log, RendererAssets assets,
                                           MultisampleStorage multisampleStorage = nullptr);
 
   void SetLighting(const Lighting& lighting) { _lighting = lighting; }

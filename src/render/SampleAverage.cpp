@@ -29,7 +29,7 @@ void main() {
 }  // namespace
 
 std::optional<SampleAverage> SampleAverage::Build(engine::Log& log) {
-  auto program = ShaderProgram::Build(log, "sample average", kVertex, kFragment);
+  auto program = ShaderProgramBuild::Start("sample average", kVertex, kFragment).Finish(log);
   if (!program) return std::nullopt;
   return SampleAverage(std::move(*program));
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "render/GlObject.h"
 #include "render/ShaderProgram.h"
+#include "render/ShaderProgramBuild.h"
 
 namespace render {
 

@@ -5,39 +5,38 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "render/HalfSizeImage.h"
 #include "render/UiShader.h"
 
 namespace render {
 
-std::optional<UiPass> UiPass::Create(engine::Log& log, const FontAtlas& atlas) {
-  auto program = ShaderProgram::Build(log, "ui", UiVertexShader(), UiFragmentShader());
-  if (!program) return std::nullopt;
-  UiPass pass(std::move(*program));
-  pass._matrix = pass._program.Uniform("u_matrix");
-  glUseProgram(pass._program.Id());
-  glUniform1i(pass._program.Uniform("u_atlas"), 0);
-  glUniform1f(pass._program.Uniform("u_edge"), static_cast<float>(FontAtlas::kEdgeValue) / 255.0f);
+ShaderProgramBuild UiPass::StartShaders() {
+  return ShaderProgramBuild::Start("ui", UiVertexShader(), UiFragmentShader());
+}
 
-  pass._atlas = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, pass._atlas.Name());
+std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shaders, const FontAtlas& atlas,
+                                     std::span<const GrayImage> levels) {
+  GlTexture texture = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.Pixels().data());
-  // The smaller levels are averaged here rather than by glGenerateMipmap,
-  // which a software driver does by compiling and running shaders of its
-  // own: there that took longer than the rest of the renderer's start-up.
-  GrayImage level = HalfSize(atlas.Pixels(), {atlas.Width(), atlas.Height()});
-  for (GLint index = 1;; ++index) {
-    glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.size.x, level.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+  GLint index = 1;
+  for (const GrayImage& level : levels)
+    glTexImage2D(GL_TEXTURE_2D, index++, GL_R8, level.size.x, level.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
                  level.pixels.data());
-    if (level.size == glm::ivec2(1)) break;
-    level = HalfSize(level.pixels, level.size);
-  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  auto program = shaders.Finish(log);
+  if (!program) return std::nullopt;
+  UiPass pass(std::move(*program));
+  pass._atlas = std::move(texture);
+  pass._matrix = pass._program.Uniform("u_matrix");
+  glUseProgram(pass._program.Id());
+  glUniform1i(pass._program.Uniform("u_atlas"), 0);
+  glUniform1f(pass._program.Uniform("u_edge"), static_cast<float>(FontAtlas::kEdgeValue) / 255.0f);
 
   pass._indices = MakeBuffer();
   for (Buffer& buffer : pass._buffers) {

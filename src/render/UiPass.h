@@ -1,13 +1,16 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/Log.h"
 #include "render/FontAtlas.h"
 #include "render/GlObject.h"
+#include "render/HalfSizeImage.h"
 #include "render/ShaderProgram.h"
+#include "render/ShaderProgramBuild.h"
 #include "render/UiBatch.h"
 
 namespace render {
@@ -17,7 +20,13 @@ namespace render {
 // grown as needed and reused.
 class UiPass {
  public:
-  static std::optional<UiPass> Create(engine::Log& log, const FontAtlas& atlas);
+  // The program's build, started apart so that the other pass's can start
+  // beside it; Create finishes it once the atlas is sent.
+  static ShaderProgramBuild StartShaders();
+  // `levels` are the atlas's smaller mipmap levels, from half its size down
+  // to one pixel (RendererAssets).
+  static std::optional<UiPass> Create(engine::Log& log, ShaderProgramBuild shaders, const FontAtlas& atlas,
+                                      std::span<const GrayImage> levels);
 
   // Which of the pass's buffers a batch goes to.
   enum class Slot { World, Screen };
