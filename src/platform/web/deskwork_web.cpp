@@ -3,6 +3,7 @@
 // and starts it; main builds the game and hands the frame loop to the
 // browser, then returns while the page keeps running.
 #include <memory>
+#include <optional>
 #include <random>
 
 #include <emscripten/emscripten.h>
@@ -77,13 +78,17 @@ int main() {
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
                        &program->attribution, &program->haptics, &program->transfer},
       program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
+  // The renderer's own preparation needs no GL either: it too is done
+  // before the context is asked for, which leaves only GL calls for after.
+  std::optional<render::RendererAssets> assets;
+  if (auto atlas = platform::WebAtlas::Take(log)) assets = render::RendererAssets::Make(std::move(*atlas));
   program->canvas = platform::WebCanvas::Open(log, "#canvas");
   if (!program->canvas) {
     deskwork_show_no_webgl2();
     return 1;
   }
   log.Info("deskwork: " + program->canvas->Description());
-  if (auto atlas = platform::WebAtlas::Take(log)) program->renderer = render::Renderer::Create(log, std::move(*atlas));
+  if (assets) program->renderer = render::Renderer::Create(log, std::move(*assets));
   if (!program->renderer) {
     deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
     return 1;
