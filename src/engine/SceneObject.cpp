@@ -42,8 +42,7 @@ void SceneObject::MarkStructureChanged() {
   MarkChanged();
 }
 
-void SceneObject::SetActive(bool active) {
-  if (_active == active) return;
+void SceneObject::ChangeActive(bool active) {
   const bool wasActive = ActiveInHierarchy();
   _active = active;
   MarkStructureChanged();

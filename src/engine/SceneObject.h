@@ -38,7 +38,11 @@ class SceneObject {
   // Kept up to date by SetActive and SetParent: the frame asks it of every
   // updating component, the layout and the renderer of every object.
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
-  void SetActive(bool active);
+  // Inline for the frames that set an object as it already is: the game
+  // keeps its looks shown or hidden by setting them every frame.
+  void SetActive(bool active) {
+    if (_active != active) ChangeActive(active);
+  }
   bool IsDestroyed() const { return _destroyed; }
 
   SceneObject* Parent() const { return _parent; }
@@ -131,6 +135,7 @@ class SceneObject {
  private:
   friend class Scene;
   void Attach(std::unique_ptr<Component> component);
+  void ChangeActive(bool active);
   void StopRoutinesInHierarchy();
   // Showing an object only needs a start-up pass when something below it has not started.
   bool HasUnstartedInHierarchy() const;
