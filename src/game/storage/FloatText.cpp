@@ -1,7 +1,9 @@
 #include "game/storage/FloatText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -81,9 +83,7 @@ void AppendLaidOut(std::string& out, const char* digits, int length, int exponen
   }
 }
 
-}  // namespace
-
-void AppendFloatText(std::string& out, float value) {
+void AppendWorkedOut(std::string& out, float value) {
   if (std::isnan(value)) value = 0.0f;
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   if (std::signbit(value)) {
@@ -100,4 +100,35 @@ void AppendFloatText(std::string& out, float value) {
   nlohmann::detail::dtoa_impl::grisu2(digits, length, exponent, value);
   ShortenOntoIntervalEnd(digits, length, exponent, value);
   AppendLaidOut(out, digits, length, exponent);
+}
+
+// A save writes the same few dozen reals over and over (a task's times and
+// incomes stay as they are from the card's deal to its pay-out), and working
+// out their digits was a third of the save's writing: the texts of the
+// reals written last are kept, each in a place chosen by its bits.
+struct Remembered {
+  std::uint32_t bits = 0;
+  std::uint8_t length = 0;  // 0: nothing kept here yet
+  char text[27];
+};
+constexpr std::size_t RememberedCount = 64;
+thread_local std::array<Remembered, RememberedCount> remembered;
+
+}  // namespace
+
+void AppendFloatText(std::string& out, float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  Remembered& kept = remembered[(bits * 2654435761u) >> 26];
+  if (kept.length != 0 && kept.bits == bits) {
+    out.append(kept.text, kept.length);
+    return;
+  }
+  const std::size_t start = out.size();
+  AppendWorkedOut(out, value);
+  const std::size_t length = out.size() - start;
+  if (length > sizeof kept.text) return;
+  kept.bits = bits;
+  kept.length = static_cast<std::uint8_t>(length);
+  std::memcpy(kept.text, out.data() + start, length);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,26 @@ TEST(FloatText, NonFiniteValuesBecomeTheNearestValueTheFormatCanHold) {
   EXPECT_EQ(Text(std::numeric_limits<float>::quiet_NaN()), "0.0");
   EXPECT_EQ(Text(std::numeric_limits<float>::infinity()), "3.4028235e+38");
   EXPECT_EQ(Text(-std::numeric_limits<float>::infinity()), "-3.4028235e+38");
+}
+
+// Texts are remembered by the value's bits: a value written again, after
+// many others have taken turns in its place, reads the same as the first time.
+TEST(FloatText, AValueWrittenAgainReadsTheSameWhateverWasWrittenBetween) {
+  std::mt19937 generator(7);
+  std::vector<float> values{0.0f, -0.0f, 25.5f, std::numeric_limits<float>::quiet_NaN()};
+  while (values.size() < 3000) {
+    const std::uint32_t bits = generator();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+  }
+  std::vector<std::string> first;
+  for (const float value : values) first.push_back(Text(value));
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = values.size(); i-- > 0;) ASSERT_EQ(Text(values[i]), first[i]) << i;
+  EXPECT_EQ(first[0], "0.0");
+  EXPECT_EQ(first[1], "-0.0");
+  EXPECT_EQ(first[3], "0.0");
 }
 
 int SignificantDigits(std::string_view text) {
