@@ -7,7 +7,11 @@
 //    launched in turn run for run so that both see the same machine.
 // It measures and judges nothing.
 //
-//   node bench/web/first_load.mjs [--runs N]     (after ./run web-build)
+//   node bench/web/first_load.mjs [--runs N] [--vs SITE]     (after ./run web-build)
+//
+// --vs SITE: another built site folder (a copy of one from before a change),
+// whose game is opened too, in turn with the others run for run, so that a
+// before and an after see the same machine; its bytes are listed as well.
 //
 // DESKWORK_SITE: the built site (default build/web-release/site);
 // DESKWORK_CHROMIUM: the browser binary (default Debian's).
@@ -25,6 +29,8 @@ const site = resolve(process.env.DESKWORK_SITE ?? join(repo, 'build/web-release/
 const chromiumPath = process.env.DESKWORK_CHROMIUM ?? '/usr/lib/chromium/chromium';
 const runsAt = process.argv.indexOf('--runs');
 const runs = runsAt > 0 ? Math.max(1, Number(process.argv[runsAt + 1]) || 1) : 9;
+const vsAt = process.argv.indexOf('--vs');
+const otherSite = vsAt > 0 && process.argv[vsAt + 1] ? resolve(process.argv[vsAt + 1]) : null;
 const kTimeout = 120000;
 // As the browser test's phone.
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -38,10 +44,10 @@ function files(folder) {
 // worker leaves them out too): a first visit never transfers them.
 const onFirstVisit = (path) => !path.startsWith('screenshots/');
 
-function siteBytes() {
+function siteBytes(folder) {
   let total = 0, count = 0;
-  const rows = files(site).sort().map((file) => {
-    const path = relative(site, file);
+  const rows = files(folder).sort().map((file) => {
+    const path = relative(folder, file);
     const bytes = readFileSync(file);
     const sent = extname(file) === '.png' ? bytes.length : gzipSync(bytes, { level: 9 }).length;
     if (onFirstVisit(path)) {
@@ -51,7 +57,7 @@ function siteBytes() {
     const note = onFirstVisit(path) ? '' : '  (not on a first visit)';
     return `  ${path.padEnd(26)} ${String(statSync(file).size).padStart(8)} ${String(sent).padStart(8)}${note}`;
   });
-  console.log(`the site's first load: ${total} bytes (${(total / 1024).toFixed(1)} KiB) gzipped, in ${count} files`);
+  console.log(`${folder}: the site's first load: ${total} bytes (${(total / 1024).toFixed(1)} KiB) gzipped, in ${count} files`);
   console.log(`  ${'file'.padEnd(26)} ${'bytes'.padStart(8)} ${'gzipped'.padStart(8)}`);
   for (const row of rows) console.log(row);
 }
@@ -86,21 +92,27 @@ async function blankInItsOwnBrowser(url) {
   }
 }
 
-siteBytes();
-const server = new SiteServer(site, { pages: { [kBlankPath]: kBlankPage } });
-const url = await server.start();
+const sites = otherSite ? [site, otherSite] : [site];
+for (const folder of sites) siteBytes(folder);
+const servers = sites.map((folder) => new SiteServer(folder, { pages: { [kBlankPath]: kBlankPage } }));
 try {
+  const urls = [];
+  for (const server of servers) urls.push(await server.start());
   // Uncounted: the file cache and the server's gzip cache warm up.
-  await gameFirstFrame(url);
-  await blankInItsOwnBrowser(url);
-  const game = [], blank = [], ratios = [];
+  for (const url of urls) await gameFirstFrame(url);
+  await blankInItsOwnBrowser(urls[0]);
+  const games = sites.map(() => []), ratios = sites.map(() => []), blank = [];
   for (let run = 0; run < runs; run++) {
-    game.push(await gameFirstFrame(url));
-    blank.push(await blankInItsOwnBrowser(url));
-    ratios.push(game.at(-1) / blank.at(-1));
+    blank.push(await blankInItsOwnBrowser(urls[0]));
+    for (let i = 0; i < sites.length; i++) {
+      games[i].push(await gameFirstFrame(urls[i]));
+      ratios[i].push(games[i].at(-1) / blank.at(-1));
+    }
   }
-  console.log(`first frame in a new headless Chromium, game: ${figures(game)} over ${runs} runs`);
-  console.log(`  a blank WebGL2 page: ${figures(blank)}; the game's over the blank's, run for run: median ${median(ratios).toFixed(2)}`);
+  console.log(`first frame in a new headless Chromium over ${runs} runs, a blank WebGL2 page: ${figures(blank)}`);
+  sites.forEach((folder, i) => {
+    console.log(`  ${folder}: game ${figures(games[i])}; the game's over the blank's, run for run: median ${median(ratios[i]).toFixed(2)}`);
+  });
 } finally {
-  await server.stop();
+  for (const server of servers) await server.stop();
 }
