@@ -67,7 +67,9 @@ void Rigidbody::Integrate(float dt, const glm::vec3& gravity) {
   glm::vec3 acceleration = _force / _mass;
   if (_useGravity) acceleration += gravity;
   _velocity += acceleration * dt;
-  _angularVelocity += AngularVelocityChange(_torque * dt);
+  // No torque turns nothing: the change would be nought, and working it out
+  // took the object's rotation up its parents for every body every step.
+  if (_torque != glm::vec3(0.0f)) _angularVelocity += AngularVelocityChange(_torque * dt);
   _force = glm::vec3(0.0f);
   _torque = glm::vec3(0.0f);
 
