@@ -59,7 +59,7 @@ void EventSystem::Awake() {
   });
   // A finger that lands on a widget is the widget's, not the office's below it.
   GetScene().ColliderTaps().SetBlocker([this, alive = std::weak_ptr<bool>(_alive)](glm::vec2 point) {
-    return !alive.expired() && !RaycastAll(point).empty();
+    return !alive.expired() && AnyWidgetAt(point);
   });
 }
 
@@ -67,27 +67,52 @@ EventSystem::~EventSystem() {
   if (_alive) GetScene().EventSystems().Remove(*this);
 }
 
-std::vector<Widget*> EventSystem::RaycastAll(glm::vec2 screenPosition) const {
-  std::vector<Widget*> hits;
+template <typename Visit>
+void EventSystem::VisitWidgetsAt(glm::vec2 screenPosition, Visit visit) const {
   const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(GetScene());
+  const Widget* last = nullptr;
+  bool visiting = true;
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     const std::vector<Graphic*>& graphics = (*canvas)->DrawnGraphics();
     for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
       if (!(*graphic)->RaycastTarget()) continue;
       Widget& widget = (*graphic)->GetWidget();
-      // Two graphics of one object come one after the other: list it once.
-      if (!hits.empty() && hits.back() == &widget) continue;
-      if (widget.ContainsScreenPoint(screenPosition)) hits.push_back(&widget);
+      // Two graphics of one object come one after the other: visit it once.
+      if (&widget == last) continue;
+      if (!visiting) {
+        widget.SyncAsContainsScreenPointWould();
+        continue;
+      }
+      if (!widget.ContainsScreenPoint(screenPosition)) continue;
+      last = &widget;
+      visiting = visit(widget);
     }
   }
+}
+
+std::vector<Widget*> EventSystem::RaycastAll(glm::vec2 screenPosition) const {
+  std::vector<Widget*> hits;
+  VisitWidgetsAt(screenPosition, [&hits](Widget& widget) {
+    hits.push_back(&widget);
+    return true;
+  });
   return hits;
 }
 
-bool EventSystem::IsPointerOverWidget() const { return !RaycastAll(GetScene().GetInput().MousePosition()).empty(); }
+bool EventSystem::AnyWidgetAt(glm::vec2 screenPosition) const {
+  bool any = false;
+  VisitWidgetsAt(screenPosition, [&any](Widget&) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+bool EventSystem::IsPointerOverWidget() const { return AnyWidgetAt(GetScene().GetInput().MousePosition()); }
 
 bool EventSystem::IsPointerOverWidget(int fingerId) const {
   for (const Touch& touch : GetScene().GetInput().Touches())
-    if (touch.fingerId == fingerId) return !RaycastAll(touch.position).empty();
+    if (touch.fingerId == fingerId) return AnyWidgetAt(touch.position);
   return false;
 }
 

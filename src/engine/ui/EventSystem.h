@@ -58,6 +58,13 @@ class EventSystem : public Component {
   void Finish(const Touch& touch, bool cancelled);
   void DropVanishedObjects();
   SceneObject* HitObject(glm::vec2 screenPosition) const;
+  // Hands `visit` the widgets under a screen point in RaycastAll's order,
+  // until it returns false; the rest are only synced, as the test would.
+  template <typename Visit>
+  void VisitWidgetsAt(glm::vec2 screenPosition, Visit visit) const;
+  // Whether RaycastAll would find anything, stopping at the first widget:
+  // a finger on a card being dragged is over the topmost one.
+  bool AnyWidgetAt(glm::vec2 screenPosition) const;
   PointerEventData EventData(glm::vec2 position, glm::vec2 delta) const;
 
   // The frame-start step cannot be removed from the scene; it checks this

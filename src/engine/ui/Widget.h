@@ -67,6 +67,13 @@ class Widget : public Component {
   // Bounding box in canvas units, the canvas's bottom-left corner at 0,0.
   Rect CanvasRect() const;
   bool ContainsScreenPoint(glm::vec2 point) const;
+  // What ContainsScreenPoint does to the layout besides the test: brings
+  // the widget's place, and its parents', up to date. A search that stops
+  // at its first hit does this to the widgets it leaves untested, so that
+  // the layout comes out as if it had tested them all.
+  void SyncAsContainsScreenPointWould() const {
+    if (GetCanvas()) SyncHierarchy();
+  }
 
  protected:
   void Awake() override;
