@@ -51,6 +51,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
   if (it == _routines.end()) return;
   it->second.running = false;
   Routine::promise_type& promise = it->second.handle.promise();
+  _earliestMicros = std::min(_earliestMicros, promise.wakeAtMicros);
   if (promise.failure) {
     if (_log) {
       try {
@@ -102,8 +103,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Invoke(const void* owner, std::string name, float delaySeconds,
                               std::function<void()> operation) {
-  _invokes.emplace(++_lastId, InvokeEntry{owner, std::move(name), _nowMicros + ToMicros(delaySeconds), _step,
-                                          std::move(operation)});
+  const std::int64_t due = _nowMicros + ToMicros(delaySeconds);
+  _earliestMicros = std::min(_earliestMicros, due);
+  _invokes.emplace(++_lastId, InvokeEntry{owner, std::move(name), due, _step, std::move(operation)});
 }
 
 void RoutineScheduler::CancelInvoke(const void* owner, const std::string& name) {
@@ -120,15 +122,26 @@ bool RoutineScheduler::IsInvoking(const void* owner, const std::string& name) co
 }
 
 void RoutineScheduler::RunDue() {
+  if (_nowMicros < _earliestMicros) return;
   std::vector<std::tuple<std::int64_t, std::uint64_t, bool>>& due = _due;
   due.clear();
+  // What is run now sets its own next time as it suspends (see Resume).
+  std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
   for (const auto& [id, entry] : _routines) {
+    if (entry.stopped) continue;
     const Routine::promise_type& promise = entry.handle.promise();
-    if (!entry.stopped && promise.wakeAtMicros <= _nowMicros && promise.suspendedInStep < _step)
+    if (promise.wakeAtMicros <= _nowMicros && promise.suspendedInStep < _step)
       due.emplace_back(promise.wakeAtMicros, id, true);
+    else
+      earliest = std::min(earliest, promise.wakeAtMicros);
   }
-  for (const auto& [id, entry] : _invokes)
-    if (entry.dueMicros <= _nowMicros && entry.scheduledInStep < _step) due.emplace_back(entry.dueMicros, id, false);
+  for (const auto& [id, entry] : _invokes) {
+    if (entry.dueMicros <= _nowMicros && entry.scheduledInStep < _step)
+      due.emplace_back(entry.dueMicros, id, false);
+    else
+      earliest = std::min(earliest, entry.dueMicros);
+  }
+  _earliestMicros = earliest;
   std::sort(due.begin(), due.end());
 
   for (const auto& [dueMicros, id, isRoutine] : due) {

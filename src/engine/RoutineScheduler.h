@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -80,6 +81,10 @@ class RoutineScheduler {
   std::map<std::uint64_t, RoutineEntry> _routines;  // ordered by start
   std::unordered_map<const void*, std::size_t> _ownedBy;  // routines per owner, for owners with any
   std::map<std::uint64_t, InvokeEntry> _invokes;    // ordered by scheduling
+  // No routine waits, and no call is due, before this time: a frame before
+  // it has nothing due and is spared the walk over every entry. Lowered by
+  // every suspension and every new call, set anew by every walk.
+  std::int64_t _earliestMicros = std::numeric_limits<std::int64_t>::min();
   // (due time, sequence, is a routine) of everything due in a RunDue; kept
   // between frames so that a frame with work due allocates nothing.
   std::vector<std::tuple<std::int64_t, std::uint64_t, bool>> _due;

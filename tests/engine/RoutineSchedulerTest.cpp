@@ -117,3 +117,43 @@ TEST(RoutineScheduler, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
   EXPECT_NE(log.Lines()[0].text.find("boom"), std::string::npos);
 }
+
+namespace {
+
+// Each step says when it ran, in tenths of a second.
+engine::Routine Stamped(std::vector<std::string>& trace, engine::RoutineScheduler& scheduler, std::string name,
+                        float period) {
+  for (;;) {
+    trace.push_back(name + "@" + std::to_string(scheduler.NowMicros() / 100000));
+    co_await engine::WaitSeconds{period};
+  }
+}
+
+engine::Routine Nudger(std::vector<std::string>& trace, engine::RoutineScheduler& scheduler) {
+  co_await engine::WaitSeconds{0.2f};
+  // Started from a routine's step, due before everything else that waits.
+  scheduler.Start(Stamped(trace, scheduler, "inner", 0.1f), nullptr);
+  co_await engine::WaitSeconds{5.0f};
+}
+
+}  // namespace
+
+// Frames before the earliest wait skip the walk over the routines; work
+// that is due sooner, started or scheduled while they wait, still runs on time.
+TEST(RoutineScheduler, WorkDueSoonerThanEverythingWaitingRunsOnTime) {
+  Clock clock;
+  engine::RoutineScheduler& scheduler = clock.scheduler;
+  std::vector<std::string> trace;
+  int owner = 0;
+  scheduler.Start(Stamped(trace, scheduler, "slow", 1.0f), nullptr);
+  clock.AdvanceSeconds(0.1);
+  scheduler.Invoke(&owner, "call", 0.1f,
+                   [&] { trace.push_back("call@" + std::to_string(scheduler.NowMicros() / 100000)); });
+  clock.AdvanceSeconds(0.1);
+  scheduler.Start(Stamped(trace, scheduler, "fast", 0.2f), nullptr);
+  scheduler.Start(Nudger(trace, scheduler), nullptr);
+  for (int frame = 0; frame < 4; ++frame) clock.AdvanceSeconds(0.1);
+  // At 0.6 s both are due: the one started first goes first.
+  EXPECT_EQ(trace, (std::vector<std::string>{"slow@0", "call@2", "fast@2", "fast@4", "inner@4", "inner@5", "fast@6",
+                                             "inner@6"}));
+}
