@@ -3,26 +3,40 @@
 // it cannot run (no GL context, no fonts, a screenshot it cannot write), 2
 // for bad options or no display, 3 when another game plays on the same store.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <memory>
+#include <optional>
+#include <random>
 #include <span>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/audio/DeferredAudioBackend.h"
+#include "game/scene/DeskworkApplication.h"
+#include "platform/analytics/BuildAttributionToken.h"
+#include "platform/analytics/LocalAttributionClient.h"
+#include "platform/analytics/OutboxAnalyticsClient.h"
+#include "platform/openal/OpenALAudioBackend.h"
 #include "platform/ProgramVersion.h"
+#include "platform/posix/DocumentsFolder.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/LogFile.h"
+#include "platform/posix/MoveFromOldPlace.h"
+#include "platform/posix/ProgramData.h"
 #include "platform/posix/StandardStreamsLog.h"
 #include "platform/posix/StoreLock.h"
+#include "platform/posix/SystemClock.h"
 #include "platform/posix/XdgFolders.h"
-#include "platform/sdl/DesktopGame.h"
+#include "platform/sdl/DesktopAtlas.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/DesktopOptions.h"
-#include "platform/sdl/DesktopStartFiles.h"
+#include "platform/sdl/DesktopSaveTransfer.h"
 #include "platform/sdl/GlWindow.h"
-#include "platform/sdl/HeldLog.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/QuitSignals.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlVideo.h"
 #include "render/Renderer.h"
 
@@ -49,8 +63,7 @@ int main(int argc, char** argv) {
   std::string logProblem;
   const std::shared_ptr<platform::LogFile> logFile =
       platform::LogFile::Start(platform::XdgFolders::State() / "deskwork.log", logProblem);
-  const engine::Log::Sink sink = platform::LogFileSink(logFile, options->verbose);
-  engine::Log log(sink);
+  engine::Log log(platform::LogFileSink(logFile, options->verbose));
   if (!logFile) log.Warning("deskwork: " + logProblem + "; the log goes to the terminal");
   platform::QuitSignals::Install();
 
@@ -63,29 +76,43 @@ int main(int argc, char** argv) {
   }
   if (started == platform::SdlVideo::Result::Offscreen) log.Info("deskwork: no display; drawing offscreen");
 
-  // Making the window and its GL context is most of the wait for the first
-  // frame, and only the main thread may touch SDL and GL: what needs neither
-  // is done meanwhile on second threads (the icon, the font atlas and the
-  // renderer's meshes, then the game with its save). Their log lines are held and come out where a
-  // single thread would have written them.
-  platform::HeldLog filesLog;
-  auto reading = std::async(std::launch::async, [&filesLog] { return platform::DesktopStartFiles::Read(filesLog.Log()); });
   const auto window = platform::GlWindow::Open(log, {});
   if (!window) return 1;
   log.Info("deskwork: " + window->Description());
-  platform::DesktopStartFiles files = reading.get();
-  filesLog.Release(sink);
-  if (files.icon) window->SetIcon(*files.icon);
-  if (!files.assets) return 1;
-
-  platform::HeldLog gameLog;
-  auto building = std::async(std::launch::async, [&storePath, &options, &gameLog] {
-    return std::make_unique<platform::DesktopGame>(storePath, options->developer, gameLog.Log());
-  });
-  const auto renderer = render::Renderer::Create(log, std::move(*files.assets), window->MultisampleStorage());
+  // The icon the launcher shows, drawn at build time and installed with the program.
+  if (const auto iconPath = platform::FindProgramData("icon-256.png")) {
+    if (const auto icon = platform::ReadPng(*iconPath, log)) {
+      window->SetIcon(*icon);
+      log.Info("deskwork: window icon " + iconPath->string());
+    }
+  }
+  auto atlas = platform::DesktopAtlas::Load(log);
+  if (!atlas) return 1;
+  const auto renderer = render::Renderer::Create(log, std::move(*atlas), window->MultisampleStorage());
   if (!renderer) return 1;
-  const std::unique_ptr<platform::DesktopGame> game = building.get();
-  gameLog.Release(sink);
-  platform::DesktopLoop loop(game->Application(), *window, *renderer, game->Audio(), log);
+
+  // The preferences file is opened (and a damaged one set aside) before the
+  // game starts.
+  platform::FilePreferencesStore store(storePath, log);
+  platform::SystemClock clock;
+  engine::Random random(std::random_device{}());
+  // Every event is one line in an outbox kept with the game's state; nothing
+  // is sent. Earlier versions kept it beside the preferences file.
+  const std::filesystem::path outbox = platform::XdgFolders::State() / "analytics-outbox.jsonl";
+  platform::MoveFromOldPlace(platform::OutboxAnalyticsClient::PathBeside(store.Path()), outbox, log);
+  platform::OutboxAnalyticsClient analytics(outbox, log);
+  platform::LocalAttributionClient attribution(platform::BuildAttributionToken(), log);
+  // A save goes out to the clipboard and the documents folder, and comes in from the clipboard.
+  platform::SdlClipboard clipboard;
+  const char* home = std::getenv("HOME");
+  platform::DesktopSaveTransfer transfer(clipboard, platform::DocumentsFolder::Find(), home ? home : "", clock, log);
+  // The sound device opens after the first frame (DesktopLoop); without one
+  // the game plays on in silence (Open says why).
+  engine::DeferredAudioBackend audio([&log] { return platform::OpenALAudioBackend::Open(log); });
+  // An authored balance may ship beside the program; without one the game plays the built-in balance.
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
+                                  &audio, {options->developer, platform::ReadProgramData("balance.json", log)});
+  application.Start();
+  platform::DesktopLoop loop(application, *window, *renderer, audio, log);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();
 }
