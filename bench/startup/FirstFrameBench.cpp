@@ -12,7 +12,10 @@
 //
 // --vs runs a second program (an older build, say) in turn with the first,
 // run for run, so that both see the same machine, and gives the ratio of
-// each pair. It measures and judges nothing: every figure is printed.
+// each pair. Each run also starts `blank_window` (the same window and GL
+// context, one clear, nothing of the game) and gives the game's ratio to
+// it: the part of a start that is the driver's own on this machine. It
+// measures and judges nothing: every figure is printed.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -178,27 +181,39 @@ struct Options {
   int runs = 15;
   std::string program = DESKWORK_PROGRAM;
   std::string baseline;
+  std::string blank = DESKWORK_BLANK_WINDOW;
+};
+
+// The figures of one program, and its ratio to the game run for run.
+struct Series {
+  std::string program;
+  std::vector<double> times, ratios;
 };
 
 void Measure(const char* where, const std::vector<std::string>& env, const Options& options) {
-  const bool paired = !options.baseline.empty();
-  // Uncounted: warms the caches for both.
-  if (!TimeOneStart(options.program, env) || (paired && !TimeOneStart(options.baseline, env))) return;
-  std::vector<double> times, baselineTimes, ratios;
+  std::vector<Series> others;
+  if (!options.baseline.empty()) others.push_back({options.baseline, {}, {}});
+  others.push_back({options.blank, {}, {}});
+  // Uncounted: warms the caches for all.
+  if (!TimeOneStart(options.program, env)) return;
+  for (const Series& other : others)
+    if (!TimeOneStart(other.program, env)) return;
+  std::vector<double> times;
   for (int run = 0; run < options.runs; ++run) {
     const std::optional<double> time = TimeOneStart(options.program, env);
     if (!time) return;
     times.push_back(*time);
-    if (!paired) continue;
-    const std::optional<double> baselineTime = TimeOneStart(options.baseline, env);
-    if (!baselineTime) return;
-    baselineTimes.push_back(*baselineTime);
-    ratios.push_back(*time / *baselineTime);
+    for (Series& other : others) {
+      const std::optional<double> otherTime = TimeOneStart(other.program, env);
+      if (!otherTime) return;
+      other.times.push_back(*otherTime);
+      other.ratios.push_back(*time / *otherTime);
+    }
   }
   std::printf("exec to first frame, %s: %s over %d runs\n", where, Figures(times).c_str(), options.runs);
-  if (paired)
-    std::printf("  --vs %s: %s; ratio of each pair, median %.2f\n", options.baseline.c_str(),
-                Figures(baselineTimes).c_str(), Median(ratios));
+  for (const Series& other : others)
+    std::printf("  %s %s: %s; ratio of each pair, median %.2f\n", other.program == options.blank ? "blank window" : "--vs",
+                other.program.c_str(), Figures(other.times).c_str(), Median(other.ratios));
   std::fflush(stdout);
 }
 

@@ -1,0 +1,36 @@
+// The floor under the desktop program's start: the same SDL start and the
+// same window and GL context (SdlVideo, GlWindow), one clear and one swap,
+// and nothing of the game. first_frame_bench times it beside `deskwork` run
+// for run, so that what the driver costs by itself on a machine (a software
+// GL driver loads a compiler first) can be told from what the game adds.
+// It prints the line the game logs at its first frame, then waits for
+// SIGTERM as the game does.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/QuitSignals.h"
+#include "platform/sdl/SdlVideo.h"
+#include "render/GlApi.h"
+
+int main() {
+  // Why a window could not be made goes to the terminal.
+  engine::Log log([](engine::LogLevel, std::string_view line) {
+    std::fprintf(stderr, "blank_window: %.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  platform::QuitSignals::Install();
+  platform::SdlVideo video;
+  if (video.Start(false) == platform::SdlVideo::Result::NoDisplay) return 2;
+  const auto window = platform::GlWindow::Open(log, {});
+  if (!window) return 1;
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  window->Swap();
+  std::puts("deskwork: first frame drawn");
+  std::fflush(stdout);
+  while (!platform::QuitSignals::Requested()) usleep(10000);
+  return 0;
+}
