@@ -103,6 +103,9 @@ class Scene {
   // the epoch it is given, and every later change carries a higher one.
   std::uint64_t ChangeEpoch() const { return _changeEpoch; }
   std::uint64_t ClaimChangeEpoch() { return _changeEpoch++; }
+  // The epoch of the latest structure change anywhere in the scene (see
+  // SceneObject::StructureChangedAt), for what depends on every root at once.
+  std::uint64_t StructureChangedAt() const { return _structureChangedAt; }
 
   float DeltaTime() const { return _deltaTime; }
   double Time() const { return static_cast<double>(_scheduler.NowMicros()) / 1e6; }
@@ -111,6 +114,7 @@ class Scene {
  private:
   friend class SceneObject;
   friend class Component;
+  friend class ui::Canvas;
   void MarkStartsPending() { _startsPending = true; }
   void AddUnstarted(Component& component);
   void RunStarts();
@@ -155,7 +159,16 @@ class Scene {
   std::size_t _stepNext = 0;
   std::uint64_t _lastObjectSequence = 0;
   std::uint64_t _lastComponentSequence = 0;
-  std::uint64_t _changeEpoch = 1;  // above every "never looked" of 0
+  // Above every "never looked" of 0; mutable, since a look at a const scene
+  // (its active canvases, for the renderer) claims one too.
+  mutable std::uint64_t _changeEpoch = 1;
+  std::uint64_t _structureChangedAt = 1;
+  // The active canvases in draw order, kept by Canvas::ActiveCanvases with
+  // the epoch it claimed; a canvas that comes, goes or changes its place in
+  // the order asks for them to be sorted again.
+  mutable std::vector<ui::Canvas*> _activeCanvases;
+  mutable std::uint64_t _activeCanvasesAt = 0;
+  mutable bool _canvasOrderChanged = true;
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

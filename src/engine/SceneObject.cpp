@@ -39,6 +39,7 @@ void SceneObject::MarkChanged() { Stamp(&SceneObject::_changedAt); }
 
 void SceneObject::MarkStructureChanged() {
   Stamp(&SceneObject::_structureChangedAt);
+  _scene->_structureChangedAt = _structureChangedAt;
   MarkChanged();
 }
 

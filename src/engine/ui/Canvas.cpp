@@ -24,10 +24,20 @@ void Canvas::Awake() {
   if (!_root) _root = &Object().AddComponent<Widget>();
   _root->_rootOf = this;
   GetScene().Canvases().Add(*this);
+  OrderChanged();
 }
 
 Canvas::~Canvas() {
-  if (_root) GetScene().Canvases().Remove(*this);
+  if (!_root) return;
+  GetScene().Canvases().Remove(*this);
+  OrderChanged();
+}
+
+void Canvas::OrderChanged() const { GetScene()._canvasOrderChanged = true; }
+
+void Canvas::SetSortOrder(int sortOrder) {
+  _sortOrder = sortOrder;
+  OrderChanged();
 }
 
 void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) {
@@ -36,6 +46,7 @@ void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) 
     pixelsPerUnit = 1.0f;
   }
   _space = CanvasSpace::World;
+  OrderChanged();
   _worldSize = sizeInReferenceUnits;
   Object().MarkChanged();
   Object().SetLocalScale(glm::vec3(1.0f / pixelsPerUnit));
@@ -127,13 +138,12 @@ void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& g
   for (const SceneObject* child : object.Children()) CollectGraphics(*child, graphics);
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvases(const Scene& scene) {
-  std::vector<Canvas*> canvases;
-  ActiveCanvases(scene, canvases);
-  return canvases;
-}
-
-void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
+const std::vector<Canvas*>& Canvas::ActiveCanvases(const Scene& scene) {
+  // Which canvases are active changes only with the structure (an active
+  // flag, an enabled one, a destroy): the event system and the renderer ask
+  // every frame, and most frames change none of it.
+  std::vector<Canvas*>& canvases = scene._activeCanvases;
+  if (!scene._canvasOrderChanged && scene.StructureChangedAt() <= scene._activeCanvasesAt) return canvases;
   canvases.clear();
   for (Canvas* canvas : scene.Canvases().All())
     if (!canvas->Object().IsDestroyed() && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
@@ -148,6 +158,14 @@ void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) 
   for (std::size_t i = 1; i < canvases.size(); ++i)
     for (std::size_t j = i; j > 0 && drawsBefore(canvases[j], canvases[j - 1]); --j)
       std::swap(canvases[j], canvases[j - 1]);
+  scene._activeCanvasesAt = scene._changeEpoch++;  // claimed, as ClaimChangeEpoch does
+  scene._canvasOrderChanged = false;
+  return canvases;
+}
+
+void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
+  const std::vector<Canvas*>& active = ActiveCanvases(scene);
+  canvases.assign(active.begin(), active.end());
 }
 
 }  // namespace engine::ui

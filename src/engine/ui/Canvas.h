@@ -55,7 +55,7 @@ class Canvas : public Component {
   // Canvases draw in ascending sort order and are hit in descending order;
   // world canvases always lie under screen canvases. Ties keep creation order.
   int SortOrder() const { return _sortOrder; }
-  void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
+  void SetSortOrder(int sortOrder);
 
   void SetScreenMatch(ScreenMatch mode, float match = 0.5f);
   // Pixels per reference unit of a screen canvas.
@@ -83,8 +83,9 @@ class Canvas : public Component {
   // kept until the structure below the canvas changes; it is valid until then.
   const std::vector<Graphic*>& DrawnGraphics() const;
   std::vector<Graphic*> Graphics() const { return DrawnGraphics(); }
-  // Active canvases of a scene in draw order.
-  static std::vector<Canvas*> ActiveCanvases(const Scene& scene);
+  // Active canvases of a scene in draw order, valid until the next change
+  // of the scene's structure or of a canvas's order.
+  static const std::vector<Canvas*>& ActiveCanvases(const Scene& scene);
   static void ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
 
  protected:
@@ -94,6 +95,7 @@ class Canvas : public Component {
  private:
   friend class Widget;
   void PlaceOnScreen() const;
+  void OrderChanged() const;
   void LayOut(SceneObject& object, const Widget* parent, glm::vec2 parentSize);
   void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& graphics) const;
 

@@ -98,6 +98,36 @@ TEST_F(EventSystemTest, HigherSortOrderCanvasesAreHitFirstAndScreenCanvasesBefor
   EXPECT_EQ(drawOrder, (std::vector<Canvas*>{&world, canvas, &popup}));
 }
 
+// The draw order is kept between frames: each change that decides it must show at the next look.
+TEST_F(EventSystemTest, TheDrawOrderFollowsEveryChangeOfTheCanvases) {
+  engine::SceneObject& holder = scene.CreateObject("Holder");
+  Canvas& popup = scene.CreateObject("Popup", &holder).AddComponent<Canvas>();
+  popup.SetSortOrder(1);
+  Frame();
+  using Order = std::vector<Canvas*>;
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas, &popup}));
+
+  popup.SetSortOrder(-1);
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas}));
+  holder.SetActive(false);
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas}));
+  holder.SetActive(true);
+  canvas->SetEnabled(false);
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup}));
+  canvas->SetEnabled(true);
+  popup.SetWorldSpace({100.0f, 100.0f}, 1.0f);
+  popup.SetSortOrder(5);
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas}));
+  Canvas& late = scene.CreateObject("Late").AddComponent<Canvas>();
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas, &late}));
+  scene.Destroy(holder);
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas, &late}));
+  Frame();
+  scene.Destroy(late.Object());
+  Frame();
+  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas}));
+}
+
 TEST_F(EventSystemTest, ATapIsDownUpAndClickOnTheWidgetUnderIt) {
   auto& card = AddImage("Card", CanvasObject(), {0.0f, 0.0f}, {200.0f, 200.0f});
   card.Object().AddComponent<PointerRecorder>(trace);
