@@ -99,7 +99,8 @@ void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bo
   // joins the list while it runs but what comes back into play. Whether an
   // object is destroyed is asked once, when its first component comes up: a
   // component that destroys its own object still lets the others on it have
-  // this frame.
+  // this frame. With nothing destroyed in the scene since the last sweep
+  // the answer is known without reading the object.
   const SceneObject* object = nullptr;
   bool destroyed = false;
   bool dropped = false;
@@ -108,7 +109,7 @@ void Scene::RunFrameStep(std::vector<Component*>& components, FrameStep step, bo
     Component* component = components[_stepNext++];
     if (component->_object != object) {
       object = component->_object;
-      destroyed = object->_destroyed;
+      destroyed = _hasDestroyed && object->_destroyed;
     }
     if (destroyed) continue;
     (component->*step)();
