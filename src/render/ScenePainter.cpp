@@ -44,8 +44,7 @@ void ScenePainter::Paint(const engine::Scene& scene, const Lighting& lighting) {
   }
   PaintShadows(lighting);
 
-  engine::ui::Canvas::ActiveCanvases(scene, _canvases);
-  for (const engine::ui::Canvas* canvas : _canvases) {
+  for (const engine::ui::Canvas* canvas : engine::ui::Canvas::ActiveCanvases(scene)) {
     const bool onScreen = canvas->Space() == engine::ui::CanvasSpace::Screen;
     if (!onScreen && !_hasCamera) continue;
     _widgets.Paint(*canvas, onScreen ? _screen : _world);

@@ -46,7 +46,6 @@ class ScenePainter {
   UiBatch _world;
   UiBatch _screen;
   std::size_t _shadowQuads = 0;
-  std::vector<engine::ui::Canvas*> _canvases;
   std::vector<engine::ParticleView> _particles;
   bool _hasCamera = false;
   glm::mat4 _viewProjection{1.0f};

@@ -163,9 +163,4 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases(const Scene& scene) {
   return canvases;
 }
 
-void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases) {
-  const std::vector<Canvas*>& active = ActiveCanvases(scene);
-  canvases.assign(active.begin(), active.end());
-}
-
 }  // namespace engine::ui

@@ -83,10 +83,10 @@ class Canvas : public Component {
   // kept until the structure below the canvas changes; it is valid until then.
   const std::vector<Graphic*>& DrawnGraphics() const;
   std::vector<Graphic*> Graphics() const { return DrawnGraphics(); }
-  // Active canvases of a scene in draw order, valid until the next change
-  // of the scene's structure or of a canvas's order.
+  // Active canvases of a scene in draw order. The list is the scene's own:
+  // the next call after a change of the scene's structure or of a canvas's
+  // order makes it anew, so hold on to it no longer than a pass over it.
   static const std::vector<Canvas*>& ActiveCanvases(const Scene& scene);
-  static void ActiveCanvases(const Scene& scene, std::vector<Canvas*>& canvases);
 
  protected:
   void Awake() override;

@@ -69,7 +69,7 @@ EventSystem::~EventSystem() {
 
 template <typename Visit>
 void EventSystem::VisitWidgetsAt(glm::vec2 screenPosition, Visit visit) const {
-  const std::vector<Canvas*> canvases = Canvas::ActiveCanvases(GetScene());
+  const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases(GetScene());
   const Widget* last = nullptr;
   bool visiting = true;
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -127,8 +127,7 @@ PointerEventData EventSystem::EventData(glm::vec2 position, glm::vec2 delta) con
 
 void EventSystem::ProcessFrame() {
   if (!IsActiveAndEnabled()) return;
-  Canvas::ActiveCanvases(GetScene(), _canvases);
-  for (Canvas* canvas : _canvases) canvas->UpdateLayout();
+  for (Canvas* canvas : Canvas::ActiveCanvases(GetScene())) canvas->UpdateLayout();
   const Input& input = GetScene().GetInput();
   if (!_tracking) {
     for (const Touch& touch : input.Touches()) {

@@ -77,7 +77,6 @@ class EventSystem : public Component {
   glm::vec2 _lastPosition{0.0f};
   SceneObject* _pressed = nullptr;  // takes down, up and click
   SceneObject* _dragged = nullptr;  // takes the drag events
-  std::vector<Canvas*> _canvases;   // kept between frames: laying out allocates nothing
 };
 
 }  // namespace engine::ui
