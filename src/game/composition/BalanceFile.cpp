@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "game/composition/BalanceCheck.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ BalanceData ReadAll(const Json& root) {
   data.employees = {employees.Get("Pay", e.Pay(), ToIntArray),
                     employees.Get("UpgradeCost", e.UpgradeCost(), ToIntArray),
                     employees.Get("HiringCost", e.HiringCost(), ToIntArray)};
+  if (const auto fault = BalanceCheck::FirstFault(data)) throw BalanceError(*fault);
   return data;
 }
 
@@ -155,7 +157,8 @@ BalanceData BalanceFile::Read(std::string_view text, engine::Log& log) {
   try {
     return ReadAll(Json::parse(text));
   } catch (const std::exception& error) {
-    // A parse error or a BalanceError: either way the built-in balance is whole.
+    // A parse error, a wrong type or a table the rules can't play: either
+    // way the built-in balance is whole.
     log.Error(std::string("The balance file can't be read, the built-in balance is used: ") + error.what());
     return BalanceData{};
   }

@@ -11,16 +11,6 @@
 #include "game/storage/IProfileStorage.h"
 #include "game/tasks/TaskDataUI.h"
 
-namespace {
-
-// The morale from which an employee takes no task; it also keeps the
-// task-time rule inside its morale table.
-constexpr auto kRefusingMorale = EmployeeMoraleState::Angry;
-// Black tasks need this level (shown as one more).
-constexpr std::int32_t kBlackTaskLevel = 4;
-
-}  // namespace
-
 void DragTaskEvent::OnBeginDrag(const engine::ui::PointerEventData& eventData) {
   _originPosition = Object().Position();
   _taskDataUI->_profileStorage->GetProfile().IsMovingTask = true;
@@ -49,8 +39,8 @@ void DragTaskEvent::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   engine::SceneObject& target = hit.collider->Object();
   EmployeeInstance* slot = target.Tag() == "Employee" ? target.GetComponent<EmployeeInstance>() : nullptr;
   if (!slot || slot->_taskStarted || !slot->_employee->IsHired() ||
-      (task->Color == TaskColor::Black && slot->_employee->Level() < kBlackTaskLevel) ||
-      slot->_employee->MoraleState() >= kRefusingMorale) {
+      (task->Color == TaskColor::Black && slot->_employee->Level() < BlackTaskLevel) ||
+      slot->_employee->MoraleState() >= RefusingMorale) {
     Return(slot);
     return;
   }

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/domain/EmployeeMoraleState.h"
 
 class EmployeeInstance;
 class TaskDataUI;
@@ -19,6 +22,12 @@ class DragTaskEvent : public engine::Component,
                       public engine::ui::DragHandler,
                       public engine::ui::EndDragHandler {
  public:
+  // The morale from which an employee takes no task; it also keeps the
+  // task-time rule inside its morale table.
+  static constexpr EmployeeMoraleState RefusingMorale = EmployeeMoraleState::Angry;
+  // Black tasks need this level (shown as one more).
+  static constexpr std::int32_t BlackTaskLevel = 4;
+
   // Scene data: the card's own view, on the same object.
   TaskDataUI* _taskDataUI = nullptr;
 

@@ -71,11 +71,13 @@ TEST(DeskworkSimTest, ExitStatuses) {
   EXPECT_THAT(noScript.output, HasSubstr("the script /nonexistent/script.txt cannot be read"));
 }
 
-// A balance file that cannot be read is said once, in the game's own line,
-// and the bot plays the built-in balance: its report is that of a run with
-// no balance file at all.
+// A balance file that the rules can't play (here a time table cut short,
+// which the first card dropped would read past) is said once, in the game's
+// own line, and the bot plays the built-in balance: its report is that of a
+// run with no balance file at all.
 TEST(DeskworkSimTest, ABadBalanceFileGivesTheErrorLineAndTheBuiltInBalance) {
-  const std::string bad = WriteScript("bad-balance.json", "{\"OfficeDataSO\": {\"UpgradeCosts\": \"cheap\"}}");
+  const std::string bad = WriteScript(
+      "bad-balance.json", R"({"TaskTimeCalculatorDataSO":{"TaskTimesByEmployeeLevel":[{"TaskLevel":[24,34]}]}})");
   const auto report = [](const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); };
   const std::string common = "--bot greedy --seconds 61 --clock 2024-05-01T09:30:00 ";
   const ProgramRun withBad = RunProgram(common + "--balance '" + bad + "' --report '" + report("bad.csv") + "'");
@@ -83,8 +85,8 @@ TEST(DeskworkSimTest, ABadBalanceFileGivesTheErrorLineAndTheBuiltInBalance) {
   ASSERT_EQ(withBad.status, 0) << withBad.output;
   ASSERT_EQ(builtIn.status, 0) << builtIn.output;
   const std::string line =
-      "The balance file can't be read, the built-in balance is used: OfficeDataSO.UpgradeCosts must be an array of "
-      "whole numbers\n";
+      "The balance file can't be read, the built-in balance is used: "
+      "TaskTimeCalculatorDataSO.TaskTimesByEmployeeLevel must hold 9 entries, one per employee level, not 1\n";
   EXPECT_THAT(withBad.output, HasSubstr(line));
   EXPECT_EQ(withBad.output.find(line), withBad.output.rfind(line));
   const auto read = [](const std::string& path) {
