@@ -195,3 +195,55 @@ TEST(CameraScenarioTest, AFingerOnAPanelNeitherPansNorZooms) {
   ASSERT_FALSE(open.Shows("SettingsPanelSheet"));
   EXPECT_LT(Rig(open).x, -1.0f);
 }
+
+namespace {
+
+struct HeldPanelCase {
+  const char* name;
+  StoredProfile profile;
+  // What opens the panel, and a drag that sets out on it and ends far out
+  // on the open floor above it.
+  std::string open;
+  std::string panel;
+  std::string drag;
+};
+
+void PrintTo(const HeldPanelCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldPanelTest : public testing::TestWithParam<HeldPanelCase> {};
+
+}  // namespace
+
+// A finger that lands on a panel is the panel's until it lifts, even once it
+// has slid off the panel onto the office behind it.
+TEST_P(HeldPanelTest, ADragThatStartsOnAnOpenPanelLeavesTheViewWhereItIs) {
+  const HeldPanelCase& c = GetParam();
+  OfficeScript script;
+  if (!c.open.empty()) script.At(1.0, c.open);
+  script.Look(1.5).At(1.6, c.drag).At(2.0, c.drag).Look(2.5);
+  const OfficeRun run = Play(StoreFile(c.profile), script, {.seconds = 2.5});
+  ASSERT_EQ(run.looks.size(), 2u);
+  ASSERT_TRUE(run.looks[0].Shows(c.panel));
+  EXPECT_TRUE(run.looks[1].Shows(c.panel));
+  for (const Look& look : run.looks) {
+    EXPECT_NEAR(Rig(look).x, 0.0f, kExact) << look.time << " s";
+    EXPECT_NEAR(Rig(look).z, 0.0f, kExact) << look.time << " s";
+    EXPECT_EQ(look.profile["IsScrolling"], false) << look.time << " s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CameraScenarioTest, HeldPanelTest,
+    testing::Values(
+        // Up from the sheet between its title and its buttons, then sideways off it.
+        HeldPanelCase{"InfoPanel", kOffice, "tap Desk0", "InfoPanel", "drag-at 540 1650 540 500"},
+        HeldPanelCase{"InfoPanelSideways", kOffice, "tap Desk0", "InfoPanel", "drag-at 700 1600 100 900"},
+        HeldPanelCase{"SettingsPanel", kOffice, "tap SettingsButton", "SettingsPanel", "drag-at 540 1450 540 500"},
+        // The welcome-back award of a game closed a day ago.
+        HeldPanelCase{"OfflineIncomePanel",
+                      {.coins = 0,
+                       .employees = {{}},
+                       .totalIncomeInLastPlay = 500,
+                       .lastTimeInGame = "2024-04-30T09:30:00+02:00"},
+                      "", "OfflineIncomePanel", "drag OfflineIncomePanelSheet Desk0"}),
+    [](const testing::TestParamInfo<HeldPanelCase>& info) { return std::string(info.param.name); });

@@ -158,6 +158,7 @@ void EventSystem::Press(const Touch& touch) {
   _pressPosition = touch.position;
   _lastPosition = touch.position;
   SceneObject* hit = HitObject(touch.position);
+  _pressedOverWidget = hit != nullptr;
   _pressed = FindPressTaker(hit);
   _dragged = FindTaker<DragHandler>(hit);
   const PointerEventData data = EventData(touch.position, touch.deltaPosition);

@@ -46,6 +46,9 @@ class EventSystem : public Component {
   // The same test for the current touch with this finger id (false when no
   // such touch is down this frame).
   bool IsPointerOverWidget(int fingerId) const;
+  // Whether the finger followed now went down over a widget: a panel keeps
+  // such a finger for as long as it stays down, wherever it moves.
+  bool FollowsFingerFromWidget() const { return _tracking && _pressedOverWidget; }
   bool IsDragging() const { return _dragging; }
 
  protected:
@@ -72,6 +75,7 @@ class EventSystem : public Component {
   std::shared_ptr<bool> _alive;
   bool _tracking = false;
   bool _dragging = false;
+  bool _pressedOverWidget = false;
   int _fingerId = 0;
   glm::vec2 _pressPosition{0.0f};
   glm::vec2 _lastPosition{0.0f};

@@ -21,8 +21,9 @@ void CameraManager::Update() {
   // below has no effect of its own: the frame is spared the scene search and
   // the ray cast through the whole interface.
   if (GetScene().GetInput().TouchCount() == 0) return;
-  // A finger on a button or a panel belongs to the interface, not the view.
-  if (IsPointerOverUIObject()) return;
+  // A finger on a button or a panel belongs to the interface, not the view,
+  // and so does one that went down on a panel and slid off it onto the floor.
+  if (IsPointerOverUIObject() || IsTouchFromUIObject()) return;
   if (!_profileStorage->GetProfile().IsMovingTask) Pan();
   if (GetScene().GetInput().TouchCount() >= 2) Zoom();
 }
@@ -106,11 +107,20 @@ bool CameraManager::RaycastGround(glm::vec2 screenPos, glm::vec3& point) const {
   return true;
 }
 
-bool CameraManager::IsPointerOverUIObject() const {
+const engine::ui::EventSystem* CameraManager::CurrentEventSystem() const {
   // The scene's event system, found each time as the main camera is: it may
   // come and go with the objects of the interface. The scene lists them.
   for (const engine::ui::EventSystem* eventSystem : GetScene().EventSystems().All())
-    if (!eventSystem->Object().IsDestroyed() && eventSystem->IsActiveAndEnabled())
-      return eventSystem->IsPointerOverWidget();
-  return false;
+    if (!eventSystem->Object().IsDestroyed() && eventSystem->IsActiveAndEnabled()) return eventSystem;
+  return nullptr;
+}
+
+bool CameraManager::IsPointerOverUIObject() const {
+  const engine::ui::EventSystem* eventSystem = CurrentEventSystem();
+  return eventSystem && eventSystem->IsPointerOverWidget();
+}
+
+bool CameraManager::IsTouchFromUIObject() const {
+  const engine::ui::EventSystem* eventSystem = CurrentEventSystem();
+  return eventSystem && eventSystem->FollowsFingerFromWidget();
 }

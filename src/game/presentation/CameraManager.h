@@ -9,6 +9,9 @@ namespace engine {
 class Container;
 class SceneObject;
 struct Touch;
+namespace ui {
+class EventSystem;
+}
 }  // namespace engine
 class IProfileStorage;
 
@@ -38,6 +41,8 @@ class CameraManager : public engine::Component {
   glm::vec3 PlanePosition(glm::vec2 screenPos) const;
   // Whether the pointer is over a user-interface widget.
   bool IsPointerOverUIObject() const;
+  // Whether the finger the interface follows went down on a widget.
+  bool IsTouchFromUIObject() const;
 
   // Scene data: the object that is moved; the box applies to its local
   // position. The ground plane runs through this component's own object,
@@ -53,6 +58,7 @@ class CameraManager : public engine::Component {
  private:
   void Pan();
   void Zoom();
+  const engine::ui::EventSystem* CurrentEventSystem() const;
   bool RaycastGround(glm::vec2 screenPos, glm::vec3& point) const;
 
   IProfileStorage* _profileStorage = nullptr;
