@@ -131,6 +131,7 @@ std::string StoredProfile::Document() const {
   profile["_employees"] = profile["Employees"] = records;
   profile["_totalIncomeInLastPlay"] = profile["TotalIncomeInLastPlay"] = totalIncomeInLastPlay;
   profile["_lastTimeInGame"] = profile["LastTimeInGame"] = lastTimeInGame;
+  profile["_isTutorialDone"] = profile["IsTutorialDone"] = tutorialDone;
   for (const int index : officeUpgradesBought)
     profile["_officeUpgradeBought"][static_cast<std::size_t>(index)] =
         profile["OfficeUpgradeBought"][static_cast<std::size_t>(index)] = true;
@@ -242,7 +243,7 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(),
                             &services.Analytics(), attribution ? &*attribution : nullptr, options.haptics,
                             options.transfer},
-                           nullptr, {});
+                           nullptr, {.balanceText = options.balance});
   std::istringstream in(script.Text());
   run.status = platform::headless::RunSimulation(game, *simOptions, in, services.Clock(), out);
   run.output = out.str();

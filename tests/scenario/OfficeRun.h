@@ -63,6 +63,8 @@ struct StoredProfile {
   std::string lastTimeInGame = "0001-01-01T00:00:00";
   // The office upgrades bought, by their flag's index.
   std::vector<int> officeUpgradesBought{};
+  // A profile stored in the middle of the tutorial, which the game itself never writes.
+  bool tutorialDone = true;
 
   std::string Document() const;
 };
@@ -166,6 +168,8 @@ struct RunOptions {
   std::optional<std::string> attributionToken{};
   // The virtual screen, as deskwork-sim's --size.
   std::string size = "1080x1920";
+  // A balance file's text, as deskwork-sim's --balance; none plays the built-in balance.
+  std::optional<std::string> balance{};
   // The device's vibration motor and its way of carrying saves; none by default.
   engine::Haptics* haptics = nullptr;
   engine::SaveTransfer* transfer = nullptr;

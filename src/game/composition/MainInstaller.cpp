@@ -14,6 +14,7 @@
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerImp.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorImp.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/employees/StuckOfficeRescue.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeInstanceManager.h"
 #include "game/presentation/CameraManager.h"
@@ -91,4 +92,5 @@ void MainInstaller::Configure(engine::Container& container) {
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
   if (_hapticFeedback) container.RegisterInstance<HapticFeedback>(*_hapticFeedback);
   if (_saveTransferUI) container.RegisterInstance<SaveTransferUI>(*_saveTransferUI);
+  if (_stuckOfficeRescue) container.RegisterInstance<StuckOfficeRescue>(*_stuckOfficeRescue);
 }

@@ -37,6 +37,7 @@ class SaveTransferUI;
 class SilentSoundStandIn;
 class SilentTutorialStandIn;
 class SoundManager;
+class StuckOfficeRescue;
 class TaskManagerUI;
 class TutorialManager;
 
@@ -77,4 +78,5 @@ class MainInstaller : public engine::Component {
   OfflineIncome* _offlineIncome = nullptr;
   HapticFeedback* _hapticFeedback = nullptr;
   SaveTransferUI* _saveTransferUI = nullptr;
+  StuckOfficeRescue* _stuckOfficeRescue = nullptr;
 };

@@ -66,6 +66,8 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   void ResetMorale();
   // Seven seconds of dancing: morale restored, no taps and no task cards meanwhile.
   void Dance();
+  // From Dance until its seven seconds are over.
+  bool IsDancing() const { return IsInvoking("StopDance"); }
 
   void OnTapReleased() override;
 

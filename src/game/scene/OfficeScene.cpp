@@ -12,6 +12,7 @@
 #include "game/composition/BalanceData.h"
 #include "game/composition/MainInstaller.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/employees/StuckOfficeRescue.h"
 #include "engine/audio/AudioSource.h"
 #include "game/analytics/AnalyticsSetup.h"
 #include "game/analytics/AttributionSetup.h"
@@ -133,6 +134,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
 
   office.roster = &scene.CreateObject("Roster").AddComponent<EmployeeInstanceManager>();
   office.roster->Employees = office.desks;
+  office.rescue = &scene.CreateObject("OfficeRescue").AddComponent<StuckOfficeRescue>();
+  office.rescue->_roster = office.roster;
 
   engine::SceneObject& canvas = scene.CreateObject("HudCanvas");
   canvas.AddComponent<engine::ui::Canvas>();
@@ -178,6 +181,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.installer->_saveTransferUI = &saveTransfer;
 
   office.installer->_employeeInstanceManager = office.roster;
+  office.installer->_stuckOfficeRescue = office.rescue;
   office.installer->_taskManagerUI = office.board;
   office.installer->_gamePlayUI = office.hud;
   return office;

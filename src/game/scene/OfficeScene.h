@@ -11,6 +11,7 @@ class EmployeeInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
 class MainInstaller;
+class StuckOfficeRescue;
 class TaskManagerUI;
 struct BalanceData;
 struct PlatformServices;
@@ -26,6 +27,7 @@ struct OfficeScene {
   MainInstaller* installer = nullptr;
   engine::Camera* camera = nullptr;
   EmployeeInstanceManager* roster = nullptr;
+  StuckOfficeRescue* rescue = nullptr;
   std::vector<EmployeeInstance*> desks;
   TaskManagerUI* board = nullptr;
   GamePlayUI* hud = nullptr;

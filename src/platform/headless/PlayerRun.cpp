@@ -1,6 +1,8 @@
 #include "platform/headless/PlayerRun.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "platform/headless/PriceBook.h"
 #include "platform/headless/Simulation.h"
@@ -30,7 +32,8 @@ int PlayerRun::Run(const Launch& launch) {
     Simulation simulation(*app, options, *_clock, *_out);
     simulation.SetPlayer(_player);
     long long minute = Whole(session.start, kMinute);
-    long long period = Whole(session.start, _checkPeriod);
+    std::vector<long long> periods;
+    for (const PeriodicCheck& each : _checks) periods.push_back(Whole(session.start, each.periodSeconds));
     bool baseline = true;
     bool stopped = false;
     simulation.SetFrameWatch([&](double seconds) {
@@ -46,9 +49,10 @@ int PlayerRun::Run(const Launch& launch) {
         }
         baseline = first = false;
       }
-      if (_check && Whole(runSeconds, _checkPeriod) > period) {
-        period = Whole(runSeconds, _checkPeriod);
-        if (!_check(*app, static_cast<int>(period))) stopped = true;
+      for (std::size_t i = 0; i < _checks.size() && !stopped; ++i) {
+        if (Whole(runSeconds, _checks[i].periodSeconds) <= periods[i]) continue;
+        periods[i] = Whole(runSeconds, _checks[i].periodSeconds);
+        if (!_checks[i].check(*app, static_cast<int>(periods[i]))) stopped = true;
       }
       return !stopped;
     });

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/LocalClock.h"
@@ -29,10 +30,8 @@ class PlayerRun {
 
   // Rows at the run's start and at every whole game minute while the game is open.
   void SetReport(ProgressReport* report) { _report = report; }
-  void SetCheck(double periodSeconds, Check check) {
-    _checkPeriod = periodSeconds;
-    _check = std::move(check);
-  }
+  // Checks of their own periods, each run in the order added.
+  void AddCheck(double periodSeconds, Check check) { _checks.push_back({periodSeconds, std::move(check)}); }
 
   // Exit status as Simulation::Run; 4 when the check stops the run.
   int Run(const Launch& launch);
@@ -43,8 +42,11 @@ class PlayerRun {
   engine::ManualClock* _clock;
   std::ostream* _out;
   ProgressReport* _report = nullptr;
-  double _checkPeriod = 3600.0;
-  Check _check;
+  struct PeriodicCheck {
+    double periodSeconds;
+    Check check;
+  };
+  std::vector<PeriodicCheck> _checks;
 };
 
 }  // namespace platform::headless

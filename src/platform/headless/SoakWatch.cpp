@@ -20,8 +20,8 @@ std::string Resident() {
 
 }  // namespace
 
-SoakWatch::SoakWatch(InvariantCheck check, std::ostream& out)
-    : _check(std::move(check)), _out(&out), _lastHour(std::chrono::steady_clock::now()) {
+SoakWatch::SoakWatch(InvariantCheck check, StuckProbe stuck, std::ostream& out)
+    : _check(std::move(check)), _stuck(std::move(stuck)), _out(&out), _lastHour(std::chrono::steady_clock::now()) {
   *_out << "invariants: start: " << Resident() << '\n';
 }
 
@@ -42,8 +42,25 @@ bool SoakWatch::AfterHour(engine::Application& app, int hour) {
   std::snprintf(speed, sizeof speed, "%.0f game s per wall s", wall > 0.0 ? 3600.0 / wall : 0.0);
   *_out << "ok; coins " << profile.value("_coin", 0) << ", tasks " << profile.value("_totalTaskDone", 0)
         << ", office level " << profile.value("_officeLevel", 0) << ", floor " << profile.value("_officeFloor", 0)
-        << "; " << speed << ", " << Resident() << std::endl;
+        << "; longest stuck " << _longestStuck << " s; " << speed << ", " << Resident() << std::endl;
   return true;
+}
+
+bool SoakWatch::AfterSecond(engine::Application& app, int second) {
+  // A stretch never spans a time the game was closed.
+  if (second != _lastSecond + 1) _stuckSince.reset();
+  _lastSecond = second;
+  if (!_stuck(app)) {
+    _stuckSince.reset();
+    return true;
+  }
+  if (!_stuckSince) _stuckSince = second;
+  const int stretch = second - *_stuckSince;
+  if (stretch > _longestStuck) _longestStuck = stretch;
+  if (stretch <= LongestStuckSeconds) return true;
+  *_out << "invariants: game second " << second << ": BROKEN: the office has stood stuck for " << stretch
+        << " s, longer than " << LongestStuckSeconds << " s" << std::endl;
+  return false;
 }
 
 }  // namespace platform::headless

@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 
+#include "game/employees/StuckOfficeRescue.h"
 #include "game/scene/DeskworkApplication.h"
 #include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/ProgramVersion.h"
@@ -54,8 +55,13 @@ int PlayerPlays(const SimOptions& options, platform::headless::HeadlessServices&
                                   engine::Log quiet([](engine::LogLevel, std::string_view) {});
                                   return SaveDocumentNormalizer::Normalize(stored, services.Clock(), quiet).loaded;
                                 }),
+                 // Every launch is the game's own.
+                 [](engine::Application& app) {
+                   return static_cast<DeskworkApplication&>(app).Office().rescue->IsStuck();
+                 },
                  std::cout);
-    run.SetCheck(3600.0, [&soak](engine::Application& app, int hour) { return soak->AfterHour(app, hour); });
+    run.AddCheck(1.0, [&soak](engine::Application& app, int second) { return soak->AfterSecond(app, second); });
+    run.AddCheck(3600.0, [&soak](engine::Application& app, int hour) { return soak->AfterHour(app, hour); });
   }
   const int status = run.Run(launch);
   bool written = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/composition/PlatformServices.h"
+#include "game/employees/StuckOfficeRescue.h"
 #include "game/scene/DeskworkApplication.h"
 #include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/headless/Bots.h"
@@ -19,6 +20,7 @@
 #include "platform/headless/MonkeyPlayer.h"
 #include "platform/headless/ProgressChart.h"
 #include "platform/headless/ProgressEvents.h"
+#include "platform/headless/SoakWatch.h"
 #include "platform/headless/SummaryTable.h"
 #include "scenario/OfficeRun.h"
 
@@ -57,7 +59,7 @@ Played Play(Player& player, const std::string& store, double seconds, std::uint3
   PlayerRun run(player, *options, services.Clock(), out);
   ProgressReport report;
   run.SetReport(&report);
-  if (check) run.SetCheck(checkSeconds, check);
+  if (check) run.AddCheck(checkSeconds, check);
   played.status = run.Run([&] { return std::make_unique<DeskworkApplication>(platform, nullptr, DeskworkApplication::Settings{}); });
   played.output = out.str();
   played.rows = report.Rows();
@@ -241,6 +243,38 @@ TEST(PlayerRunTest, TheInvariantsCatchWhatPlayCannotDo) {
   const scenario::StoreFile unreadable(good);
   InvariantCheck store(unreadable.Path(), [](const std::string&) { return false; });
   EXPECT_EQ(store.Check(good.Document()), std::vector<std::string>{"the stored profile cannot be read"});
+}
+
+// Every game second the soak asks whether the office is stuck, as
+// deskwork-sim --invariants does. On an office stuck from the start the
+// monkey plays on, the rescue never letting a stretch pass 10 s; a probe
+// that always says stuck, an office never rescued, stops the run as soon
+// as a stretch passes 20 s.
+TEST(PlayerRunTest, TheSoakStopsWhenTheOfficeStandsStuckTooLong) {
+  for (const bool rescued : {true, false}) {
+    SCOPED_TRACE(rescued ? "the game's own office" : "never rescued");
+    const scenario::StoreFile store({.coins = 4, .employees = {{.morale = 4}, {.morale = 4}}});
+    MonkeyPlayer monkey(3);
+    std::ostringstream lines;
+    SoakWatch soak(
+        InvariantCheck(std::nullopt, {}),
+        [rescued](engine::Application& app) {
+          return !rescued || static_cast<DeskworkApplication&>(app).Office().rescue->IsStuck();
+        },
+        lines);
+    const Played played = Play(monkey, store.Path(), 60.0, 1, [&](engine::Application& app, int second) {
+      return soak.AfterSecond(app, second);
+    }, 1.0);
+    if (rescued) {
+      EXPECT_EQ(played.status, 0) << lines.str();
+      EXPECT_THAT(played.output, HasSubstr("dances to cheer the office up"));
+    } else {
+      EXPECT_EQ(played.status, 4);
+      EXPECT_THAT(lines.str(),
+                  HasSubstr("\ninvariants: game second 22: BROKEN: the office has stood stuck for 21 s, longer than "
+                            "20 s\n"));
+    }
+  }
 }
 
 TEST(PlayerRunTest, TheSummarySaysWhenEachPurchaseCameAndHowLongNothingWasAffordable) {
