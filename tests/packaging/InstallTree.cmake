@@ -11,14 +11,17 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/prefix)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${SCRATCH}/prefix ${SCRATCH}/prefix/*)
 list(SORT installed)
 set(expected
-  bin/deskwork
-  bin/deskwork-save
+  games/deskwork
+  games/deskwork-save
   share/applications/${APP_ID}.desktop
   share/deskwork/fonts/atlas.bin
   share/deskwork/icon-256.png
+  share/doc/deskwork/changelog.gz
   share/doc/deskwork/copyright
   share/icons/hicolor/256x256/apps/${APP_ID}.png
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/deskwork-save.1.gz
+  share/man/man6/deskwork.6.gz
   share/metainfo/${APP_ID}.metainfo.xml)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "the install tree holds\n  ${installed}\nnot\n  ${expected}")
@@ -29,14 +32,14 @@ needs_tool(appstreamcli appstreamcli appstream)
 run(${desktop_file_validate} ${SCRATCH}/prefix/share/applications/${APP_ID}.desktop)
 run(${appstreamcli} validate --no-net ${SCRATCH}/prefix/share/metainfo/${APP_ID}.metainfo.xml)
 
-expect_version(${SCRATCH}/prefix/bin/deskwork deskwork)
-expect_version(${SCRATCH}/prefix/bin/deskwork-save deskwork-save)
+expect_version(${SCRATCH}/prefix/games/deskwork deskwork)
+expect_version(${SCRATCH}/prefix/games/deskwork-save deskwork-save)
 
 # A picture offscreen: the log names the icon it found under the prefix,
 # and the font atlas came from there too (no line about building it).
 run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
     XDG_STATE_HOME=${SCRATCH}/state ASAN_OPTIONS=detect_leaks=0
-    ${SCRATCH}/prefix/bin/deskwork --screenshot ${SCRATCH}/office.png --store ${SCRATCH}/preferences.json)
+    ${SCRATCH}/prefix/games/deskwork --screenshot ${SCRATCH}/office.png --store ${SCRATCH}/preferences.json)
 file(READ ${SCRATCH}/state/deskwork/deskwork.log log)
 string(FIND "${log}" "deskwork: window icon ${SCRATCH}/prefix/share/deskwork/icon-256.png" at)
 if(at EQUAL -1)
