@@ -74,7 +74,7 @@ TEST(CarrySaveScenarioTest, AnExportedFileImportedOnAnotherDeviceReplacesItsOffi
   exporting.At(1.0, "tap SettingsButton").At(1.3, "tap ExportSaveButton").Look(1.5).At(1.6, "quit");
   const OfficeRun exported = Play(desktopStore, exporting, {.seconds = 2.0, .transfer = &desktop.Transfer()});
   EXPECT_EQ(exported.At(1.5).Text("SaveTransferMessage"),
-            "Copied, and saved as\\n~/Documents/deskwork-save-20240501-093001.json");
+            "Saved (and copied until you quit) as\\n~/Documents/deskwork-save-20240501-093001.json");
   const std::string file = desktop.File("deskwork-save-20240501-093001.json");
   EXPECT_EQ(desktop.Clipboard().held, file);
   const nlohmann::json document = nlohmann::json::parse(file);

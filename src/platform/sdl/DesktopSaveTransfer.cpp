@@ -59,9 +59,11 @@ std::string DesktopSaveTransfer::Shown(const std::filesystem::path& file) const 
 engine::SaveTransfer::Exported DesktopSaveTransfer::Export(const std::string& document) {
   const bool copied = _clipboard->SetText(document);
   const std::filesystem::path file = Write(document);
+  // The file is the export that lasts: the desktop's clipboard is this
+  // program's to serve and empties when the game quits.
   if (file.empty())
-    return {copied, copied ? "Copied to the clipboard; no file could be written." : "The save could not be exported."};
-  return {true, std::string(copied ? "Copied, and saved as\n" : "Saved as\n") + Shown(file)};
+    return {copied, copied ? "Copied until you quit; no file could be written." : "The save could not be exported."};
+  return {true, std::string(copied ? "Saved (and copied until you quit) as\n" : "Saved as\n") + Shown(file)};
 }
 
 void DesktopSaveTransfer::Import(Received received) { received(_clipboard->Text()); }

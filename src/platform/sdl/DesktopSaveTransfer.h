@@ -15,8 +15,10 @@ class Clipboard;
 
 // Carrying a save on the desktop. Export copies the document to the
 // clipboard and writes it, as it is, to a file named by SaveFileName in a
-// folder (the documents folder), never over an
-// existing file; the message names the file, with the home folder as "~".
+// folder (the documents folder), never over an existing file; the message
+// names the file, with the home folder as "~", as the export that lasts,
+// and says the copy holds only until the game quits (an X11 clipboard is
+// served by the program that filled it).
 // Import reads the clipboard: the text of a save copied from anywhere, such
 // as such a file opened in an editor, or a browser's export.
 class DesktopSaveTransfer : public engine::SaveTransfer {

@@ -35,13 +35,13 @@ TEST_F(DesktopSaveTransferTest, ExportCopiesAndWritesADatedFileNamedInTheMessage
   platform::DesktopSaveTransfer transfer = Transfer();
   const engine::SaveTransfer::Exported exported = transfer.Export(R"({"_coin":5})");
   EXPECT_TRUE(exported.done);
-  EXPECT_EQ(exported.message, "Copied, and saved as\n~/Documents/deskwork-save-20240501-093015.json");
+  EXPECT_EQ(exported.message, "Saved (and copied until you quit) as\n~/Documents/deskwork-save-20240501-093015.json");
   EXPECT_EQ(Contents(_documents / "deskwork-save-20240501-093015.json"), R"({"_coin":5})");
   EXPECT_EQ(_clipboard.held, R"({"_coin":5})");
 
   // A second export in the same second leaves the first file as it was.
   EXPECT_EQ(transfer.Export(R"({"_coin":6})").message,
-            "Copied, and saved as\n~/Documents/deskwork-save-20240501-093015-2.json");
+            "Saved (and copied until you quit) as\n~/Documents/deskwork-save-20240501-093015-2.json");
   EXPECT_EQ(Contents(_documents / "deskwork-save-20240501-093015.json"), R"({"_coin":5})");
   EXPECT_EQ(Contents(_documents / "deskwork-save-20240501-093015-2.json"), R"({"_coin":6})");
 }
@@ -52,7 +52,7 @@ TEST_F(DesktopSaveTransferTest, AFolderThatTakesNoFileLeavesTheClipboardCopyAndS
   platform::DesktopSaveTransfer transfer = Transfer();
   const engine::SaveTransfer::Exported exported = transfer.Export("{}");
   EXPECT_TRUE(exported.done);
-  EXPECT_EQ(exported.message, "Copied to the clipboard; no file could be written.");
+  EXPECT_EQ(exported.message, "Copied until you quit; no file could be written.");
   ASSERT_FALSE(_log.Lines().empty());
   EXPECT_EQ(_log.Lines().back().level, engine::LogLevel::Error);
 
