@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/LocalClock.h"
+#include "platform/common/CommandLine.h"
 #include "platform/headless/Bots.h"
 #include "platform/headless/Script.h"
 
@@ -63,7 +64,7 @@ std::string SimOptions::Usage(std::string_view program) {
 std::string SimOptions::Help(std::string_view program) {
   return Usage(program) + "       " + std::string(program) + " --help | --version\n" +
          "Runs Deskwork headless on a virtual clock, driven by a script or played by a simulated player;\n"
-         "the log goes to standard output.\n"
+         "the log goes to standard output. A value follows its option or an '=' (--seconds=60).\n"
          "\n"
          "  --store PATH      the preferences file (none: kept in memory, nothing is saved)\n"
          "  --seconds S       game time to run, at most 1e9 (none: until the script ends)\n"
@@ -90,38 +91,34 @@ std::string SimOptions::Help(std::string_view program) {
 }
 
 std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {
+  static constexpr CommandLine::Option kOptions[] = {
+      {"--store", true},  {"--seconds", true},   {"--fps", true},  {"--seed", true},    {"--clock", true},
+      {"--script", true}, {"--analytics", true}, {"--size", true}, {"--balance", true}, {"--bot", true},
+      {"--monkey", true}, {"--report", true},    {"--plot", true}, {"--dev"},           {"--invariants"},
+      {"--help"},         {"-h"},                {"--version"},
+  };
+  const std::optional<std::vector<CommandLine::Item>> items = CommandLine::Read(args, kOptions, error);
+  if (!items) return std::nullopt;
   SimOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view name = args[i];
-    if (name == "--dev") {
-      options.dev = true;
-      continue;
-    }
-    if (name == "--invariants") {
-      options.invariants = true;
-      continue;
-    }
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (name == "--version") {
-      options.version = true;
-      continue;
-    }
-    const bool takesValue = name == "--store" || name == "--seconds" || name == "--fps" || name == "--seed" ||
-                            name == "--clock" || name == "--script" || name == "--analytics" || name == "--size" ||
-                            name == "--balance" || name == "--bot" || name == "--monkey" || name == "--report" ||
-                            name == "--plot";
-    if (!takesValue) {
-      error = "unknown option " + std::string(name);
+  for (const CommandLine::Item& item : *items) {
+    const std::string_view name = item.name;
+    const std::string_view value = item.value;
+    if (item.IsOperand()) {
+      error = "unexpected argument \"" + item.value + "\"";
       return std::nullopt;
     }
-    if (i + 1 == args.size() || std::string_view(args[i + 1]).empty()) {
+    if (name == "--dev" || name == "--invariants" || name == "--version" || name == "--help" || name == "-h") {
+      bool& flag = name == "--dev"          ? options.dev
+                   : name == "--invariants" ? options.invariants
+                   : name == "--version"    ? options.version
+                                            : options.help;
+      flag = true;
+      continue;
+    }
+    if (value.empty()) {
       error = std::string(name) + " needs a value";
       return std::nullopt;
     }
-    const std::string_view value = args[++i];
     const auto refuse = [&](const char* expected) {
       error = std::string(name) + " " + std::string(value) + ": expected " + expected;
       return std::nullopt;

@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ProgramVersion.h"
+#include "platform/common/CommandLine.h"
 #include "platform/headless/ProgressChart.h"
 #include "platform/headless/SummaryTable.h"
 
@@ -29,41 +31,45 @@ constexpr std::string_view Usage =
 
 int main(int argc, char** argv) {
   using namespace platform::headless;
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--version") {
-    std::cout << platform::VersionLine("deskwork-report");
-    return 0;
-  }
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << Usage;
+  static constexpr platform::CommandLine::Option kOptions[] = {{"--svg", true}, {"--help"}, {"-h"}, {"--version"}};
+  std::string error;
+  const auto items = platform::CommandLine::Read(
+      std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)), kOptions, error);
+  if (items && items->size() == 1 && !items->front().IsOperand() && items->front().name != "--svg") {
+    std::cout << (items->front().name == "--version" ? platform::VersionLine("deskwork-report") : std::string(Usage));
     return 0;
   }
   std::optional<std::string> svg;
+  std::vector<std::string_view> reports;
+  const std::vector<platform::CommandLine::Item> none;
+  for (const platform::CommandLine::Item& item : items ? *items : none) {
+    if (item.IsOperand()) {
+      reports.push_back(item.value);
+    } else if (item.name != "--svg") {
+      error = std::string(item.name) + " goes alone";
+    } else if (item.value.empty()) {
+      error = "--svg needs a file";
+    } else {
+      svg = item.value;
+    }
+  }
+  if (error.empty() && reports.empty()) error = "no report given";
+  if (!error.empty()) {
+    std::cerr << "deskwork-report: " << error << '\n' << Usage;
+    return 2;
+  }
   std::vector<ChartRun> runs;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--svg" && i + 1 < args.size()) {
-      svg = std::string(args[++i]);
-      continue;
-    }
-    if (args[i].starts_with("-")) {
-      std::cerr << Usage;
-      return 2;
-    }
-    const std::size_t equals = args[i].find('=');
-    const std::string path(equals == std::string_view::npos ? args[i] : args[i].substr(equals + 1));
-    const std::string label(equals == std::string_view::npos ? args[i] : args[i].substr(0, equals));
+  for (const std::string_view report : reports) {
+    const std::size_t equals = report.find('=');
+    const std::string path(equals == std::string_view::npos ? report : report.substr(equals + 1));
+    const std::string label(equals == std::string_view::npos ? report : report.substr(0, equals));
     std::ifstream file(path);
-    std::string error;
     const auto rows = file ? ProgressReport::ReadCsv(file, error) : std::nullopt;
     if (!rows) {
       std::cerr << "deskwork-report: " << path << ": " << (file ? error : "cannot be read") << '\n';
       return 1;
     }
     runs.push_back({label, *rows});
-  }
-  if (runs.empty()) {
-    std::cerr << Usage;
-    return 2;
   }
   WriteSummaryTable(std::cout, runs);
   if (!svg) return 0;

@@ -77,9 +77,11 @@ int PlayerPlays(const SimOptions& options, platform::headless::HeadlessServices&
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::string error;
+  std::string error = "nothing to run: give a --script, --seconds or a player";
+  // A run needs to be told what to play: without arguments it says how.
   const std::optional<SimOptions> options =
-      SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
+      argc < 2 ? std::nullopt
+               : SimOptions::Parse(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), error);
   if (!options) {
     std::cerr << "deskwork-sim: " << error << '\n' << SimOptions::Usage("deskwork-sim");
     return 2;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/posix/FileWrite.h"
+
 namespace platform {
 namespace {
 
@@ -28,6 +30,9 @@ bool LockForTheRun(int fd) {
 
 }  // namespace
 
+LogFile::LogFile(std::filesystem::path path, std::FILE* file, bool holdsLog, off_t runStart)
+    : _path(std::move(path)), _file(file), _holdsLog(holdsLog), _runStart(runStart) {}
+
 std::unique_ptr<LogFile> LogFile::Start(const std::filesystem::path& path, std::string& problem) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
@@ -35,28 +40,16 @@ std::unique_ptr<LogFile> LogFile::Start(const std::filesystem::path& path, std::
     problem = "the folder " + path.parent_path().string() + " cannot be made (" + error.message() + ")";
     return nullptr;
   }
-  int fd = OpenForAppending(path);
-  if (fd >= 0 && LockForTheRun(fd)) {
-    // No game is writing the last run's log: keep it as NAME.1 and begin a
-    // new one. While one is (a second start, which its store lock may turn
-    // away), this run's lines follow that game's instead of setting its log
-    // aside under it.
-    std::filesystem::path previous = path;
-    previous += ".1";
-    std::filesystem::rename(path, previous, error);
-    if (!error) {
-      ::close(fd);
-      fd = OpenForAppending(path);
-      if (fd >= 0) LockForTheRun(fd);
-    }
-  }
+  const int fd = OpenForAppending(path);
   std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "a");
   if (!file) {
     problem = "the log file " + path.string() + " cannot be written (" + std::strerror(errno) + ")";
     if (fd >= 0) ::close(fd);
     return nullptr;
   }
-  return std::unique_ptr<LogFile>(new LogFile(path, file));
+  const bool holdsLog = LockForTheRun(fd);
+  const off_t runStart = ::lseek(fd, 0, SEEK_END);
+  return std::unique_ptr<LogFile>(new LogFile(path, file, holdsLog, runStart < 0 ? 0 : runStart));
 }
 
 LogFile::~LogFile() { std::fclose(_file); }
@@ -65,6 +58,40 @@ void LogFile::Write(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), _file);
   std::fputc('\n', _file);
   std::fflush(_file);
+  if (!_setAside && _holdsLog) (_runLines += line) += '\n';
+}
+
+bool LogFile::SetEarlierRunsAside() {
+  if (_setAside || !_holdsLog) return false;
+  _setAside = true;
+  // A file that held nothing before this run is already this run's own.
+  if (_runStart == 0) {
+    _runLines.clear();
+    return true;
+  }
+  std::filesystem::path previous = _path;
+  previous += ".1";
+  std::error_code error;
+  std::filesystem::rename(_path, previous, error);
+  const int fd = error ? -1 : OpenForAppending(_path);
+  std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "a");
+  if (!file) {
+    // The lines stay in the earlier runs' file, which is where they were.
+    if (fd >= 0) ::close(fd);
+    if (!error) std::filesystem::rename(previous, _path, error);
+    _runLines.clear();
+    return false;
+  }
+  LockForTheRun(fd);
+  // This run's lines move: first into the new file, then out of the old one.
+  WriteAtStart(fd, _runLines);
+  if (::ftruncate(::fileno(_file), _runStart) != 0) {
+    // The old file keeps a copy of them; nothing is lost.
+  }
+  std::fclose(_file);
+  _file = file;
+  _runLines.clear();
+  return true;
 }
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -7,11 +9,14 @@
 
 namespace platform {
 
-// A program's log file, one per run: starting a run keeps the previous
-// run's file as NAME.1 (replacing the one before it) and begins an empty
-// file, unless a game still running holds the log: then this run's lines
-// follow its own. Every line is flushed as it is written, so that a crash
-// or a kill loses nothing that was logged.
+// A program's log file. A run's lines follow the current file's until the
+// run proves to be one worth a file of its own (the game's window is open):
+// then SetEarlierRunsAside keeps the file as NAME.1 (replacing the one
+// before it) and begins a new one with this run's lines so far. So a start
+// that fails (no display) adds its lines to the last good run's log instead
+// of pushing that log away. While another game holds the log, this run's
+// lines follow that game's and nothing is set aside. Every line is flushed
+// as it is written, so that a crash or a kill loses nothing that was logged.
 class LogFile {
  public:
   // Nothing when the folder cannot be made or the file cannot be opened;
@@ -22,13 +27,20 @@ class LogFile {
   LogFile& operator=(const LogFile&) = delete;
 
   void Write(std::string_view line);
+  // Once a run: afterwards every line goes to the new file only. False (and
+  // the lines stay where they are) when the file could not be set aside.
+  bool SetEarlierRunsAside();
   const std::filesystem::path& Path() const { return _path; }
 
  private:
-  LogFile(std::filesystem::path path, std::FILE* file) : _path(std::move(path)), _file(file) {}
+  LogFile(std::filesystem::path path, std::FILE* file, bool holdsLog, off_t runStart);
 
   std::filesystem::path _path;
   std::FILE* _file;
+  bool _holdsLog;      // no other game writes this log
+  off_t _runStart;     // where this run's lines begin in the file
+  bool _setAside = false;
+  std::string _runLines;  // this run's lines, until they move to a file of their own
 };
 
 }  // namespace platform

@@ -7,6 +7,21 @@
 
 namespace platform {
 
+std::string SdlVideo::WhatWasTried() {
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
+    return std::string("the video driver \"") + driver + "\" (SDL_VIDEODRIVER) cannot be started";
+  std::string tried;
+  int displays = 0;
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* display = std::getenv(variable);
+    if (!display) continue;
+    tried += (displays++ == 0 ? "\"" : " and \"") + std::string(display) + "\" (" + variable + ")";
+  }
+  if (displays == 0) return "no display found (set DISPLAY or use --screenshot)";
+  return (displays == 1 ? "the display " : "the displays ") + tried +
+         " cannot be opened (is it running? or use --screenshot)";
+}
+
 SdlVideo::~SdlVideo() {
   if (_started) SDL_Quit();
 }
@@ -18,6 +33,10 @@ SdlVideo::Result SdlVideo::Start(bool offscreenAllowed) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+  // An X display alone is tried alone: the other window systems' probing
+  // would only add their own complaints to the game's one line.
+  if (!chosenDriver && std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (!displayNamed && !chosenDriver) {
     // Nothing names a display: do not probe the window systems (they print
     // their own complaints). A console display can be asked for by name

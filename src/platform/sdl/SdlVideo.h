@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -15,6 +16,9 @@ class SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
 
   Result Start(bool offscreenAllowed);
+  // After a start that found no display: what it tried, for the player
+  // ("the display \":9\" (DISPLAY) cannot be opened").
+  static std::string WhatWasTried();
 
  private:
   bool _started = false;

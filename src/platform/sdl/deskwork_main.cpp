@@ -1,7 +1,7 @@
 // deskwork: the desktop game. See DesktopOptions for the command line.
 // Exit status: 0 after the quit path (and after --help or --version), 1 when
-// it cannot run (no GL context, no fonts, a screenshot it cannot write), 2
-// for bad options or no display, 3 when another game plays on the same store.
+// it cannot run (no display, no GL context, no fonts, a screenshot it cannot
+// write), 2 for bad options, 3 when another game plays on the same store.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,13 +71,16 @@ int main(int argc, char** argv) {
   platform::SdlVideo video;
   const auto started = video.Start(screenshot);
   if (started == platform::SdlVideo::Result::NoDisplay) {
-    std::fputs("deskwork: no display found (set DISPLAY or use --screenshot)\n", stderr);
-    return 2;
+    log.Error("deskwork: " + platform::SdlVideo::WhatWasTried());
+    return 1;
   }
   if (started == platform::SdlVideo::Result::Offscreen) log.Info("deskwork: no display; drawing offscreen");
 
   const auto window = platform::GlWindow::Open(log, {});
   if (!window) return 1;
+  // A run with a window is one to keep a log of its own; the lines of starts
+  // that failed before it stay with the run they followed.
+  if (logFile) logFile->SetEarlierRunsAside();
   log.Info("deskwork: " + window->Description());
   // The icon the launcher shows, drawn at build time and installed with the program.
   if (const auto iconPath = platform::FindProgramData("icon-256.png")) {

@@ -16,12 +16,14 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/Log.h"
 #include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/ProgramVersion.h"
+#include "platform/common/CommandLine.h"
 #include "platform/posix/SystemClock.h"
 
 namespace {
@@ -36,15 +38,27 @@ constexpr std::string_view Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    const std::string_view argument = argv[1];
-    if (argc == 2 && argument == "--version") {
+  static constexpr platform::CommandLine::Option kOptions[] = {{"--help"}, {"-h"}, {"--version"}};
+  std::string error;
+  const auto items = platform::CommandLine::Read(
+      std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)), kOptions, error);
+  if (items && !items->empty()) {
+    const platform::CommandLine::Item& item = items->front();
+    if (item.IsOperand()) {
+      error = "unexpected argument \"" + item.value + "\" (the save comes on standard input)";
+    } else if (items->size() > 1) {
+      error = std::string(item.name) + " goes alone";
+    } else if (item.name == "--version") {
       std::cout << platform::VersionLine("deskwork-save");
       return 0;
+    } else {
+      std::cout << Usage;
+      return 0;
     }
-    const bool help = argc == 2 && (argument == "--help" || argument == "-h");
-    (help ? std::cout : std::cerr) << Usage;
-    return help ? 0 : 2;
+  }
+  if (!error.empty()) {
+    std::cerr << "deskwork-save: " << error << '\n' << Usage;
+    return 2;
   }
   std::ios::sync_with_stdio(false);
   std::cin >> std::noskipws;

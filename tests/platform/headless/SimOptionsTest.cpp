@@ -24,9 +24,9 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->fps, 60);
   EXPECT_EQ(defaults->screenSize, glm::ivec2(1080, 1920));
 
-  const std::optional<SimOptions> all = Parse({"--store", "s.json", "--seconds", "2.5", "--fps", "30", "--seed",
+  const std::optional<SimOptions> all = Parse({"--store", "s.json", "--seconds=2.5", "--fps", "30", "--seed",
                                                "4294967295", "--clock", "2024-05-01T09:30:00.25-05:30", "--script",
-                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size", "390x844"},
+                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size=390x844"},
                                               error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->storePath, "s.json");
@@ -66,9 +66,12 @@ TEST(SimOptionsTest, AClockWithoutAnOffsetRunsInAZoneAtUtc) {
 
 TEST(SimOptionsTest, BadOptionsAreRefusedWithAReason) {
   const std::pair<std::vector<const char*>, std::string> cases[] = {
-      {{"--fast"}, "unknown option --fast"},
+      {{"--fast"}, "unknown option \"--fast\""},
+      {{"--dev=yes"}, "--dev takes no value"},
+      {{"script.txt"}, "unexpected argument \"script.txt\""},
       {{"--seconds"}, "--seconds needs a value"},
       {{"--store", ""}, "--store needs a value"},
+      {{"--store="}, "--store needs a value"},
       {{"--seconds", "-1"}, "--seconds -1: expected a number of seconds from 0 to 1e9"},
       {{"--seconds", "inf"}, "--seconds inf: expected a number of seconds from 0 to 1e9"},
       {{"--seconds", "2e9"}, "--seconds 2e9: expected a number of seconds from 0 to 1e9"},

@@ -14,7 +14,8 @@ std::optional<platform::DesktopOptions> Parse(std::vector<const char*> arguments
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   std::string error;
   const auto options = Parse(
-      {"--store", "/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--dev", "--verbose", "-h", "--version"},
+      {"--store=/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--dev", "--verbose", "-h",
+       "--version"},
       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->storePath, "/tmp/s.json");
@@ -43,6 +44,8 @@ TEST(DesktopOptionsTest, RefusesMistakesSayingWhat) {
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
       {{"--store"}, "--store needs a value"},
       {{"--store", ""}, "--store needs a path"},
+      {{"--screenshot="}, "--screenshot needs a path"},
+      {{"--", "save.json"}, "unexpected argument \"save.json\""},
       {{"--screenshot", "a.png", "--frames"}, "--frames needs a value"},
       {{"--screenshot", "a.png", "--frames", "0"}, "--frames needs a whole number of at least 1, not \"0\""},
       {{"--screenshot", "a.png", "--frames", "3x"}, "--frames needs a whole number of at least 1, not \"3x\""},

@@ -16,6 +16,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,10 +107,18 @@ class DeskworkSmokeTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(DeskworkSmokeTest, WithoutADisplayItSaysSoAndExitsWithStatusTwo) {
-  const Outcome outcome = Run({"--store", (dir / "store.json").string()});
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.err, "deskwork: no display found (set DISPLAY or use --screenshot)\n");
+// Without a display the game cannot run (status 1, not a usage error) and
+// says which display it tried, if any.
+TEST_F(DeskworkSmokeTest, WithoutADisplayItSaysWhatItTriedAndExitsWithStatusOne) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "deskwork: no display found (set DISPLAY or use --screenshot)\n"},
+      {{"DISPLAY=:4093"}, "deskwork: the display \":4093\" (DISPLAY) cannot be opened (is it running? or use --screenshot)\n"},
+  };
+  for (const auto& [env, said] : cases) {
+    const Outcome outcome = Run({"--store", (dir / "store.json").string()}, env);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, said);
+  }
 }
 
 TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
@@ -172,13 +182,16 @@ TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
 TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   const Outcome outcome = Run({"--frames", "2"});
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.err, std::string("deskwork: --frames goes with --screenshot\n") +
-                             "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
+  EXPECT_EQ(outcome.err,
+            std::string("deskwork: --frames goes with --screenshot\n") +
+                "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
 }
 
-// The game's lines go to the log file, the previous run's is kept, and the
-// terminal hears only of what the player goes without: on a machine without
-// sound that is the game's one line, with none of ALSA's or OpenAL's own.
+// The game's lines go to the log file, each after its time and level, the
+// previous run's is kept, and the terminal hears only of what the player
+// goes without: on a machine without sound that is the game's one line, with
+// none of ALSA's or OpenAL's own. Starts that fail before the window opens
+// add their lines to the log they found instead of setting it aside.
 TEST_F(DeskworkSmokeTest, TheLogGoesToItsFileAndTheTerminalGetsOnlyWarnings) {
   const std::vector<std::string> arguments{"--screenshot", (dir / "office.png").string(), "--store",
                                            (dir / "store.json").string()};
@@ -192,12 +205,21 @@ TEST_F(DeskworkSmokeTest, TheLogGoesToItsFileAndTheTerminalGetsOnlyWarnings) {
   for (const char* noise : {"ALSA lib", "AL lib"}) EXPECT_EQ(first.err.find(noise), std::string::npos) << first.err;
   EXPECT_TRUE(first.err.empty() || first.err == "No audio device could be opened; the game plays on without sound\n")
       << first.err;
+  const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d (INFO|WARNING|ERROR) .+)");
+  std::istringstream lines(firstLog);
+  for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+
+  for (int failed = 0; failed < 2; ++failed) EXPECT_EQ(Run({"--store", (dir / "store.json").string()}).status, 1);
+  const std::string withFailures = Log();
+  EXPECT_TRUE(withFailures.starts_with(firstLog)) << withFailures;
+  EXPECT_NE(withFailures.find("ERROR deskwork: no display found", firstLog.size()), std::string::npos) << withFailures;
+  EXPECT_FALSE(fs::exists(dir / "state" / "deskwork" / "deskwork.log.1"));
 
   std::vector<std::string> verbose = arguments;
   verbose.push_back("--verbose");
   const Outcome second = Run(verbose);
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(Log("deskwork.log.1"), firstLog);
+  EXPECT_EQ(Log("deskwork.log.1"), withFailures);
   EXPECT_NE(second.out.find("deskwork: screenshot "), std::string::npos) << second.out;
   EXPECT_NE(Log().find("deskwork: screenshot "), std::string::npos) << Log();
 }
