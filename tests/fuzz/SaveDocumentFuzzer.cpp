@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the load-and-write path of deskwork-save and
 // checks what must hold for every input: no crash or sanitizer report; an
 // unreadable input gives exactly the two log lines and the fresh profile's
-// document; a readable one gives a document that loads again, silently, to
-// the same text.
+// document; a readable one gives a document no larger than a few times the
+// input (or than a full office's save) that loads again, silently, to the
+// same text.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "game/domain/Profile.h"
+#include "game/storage/ProfileJsonReader.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/ProfileStorage.h"
 #include "game/storage/SaveDocumentNormalizer.h"
@@ -37,11 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SaveDocumentNormalizer::Result first = SaveDocumentNormalizer::Normalize(input, clock, log);
   if (!first.loaded) {
     Require(first.document == fresh, "an unreadable document did not give the fresh profile", first.document);
-    Require(log.Lines() == std::vector<engine::LogLine>{{engine::LogLevel::Info, std::string(input)},
-                                                        {engine::LogLevel::Error, ProfileStorage::UnreadableError}},
+    Require(log.Lines().size() == 2 && log.Lines()[1] == engine::LogLine{engine::LogLevel::Error,
+                                                                          ProfileStorage::UnreadableError},
             "an unreadable document did not give the two log lines", input);
+    if (size <= ProfileJsonReader::MaxDocumentBytes)
+      Require(log.Lines()[0] == engine::LogLine{engine::LogLevel::Info, std::string(input)},
+              "an unreadable document was not logged as it stands", input);
     return 0;
   }
+  // Nine desks of employees, each with a task and the longest numbers, come
+  // to some 10 KB: nothing in the input can make the game write more.
+  constexpr std::size_t largestSave = 16 * 1024;
+  Require(first.document.size() <= std::max(3 * size, largestSave), "the written document grew past its input",
+          first.document);
   for (const engine::LogLine& line : log.Lines())
     Require(line.level == engine::LogLevel::Info, "a readable document logged an error", line.text);
 

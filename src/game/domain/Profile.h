@@ -16,6 +16,8 @@ class GameAnalyticsClient;
 class Profile {
  public:
   static constexpr std::int32_t OfficeItemCount = 28;
+  // One employee record per desk of the office.
+  static constexpr std::int32_t DeskCount = 9;
 
   Profile() : _officeUpgradeBought(OfficeItemCount, false) {}
 

@@ -6,13 +6,14 @@
 #include <glm/vec3.hpp>
 
 #include "game/domain/EmployeeType.h"
+#include "game/domain/Profile.h"
 
 namespace officescene {
 
 // Where things stand in the office, in world units (y up; the camera looks
 // from +z, so +z is the front of the room, nearest the task board).
 struct OfficeLayout {
-  static constexpr std::size_t DeskCount = 9;
+  static constexpr std::size_t DeskCount = Profile::DeskCount;
   static constexpr std::size_t FloorCount = 3;
 
   // The grade of each desk's initial record, in slot order: it sets the

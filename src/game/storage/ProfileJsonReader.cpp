@@ -241,6 +241,7 @@ struct ProfileJsonReader::MemberTables {
 };
 
 std::unique_ptr<Profile> ProfileJsonReader::Read(std::string_view text, const engine::LocalClock& clock) {
+  if (text.size() > MaxDocumentBytes) return nullptr;
   const std::optional<JsonNode> document = JsonTreeParser::Parse(text);
   if (!document) return nullptr;
   auto profile = std::make_unique<Profile>();

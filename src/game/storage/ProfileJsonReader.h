@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -18,9 +19,14 @@ class LocalClock;
 // bits, reals any JSON number that is finite as a 32-bit float, booleans
 // true or false, date-times the save format's text. A `null` array reads as
 // an empty one, a `null` employee as a default employee, a `null` task as no
-// task. Anything else is a document we can't read.
+// task. Anything else, or a document over MaxDocumentBytes, is a document we
+// can't read.
 class ProfileJsonReader {
  public:
+  // The largest document read. A save the game writes is 6-8 KB; a larger
+  // one is none of its saves, and would cost memory and time to read.
+  static constexpr std::size_t MaxDocumentBytes = 256 * 1024;
+
   // The profile, or nothing when the document can't be read. Offsets of
   // stored times are turned into the local time zone of `clock`.
   static std::unique_ptr<Profile> Read(std::string_view text, const engine::LocalClock& clock);

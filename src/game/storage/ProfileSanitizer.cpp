@@ -26,11 +26,18 @@ std::vector<std::string> ProfileSanitizer::Repair(Profile& profile) {
   Clamp(profile._coin, 0, most, "coins", changes);
   Clamp(profile._currentLevel, 0, most, "current level", changes);
   Clamp(profile._officeLevel, 0, Profile::OfficeItemCount, "office level", changes);
+  // The office has 28 items and 9 desks: flags and records past them are
+  // nothing play can reach, and would be written again with every save.
   std::vector<bool>& flags = profile._officeUpgradeBought;
-  if (flags.size() < static_cast<std::size_t>(Profile::OfficeItemCount)) {
-    changes.push_back("office flags padded from " + std::to_string(flags.size()) + " to " +
-                      std::to_string(Profile::OfficeItemCount));
+  if (flags.size() != static_cast<std::size_t>(Profile::OfficeItemCount)) {
+    changes.push_back("office flags " + std::string(flags.size() < Profile::OfficeItemCount ? "padded" : "cut") +
+                      " from " + std::to_string(flags.size()) + " to " + std::to_string(Profile::OfficeItemCount));
     flags.resize(Profile::OfficeItemCount, false);
+  }
+  if (profile._employees.size() > static_cast<std::size_t>(Profile::DeskCount)) {
+    changes.push_back("employees cut from " + std::to_string(profile._employees.size()) + " to the " +
+                      std::to_string(Profile::DeskCount) + " desks");
+    profile._employees.resize(Profile::DeskCount);
   }
   for (std::size_t i = 0; i < profile._employees.size(); ++i) {
     if (!profile._employees[i]) continue;

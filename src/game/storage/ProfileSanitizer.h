@@ -7,9 +7,11 @@ class Profile;
 // Brings stored values into range after a load, so that a damaged or
 // hand-edited save cannot make the game read outside a table or start from
 // a state play never reaches: coins and the current level to 0 or more,
-// employee levels to 0..8, morale to 0..5, the office level to 0..28, and
-// office flags padded with false up to one per office item (a longer array
-// is kept). Every value already in range stays as stored.
+// employee levels to 0..8, morale to 0..5, the office level to 0..28,
+// office flags padded with false, or cut, to one per office item, and the
+// employee records cut to one per desk (a save is written back whole every
+// second: what lies past the office would only make every save larger).
+// Every value already in range stays as stored.
 class ProfileSanitizer {
  public:
   static constexpr int MaxEmployeeLevel = 8;

@@ -44,7 +44,12 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
     // Before this run's first save can replace it.
     ProfileBackup::Keep(*_preferences, stored);
   } else {
-    _log->Info(stored);
+    // The text itself, for recovery by hand, unless it is far too large to
+    // be a save: a log line of megabytes helps nobody.
+    _log->Info(stored.size() > ProfileJsonReader::MaxDocumentBytes
+                   ? "The stored profile is " + std::to_string(stored.size()) + " bytes, more than any save (" +
+                         std::to_string(ProfileJsonReader::MaxDocumentBytes) + " at most)"
+                   : stored);
     _log->Error(UnreadableError);
     UnreadableProfiles::Keep(*_preferences, stored);
     profile = RestoreBackup();

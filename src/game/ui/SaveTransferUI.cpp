@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kNoTransfer = "Saves can't be carried from this device.";
 constexpr const char* kNothingCame = "No save came in. Nothing was changed.";
 constexpr const char* kUnreadable = "That is not a save Deskwork can read.\nNothing was changed.";
+constexpr const char* kTooLarge = "That is far too large to be a Deskwork save.\nNothing was changed.";
 constexpr const char* kCancelled = "Nothing was changed.";
 
 }  // namespace
@@ -55,8 +56,11 @@ void SaveTransferUI::Received(std::optional<std::string> text) {
   if (!text) return Say(kNothingCame);
   const std::unique_ptr<Profile> imported = ProfileJsonReader::Read(*text, *_clock);
   if (!imported) {
-    _log->Error("The save to import can't be read; nothing was changed");
-    return Say(kUnreadable);
+    const bool tooLarge = text->size() > ProfileJsonReader::MaxDocumentBytes;
+    _log->Error(tooLarge ? "The save to import can't be read (" + std::to_string(text->size()) +
+                               " bytes, more than any save); nothing was changed"
+                         : std::string("The save to import can't be read; nothing was changed"));
+    return Say(tooLarge ? kTooLarge : kUnreadable);
   }
   _pending = std::move(text);
   // What the last export or import said is no longer news while the player is asked.

@@ -84,6 +84,13 @@ void FilePreferencesStore::Load() {
 std::optional<StoreText::Content> FilePreferencesStore::ReadFile(bool& damaged) {
   struct stat status {};
   if (::lstat(_files.Target().c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;  // a first launch
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(_files.Target(), error); !error && size > MaxFileBytes) {
+    _log->Error("The preferences file " + _path.string() + " is " + std::to_string(size) +
+                " bytes, more than any store of the game's (" + std::to_string(MaxFileBytes) + " at most)");
+    damaged = true;
+    return std::nullopt;
+  }
   std::string text;
   if (const std::string reason = RegularFile::Read(_files.Target(), text); !reason.empty()) {
     // Saving now would replace a file we could not read: keep it as it is.
@@ -98,6 +105,11 @@ std::optional<StoreText::Content> FilePreferencesStore::ReadFile(bool& damaged) 
 }
 
 std::optional<StoreText::Content> FilePreferencesStore::ReadSlot(int index) {
+  // A slot is written in place and only ever as large as a save: one larger
+  // than any store is none of ours.
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(_files.Slot(index), error); error || size > MaxFileBytes)
+    return std::nullopt;
   std::string text;
   if (!RegularFile::Read(_files.Slot(index), text).empty()) return std::nullopt;
   // A slot that fails its checksum was torn by a kill: the other slot or

@@ -36,6 +36,13 @@ namespace platform {
 class FilePreferencesStore : public engine::PreferencesStore {
  public:
   static constexpr std::chrono::seconds DurableEvery{5};
+  // The largest file or slot read. A real store is some 20 KB (a save of
+  // 6-8 KB, written escaped, and the copies beside it); this leaves room for
+  // a save, its backup and three unreadable copies each at the game's own
+  // limit for a save document, escaped. A larger file is set aside as
+  // damaged without being read: reading it would cost its size many times
+  // over in memory, and writing it back would cost that on every save.
+  static constexpr std::uintmax_t MaxFileBytes = 2 * 1024 * 1024;
 
   FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                        std::chrono::steady_clock::duration durableEvery = DurableEvery);

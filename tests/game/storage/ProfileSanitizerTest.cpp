@@ -37,12 +37,27 @@ TEST(ProfileSanitizer, BringsValuesThatIndexTablesIntoRangeAndNamesEachChange) {
   EXPECT_EQ(employees[3]->MoralLevel(), 5);
 }
 
-TEST(ProfileSanitizer, LeavesASoundProfileAsStoredAndNeverShortensTheFlags) {
+TEST(ProfileSanitizer, LeavesASoundProfileAsStored) {
   auto profile = Read(R"({"_officeLevel":-2,"_employees":[{"_level":0,"_moralLevel":0}]})");
-  profile->UpdateBoughtOffice(30, true);
-  EXPECT_EQ(ProfileSanitizer::Repair(*profile), std::vector<std::string>{"office level -2 -> 0"});
-  EXPECT_EQ(profile->OfficeUpgradeBought().size(), 31u);
+  EXPECT_EQ(ProfileSanitizer::Repair(*profile), (std::vector<std::string>{"office level -2 -> 0"}));
   EXPECT_TRUE(ProfileSanitizer::Repair(*profile).empty());
+}
+
+// What lies past the office's 28 items and 9 desks is nothing play reaches,
+// and every save would write it again.
+TEST(ProfileSanitizer, CutsFlagsAndEmployeesPastTheOffice) {
+  std::string employees;
+  for (int i = 0; i < 12; ++i) employees += std::string(i ? "," : "") + (i == 11 ? R"({"_level":40})" : "null");
+  std::string flags;
+  for (int i = 0; i < 40; ++i) flags += std::string(i ? "," : "") + (i == 27 || i == 39 ? "true" : "false");
+  auto profile = Read(R"({"_officeUpgradeBought":[)" + flags + R"(],"_employees":[)" + employees + "]}");
+
+  EXPECT_EQ(ProfileSanitizer::Repair(*profile),
+            (std::vector<std::string>{"office flags cut from 40 to 28", "employees cut from 12 to the 9 desks"}));
+  std::vector<bool> kept(28, false);
+  kept[27] = true;
+  EXPECT_EQ(profile->OfficeUpgradeBought(), kept);
+  EXPECT_EQ(profile->Employees().size(), 9u);
 }
 
 }  // namespace

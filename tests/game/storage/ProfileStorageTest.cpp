@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "game/domain/RecordingAnalytics.h"
+#include "game/storage/ProfileJsonReader.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/SaveTestData.h"
 
@@ -162,6 +163,31 @@ TEST_F(ProfileStorageTest, TheLastThreeDistinctUnreadableDocumentsAreKeptNewestF
   EXPECT_EQ(loadDamaged("a"), (std::vector<std::string>{"a", "c", "b"}));
   EXPECT_EQ(loadDamaged("d"), (std::vector<std::string>{"d", "a", "c"}));
   EXPECT_FALSE(_preferences.HasKey("Profile.unreadable.3"));
+}
+
+// Padded with an unknown member to exactly `size` bytes of valid JSON.
+std::string DocumentOfSize(std::size_t size) {
+  const std::string start = R"({"_coin":5,"_isTutorialDone":true,"pad":")", end = R"("})";
+  return start + std::string(size - start.size() - end.size(), 'x') + end;
+}
+
+// A real save is 6-8 KB: a document many times larger is none, and is read
+// as damaged, never expanded, and kept, without its text in the log.
+TEST_F(ProfileStorageTest, ADocumentLargerThanAnySaveIsUnreadableAndKept) {
+  _preferences.SetString("Profile", DocumentOfSize(ProfileJsonReader::MaxDocumentBytes));
+  EXPECT_EQ(NewRun().GetProfile().Coin(), 5);
+
+  const std::string tooLarge = DocumentOfSize(ProfileJsonReader::MaxDocumentBytes + 1);
+  _preferences.SetString("Profile", tooLarge);
+  _log.Clear();
+  IProfileStorage& storage = NewRun();
+  EXPECT_EQ(storage.GetProfile().Coin(), 5);  // from the backup the launch before kept
+  ASSERT_GE(_log.Lines().size(), 2u);
+  EXPECT_EQ(_log.Lines()[0].text, "The stored profile is 262145 bytes, more than any save (262144 at most)");
+  EXPECT_EQ(_log.Lines()[1].text, "The profile can't be deserialized!");
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), tooLarge);
+  storage.SaveProfile();
+  EXPECT_LT(_preferences.GetString("Profile").size(), 10000u);
 }
 
 }  // namespace
