@@ -19,11 +19,13 @@ engine::ManualClock StartClock(const SimOptions& options) {
 
 }  // namespace
 
-HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink)
+HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, StoreLock* storeLock)
     : _log(std::move(logSink)), _clock(StartClock(options)), _random(options.seed) {
-  if (options.storePath)
-    _store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
-  else
+  if (options.storePath) {
+    auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
+    if (storeLock) store->KeepLock(*storeLock);
+    _store = std::move(store);
+  } else
     _store = std::make_unique<engine::MemoryPreferencesStore>();
   if (options.analyticsPath)
     _analytics = std::make_unique<OutboxAnalyticsClient>(*options.analyticsPath, _log);

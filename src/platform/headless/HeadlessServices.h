@@ -9,6 +9,10 @@
 #include "engine/Random.h"
 #include "platform/headless/SimOptions.h"
 
+namespace platform {
+class StoreLock;
+}
+
 namespace platform::headless {
 
 // The platform services of a headless run, built from its options, for the
@@ -19,7 +23,8 @@ namespace platform::headless {
 // and the attribution client with the build's app token.
 class HeadlessServices {
  public:
-  HeadlessServices(const SimOptions& options, engine::Log::Sink logSink);
+  // With a store path, `storeLock` is the lock the program holds on it.
+  HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, StoreLock* storeLock = nullptr);
 
   engine::Log& GetLog() { return _log; }
   engine::PreferencesStore& Store() { return *_store; }

@@ -113,7 +113,8 @@ int main(int argc, char* argv[]) {
   if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-sim", *options->storePath)))
     return platform::StoreLock::InUseStatus;
   // Error lines go to standard output too: a run reads as one transcript.
-  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
+  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
+                                              storeLock ? &*storeLock : nullptr);
   const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),
                                           &services.GetRandom(), &services.Analytics(), &services.Attribution()};
   if (!options->balancePath) balanceText = platform::ReadProgramData("balance.json", services.GetLog());

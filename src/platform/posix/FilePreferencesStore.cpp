@@ -32,7 +32,7 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::L
 
 FilePreferencesStore::~FilePreferencesStore() {
   if (TakeHeld() && !_readOnly) ++_save;
-  if (!_readOnly && _save > _fileSave) {
+  if (!_readOnly && _save > _fileSave && StillHoldsLock()) {
     const std::string reason = ReplaceFile();
     reason.empty() ? _failures.Saved() : _failures.Failed(reason);
   }
@@ -183,7 +183,25 @@ bool FilePreferencesStore::TakeHeld() {
   return true;
 }
 
+bool FilePreferencesStore::StillHoldsLock() {
+  if (!_lock || _readOnly) return !_readOnly;
+  switch (_lock->Renew()) {
+    case StoreLock::Hold::Kept:
+      return true;
+    case StoreLock::Hold::Restored:
+      _log->Info("The lock file of " + _path.string() + " was removed while the game ran; it is made again");
+      return true;
+    case StoreLock::Hold::Lost:
+      break;
+  }
+  _log->Error("Another game took " + _path.string() +
+              " after its lock file was removed; this one saves no more, so that neither overwrites the other");
+  _readOnly = true;
+  return false;
+}
+
 void FilePreferencesStore::Save() {
+  if (!StillHoldsLock()) return;
   const bool due = !_replaced || std::chrono::steady_clock::now() - *_replaced >= _durableEvery;
   std::string reason;
   if (due) {

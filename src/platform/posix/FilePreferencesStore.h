@@ -13,6 +13,7 @@
 #include "platform/posix/SaveFailureReport.h"
 #include "platform/posix/StoreBody.h"
 #include "platform/posix/StoreFiles.h"
+#include "platform/posix/StoreLock.h"
 #include "platform/posix/StoreText.h"
 
 namespace platform {
@@ -56,6 +57,10 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void HoldWrites() override { _held = true; }
   void ReleaseWrites() override;
 
+  // The lock that keeps other games off this store, checked before every
+  // save: should another game have taken the store, this one saves no more.
+  void KeepLock(StoreLock& lock) { _lock = &lock; }
+
   const std::filesystem::path& Path() const { return _path; }
   // The default place: $XDG_DATA_HOME/deskwork/preferences.json, or
   // ~/.local/share/deskwork/preferences.json.
@@ -75,6 +80,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void Adopt(const StoreText::Content& content);
   void KeepDamagedFile();
   void Save();
+  // Renews the lock; false (and nothing more is saved) when it is lost.
+  bool StillHoldsLock();
   // Brings the values set while held into the body; whether there were any.
   bool TakeHeld();
   // Each gives an empty string, or why the write failed.
@@ -94,6 +101,7 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::array<Slot, 2> _slots;
   std::string _buffer;  // the text of a write, kept for its capacity
   SaveFailureReport _failures;
+  StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
   bool _readOnly = false;  // the file on disk could not be read and must not be replaced
   bool _held = false;
   std::vector<std::string> _unwritten;  // the keys set while held, each once

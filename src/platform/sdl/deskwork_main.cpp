@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   // stops here, before it touches the log or the store.
   const std::filesystem::path storePath = options->storePath.empty() ? platform::FilePreferencesStore::DefaultPath()
                                                                      : std::filesystem::path(options->storePath);
-  const std::optional<platform::StoreLock> storeLock = platform::StoreLock::Take("deskwork", storePath);
+  std::optional<platform::StoreLock> storeLock = platform::StoreLock::Take("deskwork", storePath);
   if (!storeLock) return platform::StoreLock::InUseStatus;
   // Every line of a run goes to the log file; the terminal hears only of
   // what the player goes without, and of errors.
@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   // The preferences file is opened (and a damaged one set aside) before the
   // game starts.
   platform::FilePreferencesStore store(storePath, log);
+  store.KeepLock(*storeLock);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
   // Every event is one line in an outbox kept with the game's state; nothing

@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
   std::optional<platform::StoreLock> storeLock;
   if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-snap", *options->storePath)))
     return platform::StoreLock::InUseStatus;
-  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false));
+  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
+                                              storeLock ? &*storeLock : nullptr);
   engine::Log& log = services.GetLog();
 
   platform::SdlVideo video;
