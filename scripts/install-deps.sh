@@ -19,7 +19,7 @@ esac
 
 packages=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libglm-dev libopenal-dev
+  nlohmann-json3-dev libglm-dev libopenal-dev libxxhash-dev
   libsdl2-dev libgles-dev libegl-dev libgl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

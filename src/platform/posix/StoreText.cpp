@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <nlohmann/json.hpp>
+#include <xxhash.h>
 
 #include "platform/posix/Utf8.h"
 
@@ -12,12 +13,18 @@ namespace platform {
 namespace {
 
 constexpr std::string_view HeaderStart = R"({"#":"save )";
-constexpr std::string_view CheckWord = " check ";
+constexpr std::string_view CheckWord = " xxh3 ";
+// Slots written before XXH3 came still read, by their own checksum.
+constexpr std::string_view OldCheckWord = " check ";
 
-// FNV-1a over 64-bit little-endian words: a few microseconds for a save,
-// which is read on every write. It guards against torn writes, not against
-// anyone forging a file.
-std::uint64_t Checksum(std::string_view text) {
+// XXH3, 64 bits: well studied, and a fraction of a microsecond for a save,
+// which is checked on every write. It guards against torn writes, not
+// against anyone forging a file.
+std::uint64_t Checksum(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
+
+// FNV-1a over 64-bit little-endian words, the slots' checksum before: it
+// misses some pairs of flipped bits (the top bits of bytes 7 and 15).
+std::uint64_t OldChecksum(std::string_view text) {
   constexpr std::uint64_t prime = 0x100000001b3ULL;
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   std::size_t at = 0;
@@ -46,6 +53,7 @@ bool ParseNumber(std::string_view text, Number& value, int base) {
 struct Framing {
   std::uint64_t save = 0;
   std::optional<std::uint64_t> check;
+  bool oldCheck = false;  // the checksum is OldChecksum's
   std::string_view body;
 };
 
@@ -57,10 +65,13 @@ std::optional<Framing> ReadFraming(std::string_view text) {
   if (close == std::string_view::npos) return std::nullopt;
   std::string_view words = text.substr(HeaderStart.size(), close - HeaderStart.size());
   Framing framing;
-  const std::size_t check = words.find(CheckWord);
+  std::size_t check = words.find(CheckWord);
+  if (check == std::string_view::npos && (check = words.find(OldCheckWord)) != std::string_view::npos)
+    framing.oldCheck = true;
   if (check != std::string_view::npos) {
     std::uint64_t value = 0;
-    if (!ParseNumber(words.substr(check + CheckWord.size()), value, 16)) return std::nullopt;
+    const std::size_t word = (framing.oldCheck ? OldCheckWord : CheckWord).size();
+    if (!ParseNumber(words.substr(check + word), value, 16)) return std::nullopt;
     framing.check = value;
     words = words.substr(0, check);
   }
@@ -89,7 +100,9 @@ std::string StoreText::Header(std::uint64_t save, std::optional<std::string_view
 
 std::optional<StoreText::Content> StoreText::Read(std::string text, bool checked) {
   const std::optional<Framing> framing = ReadFraming(text);
-  if (checked && (!framing || !framing->check || *framing->check != Checksum(framing->body))) return std::nullopt;
+  if (checked && (!framing || !framing->check ||
+                  *framing->check != (framing->oldCheck ? OldChecksum : Checksum)(framing->body)))
+    return std::nullopt;
   Content content;
   if (framing) content.save = framing->save;
 

@@ -11,13 +11,14 @@ namespace platform {
 // The text of a preferences file: one JSON object of strings, readable by a
 // person and by any JSON tool, that opens with a member of the store's own:
 //
-//   {"#":"save 42 check 0f1e2d3c4b5a6978","Profile":"{\"_coin\":5,...}"}
+//   {"#":"save 42 xxh3 0f1e2d3c4b5a6978","Profile":"{\"_coin\":5,...}"}
 //
 // "save" numbers the store's writes, so that of several copies the newest
-// wins. "check" is a checksum of the rest of the text (everything after the
-// member, up to the closing brace). Only the recent-save slots carry it:
-// they are written in place, and a kill in the middle of a write leaves
-// a mix of two saves that must not pass for either. A file without the
+// wins. "xxh3" is the XXH3 checksum (64 bits) of the rest of the text
+// (everything after the member, up to the closing brace); a slot written
+// before, with "check" and the older FNV checksum, still reads. Only the
+// recent-save slots carry it: they are written in place, and a kill in the
+// middle of a write leaves a mix of two saves that must not pass for either. A file without the
 // member (every file before the slots came) reads as save 0.
 class StoreText {
  public:

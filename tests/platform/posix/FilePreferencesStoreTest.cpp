@@ -161,7 +161,7 @@ TEST_F(FilePreferencesStoreTest, HeldSavesAreWrittenOnceAtTheReleaseAndAKillWhil
   EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "coin 1");
   // The first frame's three saves are the run's second save, in one slot.
   const std::string slot = Contents(Beside(".recent-a"));
-  EXPECT_TRUE(slot.starts_with(R"({"#":"save 2 check )")) << slot;
+  EXPECT_TRUE(slot.starts_with(R"({"#":"save 2 xxh3 )")) << slot;
   EXPECT_EQ(nlohmann::json::parse(slot)["Profile"], "coin 3");
   EXPECT_FALSE(std::filesystem::exists(Beside(".recent-b")));
   platform::FilePreferencesStore store = Open();
@@ -176,6 +176,11 @@ TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesFo
     if (torn) text[text.size() - 3] = 'X';
     return text;
   };
+  // Two flipped bits that the slots' checksum before XXH3 did not see.
+  std::string twoBits = slot(7, "a value of some length", false);
+  const std::size_t body = twoBits.find(',');
+  twoBits[body + 7] = static_cast<char>(twoBits[body + 7] ^ 0x80);
+  twoBits[body + 15] = static_cast<char>(twoBits[body + 15] ^ 0x80);
   struct Case {
     const char* what;
     std::string file;
@@ -193,6 +198,9 @@ TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesFo
       {"a torn slot beside a whole one", R"({"#":"save 5","Profile":"file"})", slot(8, "a", true),
        slot(7, "b", false), "b"},
       {"a slot beside a damaged file", R"({"Profile":)", slot(1, "a", false), "", "a"},
+      {"a slot with two bits flipped", R"({"#":"save 5","Profile":"file"})", twoBits, "", "file"},
+      {"a slot of a version before, with its own checksum", R"({"#":"save 5","Profile":"file"})",
+       R"({"#":"save 7 check 3fd7c65d5363cf30","Profile":"old"})", "", "old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
