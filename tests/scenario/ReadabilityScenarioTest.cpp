@@ -6,7 +6,9 @@
 // px on a 360 x 800 phone, more in proportion to the canvas's scale on a
 // larger one), everything a finger taps is 44 px or more across, no two
 // labels overlap, none is cut by the screen's edge, and no furniture
-// stands in front of a desk or its plate. The coin balance is the largest
+// stands in front of a desk or its plate. The next-goal chip, glow and all,
+// covers no label of the room, nothing a finger taps, no desk's plate and
+// neither the buttons over the board nor the board. The coin balance is the largest
 // there can be, so that the widest number has to fit. On every portrait
 // phone from 9:16 to 9:21 the room fills the screen between the counters and
 // the buttons over the board, and the payout coins fly into the coin counter.
@@ -60,10 +62,12 @@ bool Overlap(const LayoutBox& a, const LayoutBox& b) {
 }
 
 // What a finger can tap: buttons and toggles, the offers, the desks and the cards.
-const std::regex kTappable("^(.*Button|.*Toggle|BuyItem[0-9]+|BuyFloor[0-9]+|Desk[0-9]|TaskCard[0-9])$");
+const std::regex kTappable("^(.*Button|.*Toggle|BuyItem[0-9]+|BuyFloor[0-9]+|Desk[0-9]|TaskCard[0-9]|NextGoal)$");
 const std::regex kFurniture("^BuyItem[0-9]+Model[0-9]+$");
 const std::regex kDesk("^Desk[0-9](Workstation|Status)$");
 const std::regex kDeskPlate("^Desk[0-9]Status$");
+// What the next-goal chip must leave uncovered besides every label and target.
+const std::regex kUncovered("^(Desk[0-9](Status|HireOffer)|(BuyItem|BuyFloor)[0-9]+Panel|TaskTray)$");
 
 StoredProfile FullFloor(int floor, bool furnished = true) {
   // The flags of every upgrade up to and including this floor's furniture,
@@ -134,6 +138,14 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
         << name << " is cut by the screen's edge";
     for (std::size_t j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(Overlap(box, labels[j].second)) << name << " overlaps " << labels[j].first;
+  }
+  ASSERT_TRUE(look.layout.count("NextGoalGlow")) << "no next goal";
+  const LayoutBox& chip = look.layout.at("NextGoalGlow");
+  for (const auto& [name, box] : look.layout) {
+    if (name.starts_with("NextGoal")) continue;
+    if (box.px || std::regex_match(name, kTappable) || std::regex_match(name, kUncovered)) {
+      EXPECT_FALSE(Overlap(chip, box)) << "the next goal covers " << name;
+    }
   }
   ASSERT_FALSE(desks.empty());
   for (const auto& [item, itemBox] : furniture)

@@ -26,6 +26,7 @@
 #include "game/tutorial/SilentTutorialStandIn.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GamePlayUI.h"
+#include "game/ui/NextGoal.h"
 #include "game/ui/OfflineIncome.h"
 #include "game/ui/SaveTransferUI.h"
 
@@ -93,4 +94,5 @@ void MainInstaller::Configure(engine::Container& container) {
   if (_hapticFeedback) container.RegisterInstance<HapticFeedback>(*_hapticFeedback);
   if (_saveTransferUI) container.RegisterInstance<SaveTransferUI>(*_saveTransferUI);
   if (_stuckOfficeRescue) container.RegisterInstance<StuckOfficeRescue>(*_stuckOfficeRescue);
+  if (_nextGoal) container.RegisterInstance<NextGoal>(*_nextGoal);
 }

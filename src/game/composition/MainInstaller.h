@@ -31,6 +31,7 @@ class DeskInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
 class HapticFeedback;
+class NextGoal;
 class OfficeInstanceManager;
 class OfflineIncome;
 class SaveTransferUI;
@@ -79,4 +80,5 @@ class MainInstaller : public engine::Component {
   HapticFeedback* _hapticFeedback = nullptr;
   SaveTransferUI* _saveTransferUI = nullptr;
   StuckOfficeRescue* _stuckOfficeRescue = nullptr;
+  NextGoal* _nextGoal = nullptr;
 };

@@ -71,6 +71,9 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
 
   void OnTapReleased() override;
 
+  // What a tap on the empty desk charges; fixed at Init.
+  std::int32_t HireCost() const { return _hireCost; }
+
   // For the presentation: the coins a payout credited, raised with its burst.
   engine::Event<std::int32_t> OnPayout;
   // For the presentation: a tap on the empty desk found too few coins.

@@ -36,6 +36,7 @@
 #include "game/scene/HudBuilder.h"
 #include "game/scene/ImportConfirmPanelBuilder.h"
 #include "game/scene/InfoPanelBuilder.h"
+#include "game/scene/NextGoalBuilder.h"
 #include "game/scene/OfficeCamera.h"
 #include "game/scene/OfficeLayout.h"
 #include "game/scene/SettingsPanelBuilder.h"
@@ -140,6 +141,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   engine::SceneObject& canvas = scene.CreateObject("HudCanvas");
   canvas.AddComponent<engine::ui::Canvas>();
   office.hud = &HudBuilder::Build(canvas, *office.roster, developerControls, reducedMotion);
+  office.installer->_nextGoal = &NextGoalBuilder::Build(canvas, *office.camera->Object().Parent(), reducedMotion);
   engine::SceneObject& burstStart = scene.CreateObject("CoinBurstStart", &room);
   burstStart.SetPosition(OfficeLayout::CameraTarget);
   CoinBurstBuilder::Build(canvas, *scene.Find("CoinIcon"), burstStart, effectsRandom);
