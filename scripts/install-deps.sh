@@ -23,11 +23,11 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  # The icon is drawn at build time; the packaging tests and `./run package`
-  # check the launcher entry and the metainfo, make the .deb with CPack
-  # (its dependency list comes from dpkg-shlibdeps, with file; its build
-  # flags from dpkg-buildflags) and lint it.
-  python3 desktop-file-utils appstream dpkg-dev file lintian
+  # The icon is drawn at build time (rsvg-convert); the packaging tests and
+  # `./run package` check the launcher entry and the metainfo, make the .deb
+  # with CPack (its dependency list comes from dpkg-shlibdeps, with file; its
+  # build flags from dpkg-buildflags) and lint it.
+  librsvg2-bin python3 desktop-file-utils appstream dpkg-dev file lintian
 )
 # The browser build (./run web, ./run web-build) adds its compiler; the
 # browser test adds the browser.
