@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +28,30 @@ class SaveTransfer {
   // nothing when none came (an empty clipboard, a cancelled choice).
   using Received = std::function<void(std::optional<std::string> text)>;
   virtual void Import(Received received) = 0;
+
+  // Documents that come without being asked for, such as a file dropped on
+  // the desktop's window: each goes to `arrived`, the game's one listener,
+  // while `listener` lives (a game that starts over listens anew), as an
+  // import's answer does. One that comes while nobody listens waits for the
+  // next listener.
+  void ListenForArrivals(std::weak_ptr<const void> listener, Received arrived) {
+    _listener = std::move(listener);
+    _arrived = std::move(arrived);
+    if (_waiting) Arrive(*std::exchange(_waiting, std::nullopt));
+  }
+
+ protected:
+  // For the platform: a document came. One that could not be read comes as
+  // an empty text, which the game refuses as it refuses any unreadable save.
+  void Arrive(std::string text) {
+    if (_arrived && !_listener.expired()) return _arrived(std::move(text));
+    _waiting = std::move(text);
+  }
+
+ private:
+  std::weak_ptr<const void> _listener;
+  Received _arrived;
+  std::optional<std::string> _waiting;
 };
 
 }  // namespace engine

@@ -3,12 +3,19 @@
 // dated file in the documents folder; on the other device "Import save"
 // reads the clipboard, asks, and starts over on the imported office, keeping
 // the one it replaced as the backup. A text that is no save changes nothing.
+// A save file dropped on the window (or named by --import) is offered the
+// same way, on the settings panel it opens.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
@@ -33,6 +40,13 @@ class Device {
   }
 
   platform::DesktopSaveTransfer& Transfer() { return _transfer; }
+  // A file in the device's home, with the text, offered as a drop.
+  void Drop(const std::string& name, const std::string& text) {
+    std::ofstream(_home / name, std::ios::binary) << text;
+    DropPath(_home / name);
+  }
+  void DropPath(const std::filesystem::path& path) { _transfer.Offer(path); }
+  const std::filesystem::path& Home() const { return _home; }
   HeldClipboard& Clipboard() { return _clipboard; }
   std::string File(const std::string& name) const { return TemporaryFolder::Contents(_home / "Documents" / name); }
 
@@ -133,6 +147,70 @@ TEST_P(BadImportTest, ATextThatIsNoSaveChangesNothingAndSaysSo) {
   // The backup is the launch's, the document stored before; nothing was set aside as unreadable.
   EXPECT_EQ(after["Profile.backup"], before["Profile"]);
   EXPECT_FALSE(after.contains("Profile.unreadable"));
+}
+
+// Looks at the office just after a drop made before the run, confirms it
+// when `confirm` says the game will ask, and looks again.
+OfficeRun PlayAfterADrop(const StoreFile& store, Device& device, bool confirm) {
+  OfficeScript script;
+  script.Look(0.5);
+  if (confirm) script.At(0.6, "tap ImportConfirmButton");
+  script.Look(1.5).At(1.6, "quit");
+  return Play(store, script, {.seconds = 2.0, .transfer = &device.Transfer()});
+}
+
+TEST(CarrySaveScenarioTest, ASaveFileDroppedOnTheWindowOpensTheSettingsAndAsksBeforeItReplacesTheOffice) {
+  const StoreFile source({.coins = 1234, .tasksDone = 56, .employees = {{.level = 2}, {}}});
+  Device desktop;
+  desktop.Drop("carried.json", source.Read()["Profile"].get<std::string>());
+  const StoreFile store({.coins = 5, .employees = {{}}});
+  const OfficeRun run = PlayAfterADrop(store, desktop, true);
+  const Look& asking = run.At(0.5);
+  EXPECT_TRUE(asking.Shows("SettingsPanel"));
+  ASSERT_TRUE(asking.Shows("ImportConfirmPanel"));
+  EXPECT_EQ(asking.Text("ImportConfirmText"), "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
+  EXPECT_EQ(run.Lines(kStartingOver), 1);
+  EXPECT_EQ(run.At(1.5).Coins(), 1234);
+  EXPECT_EQ(nlohmann::json::parse(store.Read()["Profile.backup"].get<std::string>())["_coin"], 5);
+}
+
+// What cannot be a save is not read (no regular file, far too large) or
+// cannot be, and the panel says so; nothing changes, and nothing blocks.
+TEST(CarrySaveScenarioTest, ADroppedFileThatIsNoSaveChangesNothingAndSaysSo) {
+  Device desktop;
+  std::filesystem::create_directories(desktop.Home() / "a folder");
+  ASSERT_EQ(::mkfifo((desktop.Home() / "a pipe").c_str(), 0600), 0);
+  const std::pair<std::string, std::function<void()>> drops[] = {
+      {"a folder", [&] { desktop.DropPath(desktop.Home() / "a folder"); }},
+      {"a pipe", [&] { desktop.DropPath(desktop.Home() / "a pipe"); }},
+      {"no such file", [&] { desktop.DropPath(desktop.Home() / "gone.json"); }},
+      {"too large", [&] { desktop.Drop("huge.json", std::string(platform::DesktopSaveTransfer::kLargestSave + 1, ' ')); }},
+      {"not json", [&] { desktop.Drop("notes.txt", "Dear diary"); }},
+  };
+  for (const auto& [what, drop] : drops) {
+    SCOPED_TRACE(what);
+    drop();
+    const StoreFile store({.coins = 5, .employees = {{}}});
+    const OfficeRun run = PlayAfterADrop(store, desktop, false);
+    EXPECT_TRUE(run.At(0.5).Shows("SettingsPanel"));
+    EXPECT_FALSE(run.At(0.5).Shows("ImportConfirmPanel"));
+    EXPECT_EQ(run.At(0.5).Text("SaveTransferMessage"), "That is not a save Deskwork can read.\\nNothing was changed.");
+    EXPECT_EQ(run.Lines(kStartingOver), 0);
+    EXPECT_EQ(store.Saved()["_coin"], 5);
+  }
+}
+
+// The tutorial keeps the settings closed: a drop then is refused.
+TEST(CarrySaveScenarioTest, ADropDuringTheTutorialIsLeftAlone) {
+  const StoreFile source({.coins = 1234, .employees = {{}}});
+  Device desktop;
+  desktop.Drop("carried.json", source.Read()["Profile"].get<std::string>());
+  const StoreFile firstLaunch = StoreFile::FirstLaunch();
+  const OfficeRun run = PlayAfterADrop(firstLaunch, desktop, false);
+  EXPECT_FALSE(run.At(0.5).Shows("SettingsPanel"));
+  EXPECT_FALSE(run.At(0.5).Shows("ImportConfirmPanel"));
+  EXPECT_EQ(run.Lines("A save to import came during the tutorial; it is left alone"), 1);
+  EXPECT_EQ(run.Lines(kStartingOver), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "engine/SaveTransfer.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/composition/GamePlayUIController.h"
 #include "game/composition/SoundManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/storage/IProfileStorage.h"
@@ -29,6 +30,7 @@ constexpr const char* kCancelled = "Nothing was changed.";
 void SaveTransferUI::Inject(engine::Container& container) {
   _profileStorage = &container.Resolve<IProfileStorage>();
   _soundManager = &container.Resolve<SoundManagerController>();
+  _gamePlayUI = &container.Resolve<GamePlayUIController>();
   if (container.IsRegistered<engine::SaveTransfer>()) _transfer = &container.Resolve<engine::SaveTransfer>();
   _clock = &container.Resolve<engine::LocalClock>();
   _log = &container.Resolve<engine::Log>();
@@ -42,6 +44,23 @@ void SaveTransferUI::ExportSave() {
       _transfer->Export(ProfileJsonWriter::Write(_profileStorage->GetProfile()));
   _log->Info(std::string(exported.done ? "Save exported: " : "Save not exported: ") + exported.message);
   Say(exported.message);
+}
+
+void SaveTransferUI::Start() {
+  if (!_transfer) return;
+  // Handled between frames: one that waited for this listener comes while the scene starts.
+  _transfer->ListenForArrivals(_alive, [this](std::optional<std::string> text) {
+    Invoke("Arrived", 0.0f, [this, text = std::move(text)] { Arrived(text); });
+  });
+}
+
+void SaveTransferUI::Arrived(std::optional<std::string> text) {
+  if (!_profileStorage->GetProfile().IsTutorialDone()) {
+    _log->Info("A save to import came during the tutorial; it is left alone");
+    return _soundManager->ErrorSound();
+  }
+  _gamePlayUI->ShowSettingsPanel();
+  Received(std::move(text));
 }
 
 void SaveTransferUI::ImportSave() {

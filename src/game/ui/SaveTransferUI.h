@@ -15,6 +15,7 @@ namespace ui {
 class Text;
 }
 }  // namespace engine
+class GamePlayUIController;
 class IProfileStorage;
 class Relaunch;
 class SoundManagerController;
@@ -26,7 +27,10 @@ class SoundManagerController;
 // the game's own reader: one that can't be read changes nothing and says so;
 // one that can is shown in a confirmation panel, and only its confirmation
 // starts the game over on it (Relaunch), with the save it replaces kept as
-// the profile's backup.
+// the profile's backup. A document that arrives unasked (a file dropped on
+// the desktop's window) is read the same way, on the settings panel, which
+// it opens; during the tutorial, whose settings stay closed, it is refused
+// with the error sound.
 class SaveTransferUI : public engine::Component {
  public:
   SaveTransferUI() : _alive(std::make_shared<bool>(true)) {}
@@ -43,7 +47,12 @@ class SaveTransferUI : public engine::Component {
   engine::SceneObject* _confirmPanel = nullptr;
   engine::ui::Text* _confirmText = nullptr;    // what the imported save holds
 
+ protected:
+  void Start() override;
+
  private:
+  // A document that came unasked, between frames.
+  void Arrived(std::optional<std::string> text);
   // What the platform brought in (nothing: none came), at once or frames
   // after ImportSave.
   void Received(std::optional<std::string> text);
@@ -51,6 +60,7 @@ class SaveTransferUI : public engine::Component {
 
   IProfileStorage* _profileStorage = nullptr;
   SoundManagerController* _soundManager = nullptr;
+  GamePlayUIController* _gamePlayUI = nullptr;
   engine::SaveTransfer* _transfer = nullptr;  // none: this platform cannot carry saves
   engine::LocalClock* _clock = nullptr;
   engine::Log* _log = nullptr;

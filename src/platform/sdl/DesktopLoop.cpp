@@ -41,6 +41,10 @@ void DesktopLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: _quit = true; break;
+    case SDL_DROPFILE:
+      if (_dropped && event.drop.file) _dropped(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
     case SDL_APP_WILLENTERBACKGROUND:
       if (!_paused) _application->Pause();
       _paused = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <SDL_events.h>
@@ -14,7 +15,7 @@
 namespace platform {
 
 // The desktop frame loop: SDL events in (mouse as finger 0, wheel as pinch,
-// keys, window changes, quit), one application frame, the picture out. The
+// keys, window changes, dropped files, quit), one application frame, the picture out. The
 // sound device opens at the start of the second frame: opening it and
 // rendering the music that the first frame starts would hold up the first
 // picture by a good part of its time.
@@ -22,6 +23,10 @@ class DesktopLoop {
  public:
   DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer,
               engine::DeferredAudioBackend& audio, engine::Log& log);
+
+  // Where the path of a file dropped on the window goes (none: drops are
+  // ignored); called between frames.
+  void OnFileDropped(std::function<void(const std::string& path)> dropped) { _dropped = std::move(dropped); }
 
   // Until the window closes or a quit signal comes; then the application's
   // quit path. Returns the exit status.
@@ -52,6 +57,7 @@ class DesktopLoop {
   bool _quit = false;
   bool _paused = false;
   bool _drawn = false;  // a frame has reached the window
+  std::function<void(const std::string& path)> _dropped;
 };
 
 }  // namespace platform

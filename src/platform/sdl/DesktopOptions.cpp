@@ -8,15 +8,17 @@
 namespace platform {
 
 const char* DesktopOptions::Usage() {
-  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]";
+  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]";
 }
 
 const char* DesktopOptions::Help() {
-  return "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n"
+  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n"
          "       deskwork --help | --version\n"
          "Deskwork, the office game, in a window. A value follows its option or an '=' (--store=PATH).\n"
          "\n"
          "  --store PATH       the preferences file (default $XDG_DATA_HOME/deskwork/preferences.json)\n"
+         "  --import FILE      offers the save in FILE for import once the game is up, as a file dropped\n"
+         "                     on the window is (the office is replaced only when you confirm)\n"
 
          "  --screenshot PATH  draw, write the last frame as a PNG and quit; offscreen without a display\n"
          "  --frames N         with --screenshot: frames of 1/60 s drawn first (default 1)\n"
@@ -32,7 +34,7 @@ const char* DesktopOptions::Help() {
 
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {
   static constexpr CommandLine::Option kOptions[] = {
-      {"--store", true}, {"--screenshot", true}, {"--frames", true}, {"--dev"},
+      {"--store", true}, {"--screenshot", true}, {"--frames", true}, {"--import", true}, {"--dev"},
       {"--verbose"},     {"--help"},             {"-h"},             {"--version"},
   };
   const auto items = CommandLine::Read(arguments, kOptions, error);
@@ -64,7 +66,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const>
       error = std::string(name) + " needs a path";
       return std::nullopt;
     } else {
-      (name == "--store" ? options.storePath : options.screenshotPath) = item.value;
+      (name == "--store" ? options.storePath : name == "--screenshot" ? options.screenshotPath : options.importPath) =
+          item.value;
     }
   }
   if (framesGiven && options.screenshotPath.empty()) {

@@ -9,6 +9,7 @@ namespace platform {
 struct DesktopOptions {
   std::string storePath;       // empty: the default preferences file
   std::string screenshotPath;  // empty: run interactively
+  std::string importPath;      // empty: no save offered for import at the start
   int frames = 1;              // with a screenshot: frames drawn before it is taken
   bool developer = false;
   bool verbose = false;  // every log line on the terminal too, not only in the log file

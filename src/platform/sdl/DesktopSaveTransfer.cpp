@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopSaveTransfer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,5 +68,38 @@ engine::SaveTransfer::Exported DesktopSaveTransfer::Export(const std::string& do
 }
 
 void DesktopSaveTransfer::Import(Received received) { received(_clipboard->Text()); }
+
+void DesktopSaveTransfer::Offer(const std::filesystem::path& file) {
+  // Without blocking: a FIFO or a device dropped by mistake must not hold up the game.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat status {};
+  std::string problem;
+  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "it is no regular file";
+  } else if (status.st_size > kLargestSave) {
+    problem = "it is far larger than any save (" + std::to_string(status.st_size) + " bytes)";
+  }
+  std::string text;
+  if (problem.empty()) {
+    char chunk[16384];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, chunk, sizeof chunk)) > 0 || (count < 0 && errno == EINTR)) {
+      if (count > 0) text.append(chunk, static_cast<std::size_t>(count));
+      if (text.size() > static_cast<std::size_t>(kLargestSave)) break;
+    }
+    if (count < 0) problem = std::strerror(errno);
+    if (text.size() > static_cast<std::size_t>(kLargestSave)) problem = "it is far larger than any save";
+  }
+  if (descriptor >= 0) ::close(descriptor);
+  if (!problem.empty()) {
+    _log->Error("The save to import can't be read from " + file.string() + ": " + problem);
+    text.clear();
+  } else {
+    _log->Info("A save to import came from " + file.string());
+  }
+  Arrive(std::move(text));
+}
 
 }  // namespace platform

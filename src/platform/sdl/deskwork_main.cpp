@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   platform::MoveFromOldPlace(platform::OutboxAnalyticsClient::PathBeside(store.Path()), outbox, log);
   platform::OutboxAnalyticsClient analytics(outbox, log);
   platform::LocalAttributionClient attribution(platform::BuildAttributionToken(), log);
-  // A save goes out to the clipboard and the documents folder, and comes in from the clipboard.
+  // A save goes out to the documents folder and the clipboard, and comes in
+  // from the clipboard or a file.
   platform::SdlClipboard clipboard;
   const char* home = std::getenv("HOME");
   platform::DesktopSaveTransfer transfer(clipboard, platform::DocumentsFolder::Find(), home ? home : "", clock, log);
@@ -118,5 +119,9 @@ int main(int argc, char** argv) {
                                   &audio, {options->developer, platform::ReadProgramData("balance.json", log)});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, audio, log);
+  // A save file dropped on the window, or named on the command line, is
+  // offered for import: the game asks before it replaces anything.
+  loop.OnFileDropped([&transfer](const std::string& path) { transfer.Offer(path); });
+  if (!options->importPath.empty()) transfer.Offer(options->importPath);
   return screenshot ? loop.RunForScreenshot(options->screenshotPath, options->frames) : loop.Run();
 }

@@ -14,11 +14,13 @@ std::optional<platform::DesktopOptions> Parse(std::vector<const char*> arguments
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   std::string error;
   const auto options = Parse(
-      {"--store=/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--dev", "--verbose", "-h",
-       "--version"},
+      {"--store=/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--import", "--save.json", "--dev",
+       "--verbose", "-h", "--version"},
       error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->storePath, "/tmp/s.json");
+  // A value that looks like an option is still the value, as getopt_long has it.
+  EXPECT_EQ(options->importPath, "--save.json");
   EXPECT_EQ(options->screenshotPath, "out.png");
   EXPECT_EQ(options->frames, 12);
   EXPECT_TRUE(options->developer);
@@ -30,6 +32,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(plain);
   EXPECT_TRUE(plain->storePath.empty());
   EXPECT_TRUE(plain->screenshotPath.empty());
+  EXPECT_TRUE(plain->importPath.empty());
   EXPECT_EQ(plain->frames, 1);
   EXPECT_FALSE(plain->developer);
   EXPECT_FALSE(plain->verbose || plain->help || plain->version);
@@ -44,7 +47,7 @@ TEST(DesktopOptionsTest, RefusesMistakesSayingWhat) {
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
       {{"--store"}, "--store needs a value"},
       {{"--store", ""}, "--store needs a path"},
-      {{"--screenshot="}, "--screenshot needs a path"},
+      {{"--import="}, "--import needs a path"},
       {{"--", "save.json"}, "unexpected argument \"save.json\""},
       {{"--screenshot", "a.png", "--frames"}, "--frames needs a value"},
       {{"--screenshot", "a.png", "--frames", "0"}, "--frames needs a whole number of at least 1, not \"0\""},

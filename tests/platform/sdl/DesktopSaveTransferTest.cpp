@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
@@ -70,4 +73,34 @@ TEST_F(DesktopSaveTransferTest, ImportReadsTheClipboardAtOnce) {
   _clipboard.held = R"({"_coin":7})";
   transfer.Import([&](std::optional<std::string> text) { received = std::move(text); });
   EXPECT_EQ(*received, R"({"_coin":7})");
+}
+
+// An offered file reaches the game's listener, or waits for it; one that
+// cannot be a save comes empty, with the reason on an error line.
+TEST_F(DesktopSaveTransferTest, AnOfferedFileArrivesAsItsTextOrEmptyWithTheReason) {
+  platform::DesktopSaveTransfer transfer = Transfer();
+  std::ofstream(_home / "carried.json") << R"({"_coin":5})";
+  transfer.Offer(_home / "carried.json");
+  std::vector<std::optional<std::string>> arrived;
+  auto listener = std::make_shared<int>();
+  transfer.ListenForArrivals(listener, [&](std::optional<std::string> text) { arrived.push_back(std::move(text)); });
+  ASSERT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(arrived[0], R"({"_coin":5})");
+  EXPECT_EQ(_log.Lines().back().text, "A save to import came from " + (_home / "carried.json").string());
+
+  transfer.Offer(_documents);
+  ASSERT_EQ(arrived.size(), 2u);
+  EXPECT_EQ(arrived[1], "");
+  EXPECT_EQ(_log.Lines().back(),
+            (engine::LogLine{engine::LogLevel::Error,
+                             "The save to import can't be read from " + _documents.string() + ": it is no regular file"}));
+
+  // A game that is gone (one that started over) hears nothing: the file waits for the next.
+  listener.reset();
+  transfer.Offer(_home / "carried.json");
+  EXPECT_EQ(arrived.size(), 2u);
+  std::optional<std::string> next;
+  const auto nextListener = std::make_shared<int>();
+  transfer.ListenForArrivals(nextListener, [&](std::optional<std::string> text) { next = std::move(text); });
+  EXPECT_EQ(next, R"({"_coin":5})");
 }

@@ -184,7 +184,7 @@ TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err,
             std::string("deskwork: --frames goes with --screenshot\n") +
-                "usage: deskwork [--store PATH] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
+                "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
 }
 
 // The game's lines go to the log file, each after its time and level, the
@@ -222,6 +222,18 @@ TEST_F(DeskworkSmokeTest, TheLogGoesToItsFileAndTheTerminalGetsOnlyWarnings) {
   EXPECT_EQ(Log("deskwork.log.1"), withFailures);
   EXPECT_NE(second.out.find("deskwork: screenshot "), std::string::npos) << second.out;
   EXPECT_NE(Log().find("deskwork: screenshot "), std::string::npos) << Log();
+}
+
+// --import hands its file to the game as a dropped file would be: through
+// the same checks, whose refusal is said on the terminal as an error.
+TEST_F(DeskworkSmokeTest, AFileNamedByImportIsReadThroughTheImportsChecks) {
+  const fs::path missing = dir / "gone.json";
+  const Outcome outcome = Run({"--screenshot", (dir / "office.png").string(), "--frames", "3", "--store",
+                               (dir / "store.json").string(), "--import=" + missing.string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string refused = "The save to import can't be read from " + missing.string() + ": No such file or directory";
+  EXPECT_NE(outcome.err.find(refused + "\n"), std::string::npos) << outcome.err;
+  EXPECT_NE(Log().find("ERROR " + refused), std::string::npos) << Log();
 }
 
 // Earlier versions kept the analytics outbox beside the preferences file;
