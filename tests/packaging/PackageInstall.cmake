@@ -2,7 +2,8 @@
 # programs are in usr/games and say their version, the package names the
 # libraries it needs and nothing it does not use, lintian (when it is
 # installed) finds no error and no warning in it, and the installed game
-# starts under Xvfb, taking its data from the unpacked tree.
+# starts under Xvfb, taking its data from the unpacked tree. The tarball
+# beside it unpacks to a tree that runs from anywhere.
 #   -DBUILD_DIR=... -DSCRATCH=... -DVERSION=... -DAPP_ID=...
 include(${CMAKE_CURRENT_LIST_DIR}/../ProgramChecks.cmake)
 
@@ -53,4 +54,16 @@ file(READ ${SCRATCH}/state/deskwork/deskwork.log log)
 string(FIND "${log}" "deskwork: window icon ${SCRATCH}/root/usr/share/deskwork/icon-256.png" at)
 if(at EQUAL -1 OR NOT EXISTS ${SCRATCH}/office.png)
   message(FATAL_ERROR "the installed game did not draw its picture with its own icon under Xvfb; its log:\n${log}")
+endif()
+
+# The tarball is the bare tree, to unpack anywhere: its programs run from
+# there and its launcher entry names the program alone, no folder of the
+# machine that packed it.
+run(${cpack} -G TGZ --config ${BUILD_DIR}/CPackConfig.cmake -B ${SCRATCH}/package)
+file(ARCHIVE_EXTRACT INPUT ${SCRATCH}/package/deskwork-${VERSION}-Linux.tar.gz DESTINATION ${SCRATCH}/tarball)
+set(tree ${SCRATCH}/tarball/deskwork-${VERSION}-Linux)
+expect_version(${tree}/games/deskwork deskwork)
+file(READ ${tree}/share/applications/${APP_ID}.desktop entry)
+if(NOT entry MATCHES "\nExec=deskwork\n")
+  message(FATAL_ERROR "the tarball's launcher entry does not start the program by its name:\n${entry}")
 endif()
