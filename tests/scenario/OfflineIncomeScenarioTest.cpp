@@ -90,6 +90,8 @@ TEST(OfflineIncomeScenarioTest, AQuitStampsTheTimeAndTheNextStartPaysForTheTimeA
   EXPECT_TRUE(shown.Shows("OfflineIncomePanel"));
   EXPECT_EQ(shown.Text("OfflineIncomeTitle"), "Welcome back!");
   EXPECT_EQ(shown.Text("OfflineIncomeAmount"), "125");
+  // 2 h 30 min and a few seconds: the whole minutes that the award counts.
+  EXPECT_EQ(shown.Text("OfflineIncomeAway"), "Away for 2 h 30 min");
   EXPECT_EQ(shown.Coins(), 1125);
   const Look& closed = back.At(1.5);
   EXPECT_FALSE(closed.Shows("OfflineIncomePanel"));

@@ -194,3 +194,58 @@ INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, FramingTest,
                          testing::ValuesIn(OnEveryFloor({{1080, 1920}, {1080, 2160}, {390, 844}, {360, 800},
                                                          {360, 840}})),
                          CaseName);
+
+namespace {
+
+class WelcomeBackTest : public testing::TestWithParam<Screen> {};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+bool Inside(const LayoutBox& inner, const LayoutBox& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+// The welcome-back panel at its widest: the most coins there can be, after
+// 122 days and 23 hours away. Its labels read, keep inside its card and miss
+// each other, the time away keeps to its pill, and Collect is large enough
+// to tap.
+TEST_P(WelcomeBackTest, TheAwardAndTheTimeAwayRead) {
+  const Screen screen = GetParam();
+  const StoreFile store({.coins = 1000,
+                         .totalIncomeInLastPlay = std::numeric_limits<int>::max(),
+                         .lastTimeInGame = "2024-01-01T09:30:00"});
+  const OfficeRun run = Play(store, OfficeScript().LookWithLayout(1.0),
+                             {.seconds = 1.0, .clock = "2024-05-03T08:30:00", .size = SizeOf(screen)});
+  ASSERT_EQ(run.looks.size(), 1u);
+  const Look& look = run.looks.front();
+  ASSERT_TRUE(look.Shows("OfflineIncomePanel"));
+  EXPECT_EQ(look.Text("OfflineIncomeAmount"), std::to_string(std::numeric_limits<int>::max()));
+  EXPECT_EQ(look.Text("OfflineIncomeAway"), "Away for 122 d 23 h");
+  for (const char* name : {"OfflineIncomePanelSheet", "OfflineIncomeAwayPill", "OfflineIncomeAway",
+                           "OfflineIncomeCloseButton"})
+    ASSERT_TRUE(look.layout.count(name)) << name;
+  const LayoutBox& card = look.layout.at("OfflineIncomePanelSheet");
+  EXPECT_TRUE(Inside(look.layout.at("OfflineIncomeAway"), look.layout.at("OfflineIncomeAwayPill")));
+
+  const float scale = CanvasScale(screen) / CanvasScale(kReference);
+  const LayoutBox& collect = look.layout.at("OfflineIncomeCloseButton");
+  EXPECT_GE(static_cast<float>(std::min(collect.w, collect.h)), kSmallestTarget * scale - 0.5f);
+  std::vector<std::pair<std::string, LayoutBox>> labels;
+  for (const auto& [name, box] : look.layout)
+    if (box.px && name.starts_with("OfflineIncome")) labels.emplace_back(name, box);
+  ASSERT_GE(labels.size(), 5u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const auto& [name, box] = labels[i];
+    EXPECT_GE(*box.px, kSmallestLabel * scale - 0.05f) << name << " is too small to read";
+    EXPECT_TRUE(Inside(box, card)) << name << " is cut by the card's edge";
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(Overlap(box, labels[j].second)) << name << " overlaps " << labels[j].first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, WelcomeBackTest,
+                         testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{1080, 1920}),
+                         [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });

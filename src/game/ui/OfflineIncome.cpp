@@ -13,6 +13,7 @@
 #include "game/domain/Profile.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/ui/GamePlayUI.h"
+#include "game/ui/TimeAwayText.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void OfflineIncome::CalculateOfflineIncome() {
 
   _panel->SetActive(true);
   _incomeText->SetText(engine::FormatInt(award));
+  _awayText->SetText("Away for " + TimeAwayText::Format(hours, minutes));
   profile.AddCoin(award);
   // Crediting the award raised the counter too; it starts again from nothing.
   profile.ResetTotlaLastIncome();

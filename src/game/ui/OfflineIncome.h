@@ -16,8 +16,9 @@ class SoundManagerController;
 // Credits the player once at start-up for the time the game was closed: a
 // tenth of the coins earned since the last award for every hour away,
 // counted in whole minutes, without a cap. The coins arrive when the panel
-// shows; its close button, bound in the scene to CloseButton, only plays the
-// coin sound and hides it. Nothing is awarded while the tutorial runs.
+// shows, with the time away beside them; its close button, bound in the
+// scene to CloseButton, only plays the coin sound and hides it. Nothing is
+// awarded while the tutorial runs.
 class OfflineIncome : public engine::Component {
  public:
   void Inject(engine::Container& container);
@@ -28,6 +29,7 @@ class OfflineIncome : public engine::Component {
   // Scene data.
   engine::SceneObject* _panel = nullptr;
   engine::ui::Text* _incomeText = nullptr;
+  engine::ui::Text* _awayText = nullptr;  // how long the player was away
 
  protected:
   void Start() override;

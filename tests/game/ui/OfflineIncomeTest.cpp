@@ -39,10 +39,12 @@ class OfflineIncomeRun : public ComposedScene {
     BuildHud();
     panel = &scene.CreateObject("OfflineIncomePanel");
     incomeText = &scene.CreateObject("Amount", panel).AddComponent<engine::ui::Text>();
+    awayText = &scene.CreateObject("Away", panel).AddComponent<engine::ui::Text>();
     panel->SetActive(false);
     income = &scene.CreateObject("OfflineIncome").AddComponent<OfflineIncome>();
     income->_panel = panel;
     income->_incomeText = incomeText;
+    income->_awayText = awayText;
     installer._offlineIncome = income;
 
     installer.Configure(container);
@@ -72,6 +74,7 @@ class OfflineIncomeRun : public ComposedScene {
   engine::ui::Text* coinText = nullptr;
   SceneObject* panel = nullptr;
   engine::ui::Text* incomeText = nullptr;
+  engine::ui::Text* awayText = nullptr;
   OfflineIncome* income = nullptr;
 
  private:
@@ -103,18 +106,22 @@ class OfflineIncomeRun : public ComposedScene {
 }  // namespace
 
 // A tenth of the coins earned since the last award for every hour away, in
-// whole minutes; anything short of one coin is no award at all.
+// whole minutes; anything short of one coin is no award at all. The panel
+// says how long the time away was that it pays for.
 TEST(OfflineIncomeTest, TheAwardIsATenthOfTheLastEarningsPerHourAway) {
   struct Case {
     std::int32_t earned;
     std::int64_t away;
     std::int32_t award;
+    const char* awayText = "";
   };
   for (const Case& c : {
-           Case{500, 2 * kHour + 30 * kMinute, 125}, Case{10, kHour, 1}, Case{9, kHour, 0}, Case{37, 16 * kMinute, 0},
-           Case{100, 59 * kMinute + 59 * kSecond, 9}, Case{6000, 59 * kSecond, 0},  // the seconds do not count
-           Case{100, 3 * kDay, 720},                                                // no cap
-           Case{100, -2 * kHour, 0},                                                // a clock set back
+           Case{500, 2 * kHour + 30 * kMinute, 125, "Away for 2 h 30 min"}, Case{10, kHour, 1, "Away for 1 h"},
+           Case{9, kHour, 0}, Case{37, 16 * kMinute, 0},
+           Case{100, 59 * kMinute + 59 * kSecond, 9, "Away for 59 min"},  // the seconds do not count
+           Case{6000, 59 * kSecond, 0},
+           Case{100, 3 * kDay, 720, "Away for 3 d"},  // no cap
+           Case{100, -2 * kHour, 0},                  // a clock set back
        }) {
     SCOPED_TRACE(std::to_string(c.earned) + " coins, " + std::to_string(c.away / kSecond) + " s away");
     engine::MemoryPreferencesStore store;
@@ -126,6 +133,7 @@ TEST(OfflineIncomeTest, TheAwardIsATenthOfTheLastEarningsPerHourAway) {
     if (c.award > 0) {
       EXPECT_TRUE(game.panel->ActiveSelf());
       EXPECT_EQ(game.incomeText->GetText(), std::to_string(c.award));
+      EXPECT_EQ(game.awayText->GetText(), c.awayText);
       EXPECT_EQ(profile.TotalIncomeInLastPlay(), 0) << "not the award it credited";
       const std::string stored = game.preferences.GetString("Profile");
       EXPECT_NE(stored.find("\"_coin\":" + std::to_string(c.earned + c.award)), std::string::npos) << stored;
