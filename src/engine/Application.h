@@ -24,6 +24,11 @@ class Application {
   virtual void Resume() {}
   // The application-quit path: the last moment to save.
   virtual void Quit() {}
+  // The app comes back after a long time out of sight in which it did not
+  // run (its quit path ran as it left): it starts over on what it saved, as
+  // a new launch would, between this frame and the next. An application
+  // with nothing saved to start from plays on as it was.
+  virtual void StartOver() {}
   // The live save document by the writing rules, for tools such as the
   // simulator's dump verb; an application without a save has an empty object.
   virtual std::string SaveDocument() { return "{}"; }

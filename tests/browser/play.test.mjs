@@ -5,8 +5,9 @@
 // the sizes it declares. In tabs of their own it checks that a
 // second tab of the origin leaves the game to the first (with Web Locks, and
 // with a BroadcastChannel instead), that a save the browser refuses is
-// told to the player, that a damaged save comes back from its backup, and
-// that a browser without WebGL2 (or with it switched off) is told so.
+// told to the player, that a damaged save comes back from its backup, that
+// a browser without WebGL2 (or with it switched off) is told so, and that a
+// page hidden for hours pays the time away when it is shown again.
 // Prints one line of measurements.
 //
 //   node --test play.test.mjs
@@ -507,6 +508,73 @@ check('a damaged save comes back from its backup', async () => {
       'the damaged save was not kept');
     assert.ok(consoleLines.some((line) => line.startsWith('(damaged save) ') && line.includes('restored from its backup')),
       'no console line says that the backup was loaded');
+  } finally {
+    await tabs.close();
+  }
+});
+
+// A phone's player leaves by switching apps: the page is hidden, not closed.
+// Back after half a minute the game plays on; back after three hours it is
+// a launch, and the welcome-back award is paid on the spot as after a
+// reload: 1470 coins earned since the last award, three hours, 441. The
+// page's clock is Playwright's, moved on while the page is hidden; the
+// page's visibility is the test's.
+check('a page shown again after hours away pays the time away, and after a moment plays on', async () => {
+  const office = JSON.parse(await page.evaluate(() => localStorage.getItem('deskwork.Profile')));
+  const start = Date.parse('2024-05-01T09:30:00Z');
+  // Nobody works a task, so that no coins come in but the award; the last
+  // stored time lies a day ahead, so that the start itself, however long the
+  // page takes to load, owes nothing (a clock set back pays no award).
+  const ahead = '2024-05-02T09:30:00+00:00';
+  const seeded = JSON.stringify({
+    ...office,
+    _employees: office._employees.map((employee) => ({ ...employee, taskDoing: null })),
+    _totalIncomeInLastPlay: 1470, TotalIncomeInLastPlay: 1470, _lastTimeInGame: ahead, LastTimeInGame: ahead,
+  });
+  const tabs = await browser.newContext({ ...phone, timezoneId: 'UTC', serviceWorkers: 'block' });
+  try {
+    await tabs.clock.install({ time: start });
+    await tabs.addInitScript((profile) => {
+      localStorage.setItem('deskwork.Profile', profile);
+      let hidden = false;
+      Object.defineProperty(Document.prototype, 'hidden', { get: () => hidden, configurable: true });
+      Object.defineProperty(Document.prototype, 'visibilityState', {
+        get: () => (hidden ? 'hidden' : 'visible'), configurable: true,
+      });
+      window.showPage = (shown) => {
+        hidden = !shown;
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+    }, seeded);
+    const tab = await openPage(tabs, '(hidden tab) ');
+    await tab.goto(measured.url, { timeout: kLoad });
+    const tabGame = new GamePage(tab, new Fingers(tab));
+    await tabGame.waitInteractive(kLoad);
+    assert.ok(!(await tabGame.isShown('OfflineIncomePanel')), 'the start paid an award');
+    const startingOver = () => consoleLines.filter((line) => line.startsWith('(hidden tab) ') && line.includes('starting over')).length;
+
+    // Hidden, the clock moved on, shown and four frames of the game; the save of the hide.
+    const away = async (ms) => {
+      await tab.evaluate(() => window.showPage(false));
+      const left = await tabGame.storedSave();
+      await tabs.clock.fastForward(ms);
+      const frames = await tab.evaluate(() => { window.showPage(true); return window.deskwork.frames(); });
+      await tab.waitForFunction((before) => window.deskwork.frames() >= before + 4, frames, { polling: 100, timeout: kLoad });
+      return left;
+    };
+    await away(30000);
+    assert.equal(startingOver(), 0, 'half a minute away started the game over');
+    assert.ok(!(await tabGame.isShown('OfflineIncomePanel')), 'half a minute away paid an award');
+    assert.equal((await tabGame.liveSave())._totalIncomeInLastPlay, 1470, 'half a minute away touched the earnings');
+
+    const left = await away(3 * 3600 * 1000);
+    assert.equal(left._totalIncomeInLastPlay, 1470, 'the save of the hide lost the earnings');
+    await tabGame.waitShown('OfflineIncomePanel');
+    assert.equal(startingOver(), 1, 'the game did not start over once');
+    const live = await tabGame.liveSave();
+    assert.equal(live._coin, left._coin + 441, 'the award is not 441 coins');
+    assert.equal(live._totalIncomeInLastPlay, 0, 'the earnings were not counted from nothing again');
+    assert.equal((await tabGame.storedSave())._coin, left._coin + 441, 'the award is not stored');
   } finally {
     await tabs.close();
   }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/composition/BalanceFile.h"
 #include "game/composition/MainInstaller.h"
+#include "game/domain/Profile.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/ui/GamePlayUI.h"
@@ -48,8 +49,10 @@ void DeskworkApplication::Start() {
 void DeskworkApplication::Frame(float deltaSeconds) {
   // The frame's saves reach the disk as one, at its end.
   const engine::HeldWrites held(_services.Preferences);
+  const bool imports = _relaunch.Imports();
   if (_relaunch.TakeRequest()) {
-    _services.Log->Info("deskwork: starting over on the imported save");
+    _services.Log->Info(imports ? "deskwork: starting over on the imported save"
+                                : "deskwork: starting over on the stored save after a time away");
     // The components go before the services they hold.
     _scene.Clear();
     Build();
@@ -60,6 +63,10 @@ void DeskworkApplication::Frame(float deltaSeconds) {
 
 void DeskworkApplication::Quit() {
   if (_started) _office.hud->OnApplicationQuit();
+}
+
+void DeskworkApplication::StartOver() {
+  if (_started && _container->Resolve<IProfileStorage>().GetProfile().IsTutorialDone()) _relaunch.RequestStored();
 }
 
 std::string DeskworkApplication::SaveDocument() {

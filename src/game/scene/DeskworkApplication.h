@@ -22,6 +22,8 @@ class AudioBackend;
 // that every component has its services before its own start-up runs. When
 // the player imports a save, the game starts over on it between two frames:
 // the scene's objects and the container are built anew in the same scene.
+// A platform whose game stops while out of sight starts it over the same
+// way on the stored save when it comes back after a long absence.
 class DeskworkApplication : public engine::Application {
  public:
   struct Settings {
@@ -42,6 +44,10 @@ class DeskworkApplication : public engine::Application {
   void Frame(float deltaSeconds) override;
   // The HUD's quit path: the time of quitting is stamped and saved.
   void Quit() override;
+  // Starts over on the stored save at the next frame, as a launch: the time
+  // away is paid. Not during the tutorial, which is never stored: a start
+  // over would lose it, so it plays on where it was.
+  void StartOver() override;
   // The live profile by the save format's writing rules.
   std::string SaveDocument() override;
   // The scene's parts as built last, for the benchmarks that play the office.

@@ -3,11 +3,12 @@
 #include <string>
 #include <utility>
 
-// The game starting over within the same run, on a save the player has
-// imported. The application holds it across the restart: the scene and the
-// container are built anew, and the new profile storage loads the imported
-// document in place of the stored one (having kept the stored one as its
-// backup, as at every launch).
+// The game starting over within the same run: on a save the player has
+// imported, or on the stored one when the game comes back after a long time
+// out of sight, as a new launch would. The application holds it across the
+// restart: the scene and the container are built anew, and the new profile
+// storage loads the stored document, or the imported one in its place
+// (having kept the stored one as its backup, as at every launch).
 class Relaunch {
  public:
   // The document must be one the game's reader reads.
@@ -15,6 +16,13 @@ class Relaunch {
     _imported = std::move(importedDocument);
     _requested = true;
   }
+  // On the stored document.
+  void RequestStored() {
+    _imported.reset();
+    _requested = true;
+  }
+  // Whether the pending request brings in an imported document.
+  bool Imports() const { return _imported.has_value(); }
   // For the application, between frames: true once for each request.
   bool TakeRequest() { return std::exchange(_requested, false); }
   // For the profile storage of the new start: the imported document, once.

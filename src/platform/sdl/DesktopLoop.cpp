@@ -17,8 +17,8 @@ double Seconds() {
 }  // namespace
 
 DesktopLoop::DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer,
-                         engine::DeferredAudioBackend& audio, engine::Log& log)
-    : _application(&application), _window(&window), _renderer(&renderer), _audio(&audio), _log(&log) {
+                         engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log)
+    : _application(&application), _window(&window), _renderer(&renderer), _audio(&audio), _log(&log), _away(clock) {
   UpdateSizes();
 }
 
@@ -46,12 +46,23 @@ void DesktopLoop::Handle(const SDL_Event& event) {
       SDL_free(event.drop.file);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      if (!_paused) _application->Pause();
+      if (_paused) break;
       _paused = true;
+      _application->Pause();
+      // The system may end a background app without another word: save now,
+      // with the time of leaving, as a quit does.
+      _log->Info("deskwork: in the background; saving");
+      _away.Left();
+      _application->Quit();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (_paused) _application->Resume();
+      if (!_paused) break;
       _paused = false;
+      _application->Resume();
+      if (_away.CameBackAfterLongAbsence()) {
+        _log->Info("deskwork: back after a time away");
+        _application->StartOver();
+      }
       break;
     case SDL_WINDOWEVENT:
       if (event.window.windowID != _window->Id()) break;

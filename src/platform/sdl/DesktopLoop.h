@@ -5,24 +5,29 @@
 #include <SDL_events.h>
 
 #include "engine/Application.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/common/MouseTouch.h"
+#include "platform/common/TimeAway.h"
 #include "platform/common/WheelPinch.h"
 #include "render/Renderer.h"
 
 namespace platform {
 
 // The desktop frame loop: SDL events in (mouse as finger 0, wheel as pinch,
-// keys, window changes, dropped files, quit), one application frame, the picture out. The
+// keys, window changes, dropped files, quit), one application frame, the picture out. A
+// phone's system that sends the app to the background stops its frames: the
+// app takes its quit path as it goes, and after a long absence (TimeAway)
+// the game starts over on its save as a launch would. The
 // sound device opens at the start of the second frame: opening it and
 // rendering the music that the first frame starts would hold up the first
 // picture by a good part of its time.
 class DesktopLoop {
  public:
   DesktopLoop(engine::Application& application, GlWindow& window, render::Renderer& renderer,
-              engine::DeferredAudioBackend& audio, engine::Log& log);
+              engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log);
 
   // Where the path of a file dropped on the window goes (none: drops are
   // ignored); called between frames.
@@ -52,6 +57,7 @@ class DesktopLoop {
   render::Renderer* _renderer;
   engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
+  TimeAway _away;
   MouseTouch _mouse;
   WheelPinch _wheel;
   bool _quit = false;

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
                                   &audio, {options->developer, platform::ReadProgramData("balance.json", log)});
   application.Start();
-  platform::DesktopLoop loop(application, *window, *renderer, audio, log);
+  platform::DesktopLoop loop(application, *window, *renderer, audio, clock, log);
   // A save file dropped on the window, or named on the command line, is
   // offered for import: the game asks before it replaces anything.
   loop.OnFileDropped([&transfer](const std::string& path) { transfer.Offer(path); });

@@ -19,8 +19,14 @@ EM_JS(void, deskwork_frame_drawn, (double workMs, int interactive), {
 namespace platform {
 
 WebLoop::WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-                 engine::DeferredAudioBackend& audio, engine::Log& log)
-    : _application(&application), _canvas(&canvas), _renderer(&renderer), _input(&input), _audio(&audio), _log(&log) {
+                 engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log)
+    : _application(&application),
+      _canvas(&canvas),
+      _renderer(&renderer),
+      _input(&input),
+      _audio(&audio),
+      _log(&log),
+      _away(clock) {
   ApplySizes();
 }
 
@@ -53,8 +59,10 @@ void WebLoop::Hide() {
   emscripten_pause_main_loop();
   _input->CancelAll();
   _application->Pause();
-  // A hidden page may be closed without another word: save now.
+  // A hidden page may be closed without another word: save now, with the
+  // time of leaving, as a quit does.
   _log->Info("deskwork: the page is out of sight; saving");
+  _away.Left();
   _application->Quit();
 }
 
@@ -62,6 +70,10 @@ void WebLoop::Show() {
   if (!_hidden) return;
   _hidden = false;
   _application->Resume();
+  if (_away.CameBackAfterLongAbsence()) {
+    _log->Info("deskwork: the page is back after a time away");
+    _application->StartOver();
+  }
   // The time away is not game time: the next frame is an ordinary one.
   _lastMs = emscripten_get_now();
   emscripten_resume_main_loop();

@@ -2,8 +2,10 @@
 #include <emscripten/html5.h>
 
 #include "engine/Application.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/audio/DeferredAudioBackend.h"
+#include "platform/common/TimeAway.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "render/Renderer.h"
@@ -14,7 +16,9 @@ namespace platform {
 // Frame); each one sizes the canvas, feeds the wheel, runs one application
 // frame and draws it. A page that goes out of sight takes the app's quit
 // path (the last moment a browser is sure to let it save) and pauses with no
-// frames and no game time; when it comes back it resumes. Each frame is
+// frames and no game time; when it comes back it resumes, and after a long
+// absence (TimeAway) the game starts over on its save as a launch would, so
+// that the time away is paid as after a reload. Each frame is
 // reported to the page (Module.onFrame), which keeps the counts and times
 // the page's test hooks give out. The sound device opens at the start of
 // the second frame, once the first is on the screen: making a browser's
@@ -22,7 +26,7 @@ namespace platform {
 class WebLoop {
  public:
   WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-          engine::DeferredAudioBackend& audio, engine::Log& log);
+          engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log);
   WebLoop(const WebLoop&) = delete;
   WebLoop& operator=(const WebLoop&) = delete;
 
@@ -52,6 +56,7 @@ class WebLoop {
   WebInput* _input;
   engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
+  TimeAway _away;
   double _lastMs = 0.0;
   bool _hidden = false;
   bool _interactive = false;

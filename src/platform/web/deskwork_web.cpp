@@ -96,7 +96,7 @@ int main() {
   program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
                                                         platform::ResumeWebAudio);
   program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
-                                                      *program->input, *program->audio, log);
+                                                      *program->input, *program->audio, program->clock, log);
   program->application->Start();
   platform::AttachWebHooks(*program->application, *program->canvas, *program->loop);
   program->loop->Start();

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -74,6 +76,47 @@ TEST_F(DeskworkApplicationTest, QuittingStampsTheTimeAndSavesTheLiveProfile) {
   EXPECT_EQ(log.Texts().back(), "quit");
   EXPECT_THAT(preferences.GetString("Profile"), HasSubstr("\"_lastTimeInGame\":\"2024-05-01T18:00:00"));
   EXPECT_EQ(game.SaveDocument(), preferences.GetString("Profile"));
+}
+
+// A game left out of sight with its quit path, then started over as a launch
+// when it comes back: the time away is paid as at a start, on the save the
+// quit stamped. 1470 coins earned since the last award, 3 hours away: 441.
+TEST_F(DeskworkApplicationTest, StartingOverAfterATimeAwayPaysItAsALaunchWould) {
+  nlohmann::ordered_json stored = nlohmann::ordered_json::parse(preferences.GetString("Profile"));
+  stored["_totalIncomeInLastPlay"] = stored["TotalIncomeInLastPlay"] = 1470;
+  stored["_lastTimeInGame"] = stored["LastTimeInGame"] = "2024-05-01T09:30:00+00:00";  // the start owes nothing
+  preferences.SetString("Profile", stored.dump());
+  DeskworkApplication game = Game();
+  game.Start();
+  for (int frame = 0; frame < 30; ++frame) game.Frame(1.0f / 60.0f);
+  const int coins = nlohmann::json::parse(game.SaveDocument())["_coin"];
+  ASSERT_FALSE(game.GetScene().Find("OfflineIncomePanel")->ActiveInHierarchy());
+  game.Quit();
+  clock.Advance(3.0 * 3600.0);
+  game.StartOver();
+  game.Frame(1.0f / 60.0f);
+  EXPECT_THAT(log.Texts(), Contains("deskwork: starting over on the stored save after a time away"));
+  EXPECT_TRUE(game.GetScene().Find("OfflineIncomePanel")->ActiveInHierarchy());
+  EXPECT_EQ(Label(game, "OfflineIncomeAmount"), "441");
+  const nlohmann::json after = nlohmann::json::parse(preferences.GetString("Profile"));
+  EXPECT_EQ(after["_coin"], coins + 441);
+  EXPECT_EQ(after["_totalIncomeInLastPlay"], 0);
+}
+
+// The tutorial is never stored: starting over would lose it, so it plays on.
+TEST_F(DeskworkApplicationTest, DuringTheTutorialAReturnPlaysOnWhereItWas) {
+  engine::MemoryPreferencesStore firstLaunch;
+  DeskworkApplication game({&log, &firstLaunch, &clock, &random, &analytics}, nullptr, {});
+  game.Start();
+  for (int frame = 0; frame < 30; ++frame) game.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(game.GetScene().Find("TutorialWelcomePanel")->ActiveInHierarchy());
+  game.Quit();
+  clock.Advance(3.0 * 3600.0);
+  game.StartOver();
+  game.Frame(1.0f / 60.0f);
+  EXPECT_TRUE(game.GetScene().Find("TutorialWelcomePanel")->ActiveInHierarchy());
+  EXPECT_THAT(log.Texts(), testing::Not(Contains(HasSubstr("starting over"))));
+  EXPECT_FALSE(firstLaunch.HasKey("Profile"));
 }
 
 // Whether the object is drawn on the screen canvas.
