@@ -1,16 +1,21 @@
 // The office as a player first sees it on the phones we aim at, measured
-// with dump-layout: on every floor, fully furnished and fully staffed, and
-// with the floor's first offers along the wall and its desks to hire, at the
-// default camera.
+// with dump-layout: on every floor, fully furnished and fully staffed (at
+// their best morale, with the widest numbers, and Angry, with the bubbles
+// beside their heads and their arms up), and with the floor's first offers along the wall and
+// its desks to hire, at the default camera.
 // Every shown label is drawn large enough to read (12
 // px on a 360 x 800 phone, more in proportion to the canvas's scale on a
-// larger one), everything a finger taps is 44 px or more across, no two
-// labels overlap, none is cut by the screen's edge, and no furniture
-// stands in front of a desk or its plate. The next-goal chip, glow and all,
-// covers no label of the room, nothing a finger taps, no desk's plate and
-// neither the buttons over the board nor the board. The coin balance is the largest
-// there can be, so that the widest number has to fit. On every portrait
-// phone from 9:16 to 9:21 the room fills the screen between the counters and
+// larger one), everything a finger taps is 44 px or more across, and every
+// drawn piece a player reads or looks at (the labels, the desks' plates and
+// bubbles, the employees with their heads, the offers on the wall, the
+// cards) stays clear of the pieces of every other desk, offer or card: none
+// covers another, none is cut by the screen's edge, and the offers along the
+// wall stand apart. No furniture stands in front of a desk or its plate. The
+// coin balance is the largest there can be, so that the widest number has to
+// fit. The next-goal chip, glow and all, covers no label of the room,
+// nothing a finger taps, no desk's plate and neither the buttons over the
+// board nor the board. The tutorial's batch of cards stays in the tray. On
+// every portrait phone from 9:16 to 9:21 the room fills the screen between the counters and
 // the buttons over the board, and the payout coins fly into the coin counter.
 #include <gtest/gtest.h>
 
@@ -41,10 +46,13 @@ struct ShapeCase {
   // Fully furnished and staffed, or with the floor's first offers still
   // along the wall and its desks but the first to hire.
   bool furnished = true;
+  // The stored morale of every employee: 4 (Angry) shows their bubbles.
+  int morale = 0;
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* out) {
-  *out << c.screen.width << "x" << c.screen.height << " floor " << c.floor << (c.furnished ? "" : " with its offers");
+  *out << c.screen.width << "x" << c.screen.height << " floor " << c.floor << (c.furnished ? "" : " with its offers")
+       << (c.morale ? " angry" : "");
 }
 
 // The reference sizes, at 360 x 800, where the canvas draws a third of its
@@ -57,8 +65,16 @@ float CanvasScale(Screen screen) {
   return engine::ui::Canvas::ScaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)});
 }
 
-bool Overlap(const LayoutBox& a, const LayoutBox& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+// Closer than `gap` pixels, or covering each other.
+bool Overlap(const LayoutBox& a, const LayoutBox& b, float gap = 0.0f) {
+  const float ax = static_cast<float>(a.x), ay = static_cast<float>(a.y);
+  const float bx = static_cast<float>(b.x), by = static_cast<float>(b.y);
+  return ax < bx + static_cast<float>(b.w) + gap && bx < ax + static_cast<float>(a.w) + gap &&
+         ay < by + static_cast<float>(b.h) + gap && by < ay + static_cast<float>(a.h) + gap;
+}
+
+bool OnScreen(const LayoutBox& box, Screen screen) {
+  return box.x >= 0 && box.y >= 0 && box.x + box.w <= screen.width && box.y + box.h <= screen.height;
 }
 
 // What a finger can tap: buttons and toggles, the offers, the desks and the cards.
@@ -68,8 +84,24 @@ const std::regex kDesk("^Desk[0-9](Workstation|Status)$");
 const std::regex kDeskPlate("^Desk[0-9]Status$");
 // What the next-goal chip must leave uncovered besides every label and target.
 const std::regex kUncovered("^(Desk[0-9](Status|HireOffer)|(BuyItem|BuyFloor)[0-9]+Panel|TaskTray)$");
+// What a player reads or looks at besides the labels: a desk's plate, hire
+// offer, bubble and employee (the head above the desk), the offers' cards,
+// the task cards.
+const std::regex kPiece(
+    "^(Desk[0-9](Status|HireOffer|MoraleBubble|Character)|BuyItem[0-9]+Offer|BuyFloor[0-9]+Offer|TaskCard[0-9]+)$");
+const std::regex kOffer("^(BuyItem|BuyFloor)[0-9]+Offer$");
+const std::regex kCard("^TaskCard[0-9]+$");
+// The desk, offer or card a piece belongs to; a screen label is its own.
+const std::regex kOwner("^(Desk[0-9]|BuyItem[0-9]+|BuyFloor[0-9]+|TaskCard[0-9]+)");
+// Offers along the wall keep this much room between them, at 360 x 800.
+constexpr float kOfferGap = 4.0f;
 
-StoredProfile FullFloor(int floor, bool furnished = true) {
+std::string OwnerOf(const std::string& name) {
+  std::smatch owner;
+  return std::regex_search(name, owner, kOwner) ? owner.str() : name;
+}
+
+StoredProfile FullFloor(int floor, bool furnished = true, int morale = 0) {
   // The flags of every upgrade up to and including this floor's furniture,
   // or only up to its lift.
   const int bought[] = {furnished ? 9 : 0, furnished ? 19 : 9, furnished ? 28 : 19};
@@ -79,18 +111,19 @@ StoredProfile FullFloor(int floor, bool furnished = true) {
   profile.officeLevel = bought[floor];
   // With its offers, only the first desk is staffed: the others offer a hire.
   for (int desk = 0; desk < desks[floor]; ++desk)
-    profile.employees.push_back({.level = desk, .tasksDone = desk, .hired = furnished || desk == 0});
+    profile.employees.push_back({.level = desk, .morale = morale, .tasksDone = desk, .hired = furnished || desk == 0});
   return profile;
 }
 
 class ReadabilityTest : public testing::TestWithParam<ShapeCase> {};
 class FramingTest : public testing::TestWithParam<ShapeCase> {};
+class TrayTest : public testing::TestWithParam<Screen> {};
 
 std::string SizeOf(Screen screen) { return std::to_string(screen.width) + "x" + std::to_string(screen.height); }
 
 std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
   return SizeOf(info.param.screen) + "Floor" + std::to_string(info.param.floor) +
-         (info.param.furnished ? "" : "WithOffers");
+         (info.param.furnished ? "" : "WithOffers") + (info.param.morale ? "Angry" : "");
 }
 
 std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens, bool withOffers = false) {
@@ -98,7 +131,9 @@ std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens, bool 
   for (const Screen screen : screens)
     for (int floor = 0; floor < 3; ++floor) {
       cases.push_back({screen, floor});
-      if (withOffers) cases.push_back({screen, floor, false});
+      if (!withOffers) continue;
+      cases.push_back({screen, floor, true, 4});
+      cases.push_back({screen, floor, false});
     }
   return cases;
 }
@@ -109,20 +144,24 @@ int Bottom(const LayoutBox& box) { return box.y + box.h; }
 
 TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   const ShapeCase& c = GetParam();
-  const OfficeRun run = Play(StoreFile(FullFloor(c.floor, c.furnished)), OfficeScript().LookWithLayout(2.0),
+  const OfficeRun run = Play(StoreFile(FullFloor(c.floor, c.furnished, c.morale)), OfficeScript().LookWithLayout(2.0),
                             {.seconds = 2.0, .size = SizeOf(c.screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
   if (!c.furnished) {
     ASSERT_TRUE(look.Shows("BuyItem" + std::to_string(3 * c.floor)));
   }
+  if (c.morale) {
+    ASSERT_TRUE(look.Shows("Desk0MoraleBubble"));
+  }
   ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
   ASSERT_FALSE(look.layout.empty());
 
   const float scale = CanvasScale(c.screen) / CanvasScale(kReference);
-  std::vector<std::pair<std::string, LayoutBox>> labels, furniture, desks;
+  std::vector<std::pair<std::string, LayoutBox>> labels, pieces, furniture, desks;
   for (const auto& [name, box] : look.layout) {
     if (box.px) labels.emplace_back(name, box);
+    if (box.px || std::regex_match(name, kPiece)) pieces.emplace_back(name, box);
     if (std::regex_match(name, kFurniture)) furniture.emplace_back(name, box);
     if (std::regex_match(name, kDesk)) desks.emplace_back(name, box);
     if (std::regex_match(name, kTappable)) {
@@ -134,10 +173,19 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const auto& [name, box] = labels[i];
     EXPECT_GE(*box.px, kSmallestLabel * scale - 0.05f) << name << " is too small to read";
-    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= c.screen.width && box.y + box.h <= c.screen.height)
-        << name << " is cut by the screen's edge";
     for (std::size_t j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(Overlap(box, labels[j].second)) << name << " overlaps " << labels[j].first;
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto& [name, box] = pieces[i];
+    EXPECT_TRUE(OnScreen(box, c.screen)) << name << " is cut by the screen's edge";
+    const bool offer = std::regex_match(name, kOffer);
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      const auto& [other, otherBox] = pieces[j];
+      if (OwnerOf(name) == OwnerOf(other)) continue;
+      const float gap = offer && std::regex_match(other, kOffer) ? kOfferGap * scale : 0.0f;
+      EXPECT_FALSE(Overlap(box, otherBox, gap)) << name << " covers or touches " << other;
+    }
   }
   ASSERT_TRUE(look.layout.count("NextGoalGlow")) << "no next goal";
   const LayoutBox& chip = look.layout.at("NextGoalGlow");
@@ -150,6 +198,24 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   ASSERT_FALSE(desks.empty());
   for (const auto& [item, itemBox] : furniture)
     for (const auto& [desk, deskBox] : desks) EXPECT_FALSE(Overlap(itemBox, deskBox)) << item << " stands in front of " << desk;
+}
+
+// The tutorial deals a batch of five cards once the first task is handed
+// over: every card drawn lies in the tray and on the screen.
+TEST_P(TrayTest, TheTutorialsBatchOfCardsStaysInTheTray) {
+  const Screen screen = GetParam();
+  OfficeScript script;
+  script.At(0.6, "tap WelcomeLetsGoButton").At(1.0, "drag TaskCard0 Desk0").LookWithLayout(3.0);
+  const OfficeRun run = Play(StoreFile::FirstLaunch(), script, {.seconds = 3.0, .size = SizeOf(screen)});
+  ASSERT_EQ(run.looks.size(), 1u);
+  const std::map<std::string, LayoutBox>& layout = run.looks.front().layout;
+  ASSERT_TRUE(layout.count("TaskTray") && layout.count("TaskCard3"));
+  const LayoutBox& tray = layout.at("TaskTray");
+  for (const auto& [name, box] : layout) {
+    if (!std::regex_match(name, kCard)) continue;
+    EXPECT_TRUE(box.x >= tray.x && box.x + box.w <= tray.x + tray.w) << name << " spills out of the tray";
+    EXPECT_TRUE(OnScreen(box, screen)) << name << " is cut by the screen's edge";
+  }
 }
 
 TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
@@ -189,6 +255,9 @@ INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest,
                                                          {1080, 1920}},
                                                         true)),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, TrayTest,
+                         testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{768, 1024}, Screen{1080, 1920}),
+                         [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });
 // 9:16, 9:18, 9:19.5, 9:20 and 9:21.
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, FramingTest,
                          testing::ValuesIn(OnEveryFloor({{1080, 1920}, {1080, 2160}, {390, 844}, {360, 800},

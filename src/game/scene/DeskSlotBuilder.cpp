@@ -102,10 +102,12 @@ void BuildHireOffer(EmployeeInstance& slot, SceneObject& object, const std::stri
 
 void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera,
                  bool reducedMotion) {
-  const glm::vec2 size{360.0f, 160.0f};
-  // A name plate on the front of the desk, clear of the employee and of the "z"s above them.
+  const glm::vec2 size{360.0f, 150.0f};
+  // A name plate on the front of the desk, clear of the employee and of the
+  // "z"s above them, and held up off the floor, so that the heads of the row
+  // in front stay below it.
   SceneObject& status =
-      WorldPanel(object, name + "Status", {0.0f, 0.42f, 0.92f}, size, camera, kStatusPixelsPerUnit).Object();
+      WorldPanel(object, name + "Status", {0.0f, 0.85f, 0.92f}, size, camera, kStatusPixelsPerUnit).Object();
   WidgetKit::Image(status, {}, Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   engine::ui::Image& plate =
       WidgetKit::Image(status, {}, Sprite::Bar, Palette::PaperGlass, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
@@ -140,12 +142,14 @@ void BuildStatus(EmployeeInstance& slot, SceneObject& object, const std::string&
   flash._reducedMotion = reducedMotion;
 }
 
-// Over the head, beside the sleeping "z"s: the face of a Tired or Angry
-// employee in a thought bubble whose rim says how bad it is.
+// Beside the head, on the other side from the sleeping "z"s: the face of a
+// Tired or Angry employee in a thought bubble whose rim says how bad it is.
+// It stays within the employee's own desk on the screen, clear of the plates
+// and the heads of the row behind.
 void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::string& name, engine::Camera& camera,
                        bool reducedMotion) {
   const glm::vec2 size{150.0f, 150.0f};
-  SceneObject& bubble = WorldPanel(object, name + "MoraleBubble", {-0.45f, 2.45f, kSeatZ}, size, camera).Object();
+  SceneObject& bubble = WorldPanel(object, name + "MoraleBubble", {-0.72f, 1.7f, kSeatZ}, size, camera).Object();
   engine::ui::Widget& sway = WidgetKit::Group(bubble, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
   engine::ui::Image& rim =

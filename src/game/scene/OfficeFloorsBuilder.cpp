@@ -26,10 +26,11 @@ constexpr std::array<PurchasePointBuilder::Place, 12> kPlaces{{
     {{0.0f, 0.0f, -6.0f}},
     {{3.1f, 0.0f, -5.9f}},
     {{2.3f, 0.0f, -6.7f}},  // the lift to floor 2
-    {{-3.2f, 0.0f, -6.1f}},
-    {{-1.1f, 0.0f, -6.2f}, 0.9f},
-    {{1.1f, 0.0f, -6.2f}, 0.9f},
-    {{3.2f, 0.0f, -6.2f}},
+    // The top floor's four stand evenly apart, their cards a finger's gap apart.
+    {{-3.45f, 0.0f, -6.1f}},
+    {{-1.15f, 0.0f, -6.2f}, 0.9f},
+    {{1.15f, 0.0f, -6.2f}, 0.9f},
+    {{3.45f, 0.0f, -6.2f}},
 }};
 
 // The camera targets of each floor: the left and right ends of the room at

@@ -38,16 +38,21 @@ const std::array<EmployeeType, OfficeLayout::DeskCount>& OfficeLayout::DeskTypes
 
 std::vector<glm::vec3> OfficeLayout::DeskPositionsOnFloors(std::size_t desk) {
   const GridCell cell = kCells.at(desk);
-  // The ground floor is a plain grid; the upper floors are larger rooms
-  // where the middle row is set off by half a desk, then spread wider.
+  // The ground floor is a plain grid of its front row. The upper floors are
+  // larger rooms: on the first the middle row is set off by half a desk and
+  // sits further back, so that the front row's heads stay below its plates.
+  // The top floor's back row sits as far back as its plates stay readable,
+  // clear of the tall furniture along the back wall; the rows before it
+  // leave room for the heads under the plates behind them, and the front
+  // row draws in so that its plates stay on a narrow phone.
   const glm::vec3 ground{cell.column * kColumn, 0.0f, cell.row * kRow};
-  const float stagger = cell.row == 0.0f ? 0.6f : -0.3f;
-  const glm::vec3 first{cell.column * kColumn + stagger, 0.0f, cell.row * kRow};
-  // The top floor's back row sits a little forward, clear of the tall
-  // furniture along the back wall, and its middle row with it, so that the
-  // back row's plates show over the middle row's heads.
-  const float secondRowZ[] = {-2.6f, 0.7f, kRow + 0.2f};
-  const glm::vec3 second{cell.column * (kColumn + 0.3f), 0.0f, secondRowZ[static_cast<int>(cell.row) + 1]};
+  const float stagger = cell.row == 0.0f ? 0.6f : 0.0f;
+  const float firstRowZ[] = {-kRow, -0.7f, kRow};
+  const glm::vec3 first{cell.column * kColumn + stagger, 0.0f, firstRowZ[static_cast<int>(cell.row) + 1]};
+  constexpr float kSecondRowZ[] = {-2.6f, 1.35f, 4.95f};
+  constexpr float kSecondColumn[] = {kColumn + 0.3f, kColumn + 0.2f, kColumn - 0.35f};
+  const int row = static_cast<int>(cell.row) + 1;
+  const glm::vec3 second{cell.column * kSecondColumn[row], 0.0f, kSecondRowZ[row]};
   return {ground, first, second};
 }
 

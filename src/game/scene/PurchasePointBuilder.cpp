@@ -42,9 +42,9 @@ struct CardLook {
 // The furniture offers stand side by side along the back wall, four of them
 // on the top floor: small upright cards, the coin over the price, tall
 // enough for a finger on a small phone and narrow enough to stand apart.
-constexpr CardLook kItemCard{{236.0f, 196.0f}, 112.0f, Sprite::Panel, 40.0f,
+constexpr CardLook kItemCard{{226.0f, 196.0f}, 112.0f, Sprite::Panel, 40.0f,
                              {{0.5f, 0.5f}, {0.0f, 40.0f}, {72.0f, 72.0f}},
-                             {{0.5f, 0.5f}, {0.0f, -44.0f}, {204.0f, 76.0f}}};
+                             {{0.5f, 0.5f}, {0.0f, -44.0f}, {206.0f, 76.0f}}};
 // The lift's offer stands alone on the wall, a wide card drawn large: the
 // arrow beside the price.
 constexpr CardLook kFloorCard{{360.0f, 124.0f}, 64.0f, Sprite::Bar, 24.0f,

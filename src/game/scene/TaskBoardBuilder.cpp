@@ -11,6 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "game/domain/TaskColor.h"
 #include "game/scene/CardReturnFlight.h"
+#include "game/scene/CardTrayFit.h"
 #include "game/scene/Palette.h"
 #include "game/scene/TaskCardNames.h"
 #include "game/scene/WidgetKit.h"
@@ -25,7 +26,9 @@ namespace {
 using engine::ui::Sprite;
 
 constexpr glm::vec2 kCardSize{245.0f, 270.0f};
+constexpr float kStripWidth = 1080.0f;
 constexpr float kStripHeight = 300.0f;
+constexpr float kStripPadding = 20.0f;
 constexpr float kCardCorner = 34.0f;
 
 std::string UpperCase(std::string text) {
@@ -40,15 +43,20 @@ TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInst
   // A soft tray under the cards; the strip itself holds nothing but cards.
   // The tray takes the pointer: a finger that misses a card neither pans the office nor taps a desk.
   engine::ui::Image& tray = WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
-                                             {{0.5f, 0.0f}, {0.0f, -40.0f}, {1080.0f, kStripHeight + 64.0f}, {0.5f, 0.0f}});
+                                             {{0.5f, 0.0f}, {0.0f, -40.0f}, {kStripWidth, kStripHeight + 64.0f}, {0.5f, 0.0f}});
   tray.SetCornerRadius(48.0f);
   tray.SetRaycastTarget(true);
   engine::ui::Widget& strip =
-      WidgetKit::Group(canvas, "TaskStrip", {{0.5f, 0.0f}, {0.0f, 24.0f}, {1080.0f, kStripHeight}, {0.5f, 0.0f}});
+      WidgetKit::Group(canvas, "TaskStrip", {{0.5f, 0.0f}, {0.0f, 24.0f}, {kStripWidth, kStripHeight}, {0.5f, 0.0f}});
   auto& layout = strip.Object().AddComponent<engine::ui::LayoutGroup>();
-  layout.SetPadding(20.0f);
-  layout.SetSpacing(20.0f);
+  layout.SetPadding(kStripPadding);
+  layout.SetSpacing(kStripPadding);
   strip.Object().AddComponent<TaskCardNames>();
+  auto& fit = strip.Object().AddComponent<CardTrayFit>();
+  fit._tray = &tray.GetWidget();
+  fit._width = kStripWidth;
+  fit._padding = kStripPadding;
+  fit._spacing = kStripPadding;
 
   auto& board = canvas.GetScene().CreateObject("TaskBoard").AddComponent<TaskManagerUI>();
   board._taskCount = TaskCount;
