@@ -11,6 +11,7 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario/OfficeRun.h"
@@ -288,3 +289,16 @@ INSTANTIATE_TEST_SUITE_P(ProgressionScenarioTest, StoredFloorTest,
                                          FloorCase{"Largest", std::numeric_limits<int>::max(), 2},
                                          FloorCase{"Smallest", std::numeric_limits<int>::min(), 0}),
                          [](const testing::TestParamInfo<FloorCase>& info) { return std::string(info.param.name); });
+
+// A furniture offer shows a picture of what it buys, and a purchase moves
+// the picture on with the offer.
+TEST(ProgressionScenarioTest, AnOfferShowsThePictureOfTheUpgradeOnOffer) {
+  const StoreFile store({.coins = 150, .officeLevel = 1, .officeUpgradesBought = {0}});
+  OfficeScript script;
+  script.Look(1.0).At(1.0, "tap BuyItem0").Look(1.5);
+  const OfficeRun run = Play(store, script, {.seconds = 1.5});
+  for (const auto& [time, shown] : {std::pair(1.0, 1), std::pair(1.5, 2)})
+    for (int picture = 0; picture < 3; ++picture)
+      EXPECT_EQ(run.At(time).Shows("BuyItem0Picture" + std::to_string(picture)), picture == shown)
+          << time << " s, picture " << picture;
+}

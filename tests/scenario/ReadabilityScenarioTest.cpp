@@ -15,8 +15,9 @@
 // fit. The next-goal chip, glow and all, covers no label of the room,
 // nothing a finger taps, no desk's plate and neither the buttons over the
 // board nor the board. The tutorial's batch of cards stays in the tray. On
-// every portrait phone from 9:16 to 9:21 the room fills the screen between the counters and
-// the buttons over the board, and the payout coins fly into the coin counter.
+// every portrait phone from 9:16 to 9:21 the room fills the screen between
+// the counters and the buttons over the board, and the payout coins fly into
+// the coin counter.
 #include <gtest/gtest.h>
 
 #include <algorithm>

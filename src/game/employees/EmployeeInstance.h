@@ -51,6 +51,10 @@ class TutorialManagerController;
 // rays hit; its parent is the object moved from floor to floor.
 class EmployeeInstance : public engine::Component, public engine::ColliderTapHandler {
  public:
+  // The task-time rule the slot works its tasks by, as the roster handed it over.
+  MiniModule::TaskTimeCalculator::TaskTimeCalculatorController& TaskTimeCalculator() const {
+    return *_taskTimeCalculator;
+  }
   // Called once by the roster at start-up, after `_employee` has been bound.
   void Init(SoundManagerController& soundManagerController, TutorialManagerController& tutorialManagerController,
             EmployeeInstanceManager& employeeInstanceManager,

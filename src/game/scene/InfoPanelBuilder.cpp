@@ -1,11 +1,14 @@
 #include "game/scene/InfoPanelBuilder.h"
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/scene/InfoPanelPortrait.h"
+#include "game/scene/InfoPanelTaskTimes.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
@@ -19,7 +22,7 @@ using engine::ui::HorizontalAlign;
 using engine::ui::Sprite;
 using engine::ui::VerticalAlign;
 
-constexpr float kHeight = 600.0f;
+constexpr float kHeight = 860.0f;
 constexpr glm::vec2 kButtonSize{470.0f, 200.0f};
 
 engine::ui::Text& Left(engine::ui::Text& label) {
@@ -62,6 +65,36 @@ void BuildPortrait(engine::SceneObject& sheet, InfoPanelPortrait& portrait, Empl
   portrait._panel = &panel;
 }
 
+// What the next level gives: a column for each task colour, headed by its
+// colour, with the seconds at the level now and at the next one under it,
+// and the word on Black tasks below.
+void BuildTaskTimes(engine::SceneObject& sheet, InfoPanelTaskTimes& times, EmployeeInfoUI& panel) {
+  times._panel = &panel;
+  engine::SceneObject& table =
+      WidgetKit::Group(sheet, "InfoTaskTimes", {{0.5f, 1.0f}, {0.0f, -455.0f}, {940.0f, 250.0f}}).Object();
+  Left(WidgetKit::Label(table, "InfoTaskTimesCaption", "Seconds per task, motivated", 36.0f, Palette::SoftInk,
+                        {{0.0f, 1.0f}, {230.0f, -22.0f}, {460.0f, 44.0f}}, false));
+  constexpr float kFirstColumn = 270.0f;
+  constexpr float kColumn = 110.0f;
+  const auto column = [](std::size_t color) { return kFirstColumn + kColumn * static_cast<float>(color); };
+  times._levelCaption = &Left(WidgetKit::Label(table, "InfoTimesLevelCaption", "", 40.0f, Palette::Ink,
+                                               {{0.0f, 1.0f}, {110.0f, -130.0f}, {200.0f, 56.0f}}));
+  times._nextRow = &WidgetKit::Group(table, "InfoTimesNextRow", {{0.0f, 1.0f}, {470.0f, -190.0f}, {940.0f, 56.0f}}).Object();
+  times._nextCaption = &Left(WidgetKit::Label(*times._nextRow, "InfoTimesNextCaption", "", 40.0f, Palette::PayGreen,
+                                              {{0.0f, 0.5f}, {110.0f, 0.0f}, {200.0f, 56.0f}}));
+  for (std::size_t color = 0; color < Palette::TaskColorCount; ++color) {
+    WidgetKit::Image(table, {}, Sprite::Circle, Palette::TaskColors()[color],
+                     {{0.0f, 1.0f}, {column(color), -78.0f}, {34.0f, 34.0f}});
+    const std::string suffix = std::to_string(color);
+    times._now[color] = &WidgetKit::Fit(WidgetKit::Label(table, "InfoTimeNow" + suffix, "", 40.0f, Palette::Ink,
+                                                         {{0.0f, 1.0f}, {column(color), -130.0f}, {104.0f, 56.0f}}));
+    times._next[color] = &WidgetKit::Fit(WidgetKit::Label(*times._nextRow, "InfoTimeNext" + suffix, "", 40.0f,
+                                                          Palette::PayGreen, {{0.0f, 0.5f}, {column(color), 0.0f}, {104.0f, 56.0f}}));
+  }
+  times._blackNote = &Left(WidgetKit::Label(table, "InfoBlackTasksLabel", "", 36.0f, Palette::SoftInk,
+                                            {{0.0f, 1.0f}, {330.0f, -238.0f}, {660.0f, 44.0f}}, false));
+}
+
 }  // namespace
 
 EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
@@ -76,6 +109,8 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
                         {{0.0f, 1.0f}, {770.0f, -78.0f}, {300.0f, 50.0f}}, false));
   panel._totalTaskDoneText = &Left(WidgetKit::Fit(WidgetKit::Label(
       sheet, "InfoTasksDoneLabel", "0", 64.0f, Palette::Ink, {{0.0f, 1.0f}, {770.0f, -138.0f}, {300.0f, 80.0f}})));
+
+  BuildTaskTimes(sheet, root->AddComponent<InfoPanelTaskTimes>(), panel);
 
   // The task that was running when the panel opened.
   engine::SceneObject& bar =

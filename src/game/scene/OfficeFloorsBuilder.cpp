@@ -21,15 +21,18 @@ constexpr std::array<PurchasePointBuilder::Place, 12> kPlaces{{
     {{-3.0f, 0.0f, -5.8f}},
     {{0.0f, 0.0f, -6.0f}},
     {{3.0f, 0.0f, -5.8f}},
-    {{-2.3f, 0.0f, -6.7f}},  // the lift to floor 1
+    // The lift to floor 1 stands at the end of the wall, clear of the
+    // furniture; its card stands beside it, in toward the room and under the
+    // next-goal chip.
+    {{-2.6f, 0.0f, -6.75f}, -0.4f, -2.6f},
     {{-3.1f, 0.0f, -6.2f}},
     {{0.0f, 0.0f, -6.0f}},
     {{3.1f, 0.0f, -5.9f}},
-    {{2.3f, 0.0f, -6.7f}},  // the lift to floor 2
+    {{2.6f, 0.0f, -6.75f}, -0.4f, 2.6f},  // the lift to floor 2
     // The top floor's four stand evenly apart, their cards a finger's gap apart.
     {{-3.45f, 0.0f, -6.1f}},
-    {{-1.15f, 0.0f, -6.2f}, 0.9f},
-    {{1.15f, 0.0f, -6.2f}, 0.9f},
+    {{-1.15f, 0.0f, -6.2f}, 0.7f},
+    {{1.15f, 0.0f, -6.2f}, 0.7f},
     {{3.45f, 0.0f, -6.2f}},
 }};
 

@@ -59,6 +59,17 @@ struct Palette {
   static constexpr glm::vec4 Pot{0.96f, 0.62f, 0.52f, 1.0f};
   static constexpr glm::vec4 Gold{1.0f, 0.8f, 0.26f, 1.0f};
   static constexpr glm::vec4 LockBody{0.62f, 0.56f, 0.76f, 1.0f};
+  // The furniture on sale, as its models and the offers' pictures show it.
+  static constexpr glm::vec4 Sofa{0.62f, 0.56f, 0.92f, 1.0f};
+  static constexpr glm::vec4 Cushion{0.98f, 0.72f, 0.78f, 1.0f};
+  static constexpr glm::vec4 AquaWater{0.45f, 0.78f, 0.95f, 0.8f};
+  static constexpr glm::vec4 Fish{1.0f, 0.6f, 0.3f, 1.0f};
+  static constexpr glm::vec4 Arcade{0.36f, 0.3f, 0.6f, 1.0f};
+  static constexpr glm::vec4 Rug{0.95f, 0.7f, 0.55f, 1.0f};
+  static constexpr glm::vec4 RugBorder{0.98f, 0.88f, 0.6f, 1.0f};
+  static constexpr glm::vec4 BookRed{0.95f, 0.55f, 0.5f, 1.0f};
+  static constexpr glm::vec4 BookBlue{0.5f, 0.7f, 0.95f, 1.0f};
+  static constexpr glm::vec4 Marble{0.96f, 0.95f, 0.98f, 1.0f};
 
   // By TaskColor: Green, Blue, Yellow, Purple, Orange, Red, Black.
   static const std::array<glm::vec4, TaskColorCount>& TaskColors();

@@ -16,7 +16,9 @@
 #include "game/office/OfficeInstance.h"
 #include "game/presentation/UILookAtCamera.h"
 #include "game/scene/CueClips.h"
+#include "game/scene/FurniturePictures.h"
 #include "game/scene/ModelKit.h"
+#include "game/scene/OfferPicture.h"
 #include "game/scene/Palette.h"
 #include "game/scene/SpotModels.h"
 #include "game/scene/WidgetKit.h"
@@ -29,27 +31,32 @@ using engine::SceneObject;
 using engine::ui::Sprite;
 
 // How an offer's card is drawn: its size in its canvas's units, how many of
-// them make a world unit, and where its icon and price sit on it.
+// them make a world unit, and where its icon, its coin and its price sit on it.
 struct CardLook {
   glm::vec2 size;
   float pixelsPerUnit;
   Sprite shape;
   float cornerRadius;
   Placement icon;
+  Placement coin;
   Placement price;
 };
 
 // The furniture offers stand side by side along the back wall, four of them
-// on the top floor: small upright cards, the coin over the price, tall
-// enough for a finger on a small phone and narrow enough to stand apart.
-constexpr CardLook kItemCard{{226.0f, 196.0f}, 112.0f, Sprite::Panel, 40.0f,
-                             {{0.5f, 0.5f}, {0.0f, 40.0f}, {72.0f, 72.0f}},
-                             {{0.5f, 0.5f}, {0.0f, -44.0f}, {206.0f, 76.0f}}};
+// on the top floor: small upright cards, a picture of what the offer buys
+// over its price, tall enough for a finger on a small phone and narrow
+// enough to stand apart.
+constexpr CardLook kItemCard{{226.0f, 236.0f}, 112.0f, Sprite::Panel, 40.0f,
+                             {{0.5f, 0.5f}, {0.0f, 44.0f}, {208.0f, 143.0f}},
+                             {{0.0f, 1.0f}, {28.0f, -28.0f}, {44.0f, 44.0f}},
+                             {{0.5f, 0.5f}, {0.0f, -64.0f}, {206.0f, 76.0f}}};
 // The lift's offer stands alone on the wall, a wide card drawn large: the
-// arrow beside the price.
-constexpr CardLook kFloorCard{{360.0f, 124.0f}, 64.0f, Sprite::Bar, 24.0f,
-                              {{0.0f, 0.5f}, {58.0f, 0.0f}, {80.0f, 80.0f}},
-                              {{0.0f, 0.5f}, {210.0f, 0.0f}, {220.0f, 86.0f}}};
+// arrow beside the words and the price.
+constexpr CardLook kFloorCard{{380.0f, 170.0f}, 92.0f, Sprite::Bar, 40.0f,
+                              {{0.0f, 0.5f}, {66.0f, 0.0f}, {84.0f, 84.0f}},
+                              {{0.0f, 0.5f}, {140.0f, -28.0f}, {44.0f, 44.0f}},
+                              {{0.0f, 0.5f}, {268.0f, -28.0f}, {196.0f, 72.0f}}};
+constexpr Placement kFloorCaption{{0.0f, 0.5f}, {240.0f, 34.0f}, {240.0f, 56.0f}};
 constexpr glm::vec4 kCanBuy{0.42f, 0.78f, 0.55f, 1.0f};
 constexpr glm::vec4 kCantBuy{0.8f, 0.77f, 0.86f, 1.0f};
 constexpr glm::vec4 kPad{0.6f, 0.5f, 0.92f, 0.35f};
@@ -61,12 +68,13 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 }
 
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
-void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, float lift,
-                engine::Camera& camera) {
+void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, std::size_t spotNumber,
+                const PurchasePointBuilder::Place& place, engine::Camera& camera) {
   const CardLook& look = isFloor ? kFloorCard : kItemCard;
   // The lift's large card stands further out, so that its top, leaning back
   // to face the camera, stays clear of the tall back wall.
-  SceneObject& panel = Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + lift, isFloor ? 1.4f : 0.4f});
+  SceneObject& panel =
+      Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + place.panelLift, isFloor ? 1.4f : 0.4f});
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(look.size + glm::vec2(20.0f), look.pixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
@@ -80,8 +88,19 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
                                         {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size - glm::vec2(16.0f)}, look.shape);
   point._buyButton->Object().GetComponent<engine::ui::Image>()->SetCornerRadius(look.cornerRadius);
   SceneObject& card = point._buyButton->Object();
-  WidgetKit::Image(card, {}, isFloor ? Sprite::ArrowUp : Sprite::Coin, isFloor ? Palette::UpgradeViolet : Palette::White,
-                   look.icon);
+  if (isFloor) {
+    WidgetKit::Image(card, {}, Sprite::ArrowUp, Palette::UpgradeViolet, look.icon);
+    WidgetKit::Label(card, name + "Caption", "Next floor", 40.0f, Palette::SoftInk, kFloorCaption);
+  } else {
+    // What each upgrade buys; the offer's own picture shows.
+    SceneObject& pictures = WidgetKit::Group(card, {}, look.icon).Object();
+    auto& shown = card.AddComponent<OfferPicture>();
+    shown._point = &point;
+    for (std::size_t entry = 0; entry < point.furnitures.size(); ++entry)
+      shown._pictures.emplace_back(point.furnitures[entry].furnitureInfo.index,
+                                   &FurniturePictures::Build(pictures, name + "Picture" + std::to_string(entry), spotNumber, entry));
+  }
+  WidgetKit::Image(card, {}, Sprite::Coin, Palette::White, look.coin);
   point._priceText = &WidgetKit::Fit(WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, look.price));
   point._lockObject = &WidgetKit::Image(card, name + "Lock", Sprite::Lock, Palette::LockBody,
                                         {{1.0f, 1.0f}, {-8.0f, -8.0f}, {64.0f, 64.0f}}).Object();
@@ -103,6 +122,9 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
   SceneObject& object = Child(*holder, name + (point.isFloor ? "Point" : "Spot"), point.isFloor ? glm::vec3(0.0f) : at);
   auto& instance = object.AddComponent<OfficeInstance>();
   instance._isFloor = point.isFloor;
+  // The lift stands in the wall for as long as it is offered.
+  if (point.isFloor)
+    SpotModels::Lift(Child(object, name + "Lift", {place.liftShift, 0.0f, 0.0f}).AddComponent<engine::Model>());
 
   for (std::size_t entry = 0; entry < point.upgrades.size(); ++entry) {
     SceneObject& model = Child(object, name + "Model" + std::to_string(entry));
@@ -129,7 +151,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
            .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
                                                  static_cast<std::uint32_t>(200 + spot));
-  BuildPanel(instance, object, name, point.isFloor, place.panelLift, camera);
+  BuildPanel(instance, object, name, point.isFloor, spot, place, camera);
   instance._buyButton->OnClick().Subscribe([&instance, isFloor = point.isFloor] {
     if (isFloor)
       instance.FloorUpdateButton();

@@ -15,8 +15,10 @@ namespace officescene {
 // (`BuyItem<k>Spot`, or `BuyFloor<f>Point` under `BuyFloor<f>Place` for a
 // floor upgrade) with one hidden model per upgrade, the pad that marks an
 // open offer, the sparkle of a purchase, and the offer's world panel
-// (`BuyItem<k>Panel`) facing the camera: the price beside a coin, the lock
-// while it is out of reach, the whole card being the buy button. The
+// (`BuyItem<k>Panel`) facing the camera: a picture of what the offer buys
+// over its price, the lock while it is out of reach, the whole card being
+// the buy button. A floor upgrade stands as the lift itself
+// (`BuyFloor<f>Lift`), its card reading "Next floor" over the price. The
 // panel's visible part is the group `BuyItem<k>Offer`, which the tutorial
 // hides and shows without touching what the office shows.
 class PurchasePointBuilder {
@@ -25,12 +27,14 @@ class PurchasePointBuilder {
     OfficeInstance* point = nullptr;
     engine::SceneObject* offer = nullptr;
   };
-  // Where a point stands, and how much higher than usual its offer floats
-  // (neighbours close together take turns, so that their offers do not cover
-  // each other).
+  // Where a point stands (its offer's card stands over it), how much higher
+  // than usual its offer floats (neighbours close together take turns, so
+  // that their offers do not cover each other), and how far to the side of it
+  // a lift stands (at the end of the wall, while its card stays on the screen).
   struct Place {
     glm::vec3 at{0.0f};
     float panelLift = 0.0f;
+    float liftShift = 0.0f;
   };
   // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,

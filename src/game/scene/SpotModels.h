@@ -14,6 +14,9 @@ class SpotModels {
  public:
   // Entry `entry` of furniture spot `spot` (0 to 9, the BuyItem number).
   static void Build(engine::Model& model, std::size_t spot, std::size_t entry);
+  // A floor upgrade on offer: the lift in the back wall, its doors shut,
+  // the floor lamp lit above them and the call button beside.
+  static void Lift(engine::Model& model);
   // What a floor upgrade leaves behind for the moment it is bought: a lift door.
   static void LiftDoor(engine::Model& model);
 };

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::int32_t kLastUpgradableLevel = 7;  // level 8, shown as 9, is the top
 
 bool CannotAfford(const Profile& profile, std::int32_t price) {
   return static_cast<std::int64_t>(profile.Coin()) - price < 0;
@@ -67,10 +66,10 @@ void EmployeeInfoUI::RefreshInfo() {
   ShowMorale();
 
   const std::int32_t level = _employee->Level();
-  if (level < kLastUpgradableLevel) {
+  if (level < LastUpgradableLevel) {
     _toLvlTxt->SetText("To Lvl " + engine::FormatInt(static_cast<std::int64_t>(level) + 2));
     _nextLvlCost->SetText(engine::FormatInt(_employeeData->GetUpgradeCost(level)));
-  } else if (level == kLastUpgradableLevel) {
+  } else if (level == LastUpgradableLevel) {
     _toLvlTxt->SetText("To Max Lvl");
     _nextLvlCost->SetText(engine::FormatInt(_employeeData->GetUpgradeCost(level)));
   } else {
@@ -85,7 +84,7 @@ void EmployeeInfoUI::RefreshInfo() {
 void EmployeeInfoUI::UpdateLevel() {
   _tutorialManagerController->RemoveUpgradeEmployee();
   GetScene().GetLog().Info("cost :" + engine::FormatInt(_employee->Level()));
-  if (_employee->Level() > kLastUpgradableLevel) return;  // the labels already read "Max"
+  if (_employee->Level() > LastUpgradableLevel) return;  // the labels already read "Max"
 
   Profile& profile = _profileStorage->GetProfile();
   const std::int32_t price = _employeeData->GetUpgradeCost(_employee->Level());

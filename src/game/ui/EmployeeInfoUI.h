@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -37,6 +38,8 @@ class EmployeeInfoUI : public engine::Component {
   // One per morale state, Motivated to Resignation: play never goes past
   // Angry, but a stored record may hold Resignation.
   static constexpr std::size_t MoraleSpriteCount = 6;
+  // The last level with a next one: level 8, shown as 9, is the top.
+  static constexpr std::int32_t LastUpgradableLevel = 7;
 
   void Init(TutorialManagerController& tutorialManagerController, SoundManagerController& soundManagerController,
             EmployeeInstanceManager& employeeInstanceManager, EmployeeInstance& employeeInstance, bool isTaskDoing,
@@ -48,6 +51,8 @@ class EmployeeInfoUI : public engine::Component {
   void UpdateLevel();
   // The record the panel shows; null before the first Init.
   const Employee* ShownEmployee() const { return _employee.get(); }
+  // The slot of that record; null before the first Init.
+  EmployeeInstance* ShownSlot() const { return _employeeInstance; }
 
   // Scene data.
   engine::ui::Button* _closeBtn = nullptr;
