@@ -302,3 +302,33 @@ TEST(ProgressionScenarioTest, AnOfferShowsThePictureOfTheUpgradeOnOffer) {
       EXPECT_EQ(run.At(time).Shows("BuyItem0Picture" + std::to_string(picture)), picture == shown)
           << time << " s, picture " << picture;
 }
+
+// A new floor arrives as if by lift: the floor left behind shows for a
+// moment as it sinks away, then the new one comes down with its desks and
+// its banner, every desk in its place within half a second of the purchase,
+// before the banner goes.
+TEST(ProgressionScenarioTest, ANewFloorArrivesByLiftUnderItsBanner) {
+  std::vector<int> floor0(9);
+  std::iota(floor0.begin(), floor0.end(), 0);
+  const StoreFile store({.coins = 10000, .officeLevel = 9, .officeUpgradesBought = floor0});
+  OfficeScript script;
+  script.At(1.0, "tap BuyFloor0").Look(1.1).Look(1.4).Look(1.5).Look(3.5);
+  const OfficeRun run = Play(store, script, {.seconds = 3.5});
+
+  const Look& leaving = run.At(1.1);
+  EXPECT_EQ(leaving.profile["_officeFloor"], 1);
+  EXPECT_TRUE(leaving.Shows("Floor0")) << "the old floor sinks away";
+  EXPECT_FALSE(leaving.Shows("ArrivalBanner"));
+  const Look& arriving = run.At(1.4);
+  EXPECT_FALSE(arriving.Shows("Floor0"));
+  EXPECT_TRUE(arriving.Shows("Floor1"));
+  EXPECT_EQ(arriving.Text("ArrivalBannerLabel"), "Floor 2");
+  EXPECT_NE(arriving.ui.at("Desk0").y, run.At(3.5).ui.at("Desk0").y) << "the desks come down with the floor";
+  const Look& landed = run.At(1.5);
+  for (const std::string desk : {"Desk0", "Desk3", "Desk5"}) {
+    ASSERT_TRUE(landed.Shows(desk));
+    EXPECT_EQ(landed.ui.at(desk).x, run.At(3.5).ui.at(desk).x) << desk;
+    EXPECT_EQ(landed.ui.at(desk).y, run.At(3.5).ui.at(desk).y) << desk;
+  }
+  EXPECT_FALSE(run.At(3.5).Shows("ArrivalBanner"));
+}

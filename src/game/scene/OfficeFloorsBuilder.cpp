@@ -5,11 +5,18 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/office/OfficeCatalog.h"
 #include "game/office/OfficeInstance.h"
 #include "game/office/OfficeInstanceManager.h"
+#include "game/scene/FloorArrival.h"
+#include "game/scene/Palette.h"
 #include "game/scene/PurchasePointBuilder.h"
 #include "game/scene/RoomBuilder.h"
+#include "game/scene/WidgetKit.h"
 
 namespace officescene {
 
@@ -63,7 +70,7 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     if (f > 0) group.SetActive(false);
   }
 
-  // A new floor arrives with two seconds of confetti over the whole room.
+  // A new floor arrives by lift, and with two seconds of confetti over the whole room.
   engine::ParticleSettings party = engine::ParticleSettings::Confetti();
   party.looping = false;
   party.duration = 2.0f;
@@ -76,6 +83,10 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
   engine::SceneObject& celebration = scene.CreateObject("FloorCelebration", &office);
   celebration.SetLocalPosition({0.0f, 1.0f, 0.0f});
   auto& confetti = celebration.AddComponent<engine::ParticleEffect>(std::move(party), 300u);
+  built.arrival = &celebration.AddComponent<FloorArrival>();
+  built.arrival->_confetti = &confetti;
+  built.arrival->_reducedMotion = reducedMotion;
+  for (const Floor& floor : floors) built.arrival->_floors.push_back(floor.models);
 
   const auto points = OfficeCatalog::PurchasePoints();
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -84,7 +95,8 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     const PurchasePointBuilder::Built one =
         PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera, reducedMotion);
     if (point.isFloor) {
-      one.point->OnPurchased.Subscribe([&confetti] { confetti.Play(); });
+      one.point->OnPurchased.Subscribe(
+          [&arrival = *built.arrival, from = static_cast<std::size_t>(point.floor)] { arrival.Arrive(from); });
       floor.floorUpdate = one.point;
       continue;
     }
@@ -93,6 +105,25 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
     built.offers.push_back(one.offer);
   }
   return built;
+}
+
+void OfficeFloorsBuilder::BuildBanner(engine::SceneObject& canvas, FloorArrival& arrival) {
+  // Over the back wall, under the counters: clear of the desks.
+  const glm::vec2 size{640.0f, 190.0f};
+  engine::SceneObject& banner =
+      WidgetKit::Group(canvas, "ArrivalBanner", {{0.5f, 1.0f}, {0.0f, -470.0f}, size}).Object();
+  WidgetKit::Image(banner, {}, engine::ui::Sprite::Bar, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -10.0f}, size});
+  WidgetKit::Image(banner, {}, engine::ui::Sprite::Bar, Palette::UpgradeViolet, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  for (const float side : {-1.0f, 1.0f})
+    WidgetKit::Image(banner, {}, engine::ui::Sprite::Star, Palette::Gold,
+                     {{0.5f, 0.5f}, {side * 232.0f, 0.0f}, {96.0f, 96.0f}});
+  arrival._bannerLabel =
+      &WidgetKit::Label(banner, "ArrivalBannerLabel", "", 100.0f, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 130.0f}});
+  // It only tells: taps go through it to the offers on the wall.
+  for (engine::SceneObject* part : banner.Children())
+    if (auto* graphic = part->GetComponent<engine::ui::Graphic>()) graphic->SetRaycastTarget(false);
+  arrival._banner = &banner;
+  banner.SetActive(false);
 }
 
 }  // namespace officescene

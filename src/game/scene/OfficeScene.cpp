@@ -32,6 +32,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/scene/CoinBurstBuilder.h"
 #include "game/scene/DeskSlotBuilder.h"
+#include "game/scene/FloorArrival.h"
 #include "game/scene/HirePanelBuilder.h"
 #include "game/scene/HudBuilder.h"
 #include "game/scene/ImportConfirmPanelBuilder.h"
@@ -118,6 +119,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera, reducedMotion);
   for (std::size_t desk = 0; desk < OfficeLayout::DeskCount; ++desk)
     office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom, reducedMotion));
+  for (EmployeeInstance* desk : office.desks) floors.arrival->_deskSpots.push_back(desk->Object().Parent());
 
   // The desks open floor by floor; only the first one is there from the start.
   // Created before the roster, so that the desks it opens are shown before
@@ -146,6 +148,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   burstStart.SetPosition(OfficeLayout::CameraTarget);
   CoinBurstBuilder::Build(canvas, *scene.Find("CoinIcon"), burstStart, effectsRandom);
   office.board = &TaskBoardBuilder::Build(canvas, *office.roster, reducedMotion);
+  OfficeFloorsBuilder::BuildBanner(canvas, *floors.arrival);
   // The panels come last, so that they cover the board.
   office.infoPanel = &InfoPanelBuilder::Build(canvas);
   office.hud->_showEmployeeStatePanel = office.infoPanel;

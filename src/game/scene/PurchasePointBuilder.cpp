@@ -73,12 +73,13 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
   const CardLook& look = isFloor ? kFloorCard : kItemCard;
   // The lift's large card stands further out, so that its top, leaning back
   // to face the camera, stays clear of the tall back wall.
-  SceneObject& panel =
-      Child(spot, name + "Panel", {0.0f, (isFloor ? 3.2f : 2.6f) + place.panelLift, isFloor ? 1.4f : 0.4f});
+  const glm::vec3 at{0.0f, (isFloor ? 3.2f : 2.6f) + place.panelLift, isFloor ? 1.4f : 0.4f};
+  SceneObject& panel = Child(spot, name + "Panel", at);
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(look.size + glm::vec2(20.0f), look.pixelsPerUnit);
   canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
-  panel.AddComponent<UILookAtCamera>();
+  // It keeps to an anchor at its place on the spot, so that it goes wherever its floor goes.
+  panel.AddComponent<UILookAtCamera>()._offset = &Child(spot, {}, at);
   SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size}).Object();
   WidgetKit::Image(offer, {}, look.shape, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, look.size})
       .SetCornerRadius(look.cornerRadius);
