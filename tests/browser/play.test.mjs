@@ -483,8 +483,8 @@ check('a save that the browser refuses is told to the player once, and the first
   });
 
 // A launch that finds the save damaged plays on from deskwork.Profile.backup
-// (which the reload above shows a launch keeping) and keeps the damaged text
-// for recovery.
+// (which the reload above shows a launch keeping), keeps the damaged text
+// for recovery and tells the player on a card.
 check('a damaged save comes back from its backup', async () => {
   const office = JSON.parse(await page.evaluate(() => localStorage.getItem('deskwork.Profile')));
   // Coins of its own, and nothing earned since the last award, so no welcome-back coins.
@@ -508,6 +508,10 @@ check('a damaged save comes back from its backup', async () => {
       'the damaged save was not kept');
     assert.ok(consoleLines.some((line) => line.startsWith('(damaged save) ') && line.includes('restored from its backup')),
       'no console line says that the backup was loaded');
+    // The player is told, on a card above everything, until it is closed.
+    await tabGame.waitShown('DamageNoticePanel');
+    await tabGame.tap('DamageNoticeCloseButton');
+    await tabGame.waitHidden('DamageNoticePanel');
   } finally {
     await tabs.close();
   }

@@ -113,7 +113,7 @@ TEST(CarrySaveScenarioTest, AnExportedFileImportedOnAnotherDeviceReplacesItsOffi
   EXPECT_FALSE(after.Shows("ImportConfirmPanel"));
   EXPECT_FALSE(after.Shows("SettingsPanel"));  // a new start: every panel closed
   EXPECT_EQ(phoneStore.Saved()["_coin"], 1234);
-  EXPECT_EQ(nlohmann::json::parse(phoneStore.Read()["Profile.backup"].get<std::string>())["_coin"], 5);
+  EXPECT_EQ(nlohmann::json::parse(phoneStore.Backup())["_coin"], 5);
 }
 
 TEST(CarrySaveScenarioTest, ACancelledImportChangesNothing) {
@@ -145,7 +145,7 @@ TEST_P(BadImportTest, ATextThatIsNoSaveChangesNothingAndSaysSo) {
   const nlohmann::json after = store.Read();
   EXPECT_EQ(nlohmann::json::parse(after["Profile"].get<std::string>())["_coin"], 5);
   // The backup is the launch's, the document stored before; nothing was set aside as unreadable.
-  EXPECT_EQ(after["Profile.backup"], before["Profile"]);
+  EXPECT_EQ(store.Backup(), before["Profile"].get<std::string>());
   EXPECT_FALSE(after.contains("Profile.unreadable"));
 }
 

@@ -161,6 +161,11 @@ nlohmann::json StoreFile::Read() const {
   return store;
 }
 
+std::string StoreFile::Backup() const {
+  std::ifstream file(_path + ".Profile.backup", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 std::string Look::Text(const std::string& name) const {
   const auto found = ui.find(name);
   return found == ui.end() ? std::string() : found->second.text;

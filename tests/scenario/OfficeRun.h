@@ -85,6 +85,9 @@ class StoreFile {
   nlohmann::json Saved() const;
   // What the file holds now; an empty object while there is no file.
   nlohmann::json Read() const;
+  // The backup the game keeps in a file of its own beside the store; empty
+  // while there is none.
+  std::string Backup() const;
 
  private:
   StoreFile() : _path(NewFilePath(".json")) {}

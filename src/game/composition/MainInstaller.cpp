@@ -28,6 +28,7 @@
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/NextGoal.h"
 #include "game/ui/OfflineIncome.h"
+#include "game/ui/DamageNoticeUI.h"
 #include "game/ui/SaveTransferUI.h"
 
 namespace config = EmployeeDataGiver::config;
@@ -93,6 +94,7 @@ void MainInstaller::Configure(engine::Container& container) {
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
   if (_hapticFeedback) container.RegisterInstance<HapticFeedback>(*_hapticFeedback);
   if (_saveTransferUI) container.RegisterInstance<SaveTransferUI>(*_saveTransferUI);
+  if (_damageNoticeUI) container.RegisterInstance<DamageNoticeUI>(*_damageNoticeUI);
   if (_stuckOfficeRescue) container.RegisterInstance<StuckOfficeRescue>(*_stuckOfficeRescue);
   if (_nextGoal) container.RegisterInstance<NextGoal>(*_nextGoal);
 }

@@ -35,6 +35,7 @@ class NextGoal;
 class OfficeInstanceManager;
 class OfflineIncome;
 class SaveTransferUI;
+class DamageNoticeUI;
 class SilentSoundStandIn;
 class SilentTutorialStandIn;
 class SoundManager;
@@ -79,6 +80,7 @@ class MainInstaller : public engine::Component {
   OfflineIncome* _offlineIncome = nullptr;
   HapticFeedback* _hapticFeedback = nullptr;
   SaveTransferUI* _saveTransferUI = nullptr;
+  DamageNoticeUI* _damageNoticeUI = nullptr;
   StuckOfficeRescue* _stuckOfficeRescue = nullptr;
   NextGoal* _nextGoal = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "game/presentation/SoundBank.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scene/OfficeFloorsBuilder.h"
+#include "game/scene/DamageNoticePanelBuilder.h"
 #include "game/scene/OfflineIncomePanelBuilder.h"
 #include "game/scene/TutorialBuilder.h"
 #include "engine/ui/Button.h"
@@ -175,6 +176,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   targets.spots.assign(floors.spots.begin(), floors.spots.begin() + kGroundFloorSpots);
   targets.touchCamera = &touchCamera.Object();
   TutorialManager& tutorial = TutorialBuilder::Build(canvas, targets);
+  // Above everything, the tutorial too: a damaged save is news before play.
+  DamageNoticeUI& damageNotice = DamageNoticePanelBuilder::Build(canvas);
 
   office.installer->_officeInstanceManager = floors.manager;
   office.installer->_deskInstance = &deskInstance;
@@ -184,6 +187,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.installer->_offlineIncome = &offlineIncome;
   office.installer->_hapticFeedback = &haptics;
   office.installer->_saveTransferUI = &saveTransfer;
+  office.installer->_damageNoticeUI = &damageNotice;
 
   office.installer->_employeeInstanceManager = office.roster;
   office.installer->_stuckOfficeRescue = office.rescue;

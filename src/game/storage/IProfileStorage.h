@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 class Profile;
 
@@ -10,4 +12,8 @@ class IProfileStorage {
   virtual Profile& GetProfile() = 0;
   // Writes the whole profile, but only once the tutorial is done.
   virtual void SaveProfile() = 0;
+  // Once, after the load: the sentence for the player when the stored save
+  // was found damaged (what was played instead, and where the damaged copy
+  // is kept); nothing on an ordinary launch.
+  virtual std::optional<std::string> TakeDamageNotice() { return std::nullopt; }
 };

@@ -5,6 +5,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
+#include "game/storage/DamageNotice.h"
 #include "game/storage/ProfileBackup.h"
 #include "game/storage/ProfileJsonReader.h"
 #include "game/storage/ProfileJsonWriter.h"
@@ -33,29 +34,68 @@ Profile& ProfileStorage::GetProfile() {
 void ProfileStorage::SaveProfile() {
   const Profile& profile = GetProfile();
   if (!profile.IsTutorialDone()) return;
+  if (_unkeptDamage) {
+    if (!KeepDamaged(*_unkeptDamage)) return;
+    _log->Info("The damaged profile is kept now; saving goes on");
+    _unkeptDamage.reset();
+  }
   _preferences->SetString(_profileKey, ProfileJsonWriter::Write(profile));
 }
 
 std::unique_ptr<Profile> ProfileStorage::Load() {
-  if (!_preferences->HasKey(_profileKey)) return std::make_unique<Profile>();
-  const std::string stored = _preferences->GetString(_profileKey);
-  std::unique_ptr<Profile> profile = ProfileJsonReader::Read(stored, *_clock);
-  if (profile) {
+  const std::string setAside = _preferences->SetAside();
+  std::unique_ptr<Profile> profile;
+  if (_preferences->HasKey(_profileKey)) {
+    const std::string stored = _preferences->GetString(_profileKey);
+    profile = ProfileJsonReader::Read(stored, *_clock);
     // Before this run's first save can replace it.
-    ProfileBackup::Keep(*_preferences, stored);
-  } else {
-    // The text itself, for recovery by hand, unless it is far too large to
-    // be a save: a log line of megabytes helps nobody.
-    _log->Info(stored.size() > ProfileJsonReader::MaxDocumentBytes
-                   ? "The stored profile is " + std::to_string(stored.size()) + " bytes, more than any save (" +
-                         std::to_string(ProfileJsonReader::MaxDocumentBytes) + " at most)"
-                   : stored);
-    _log->Error(UnreadableError);
-    UnreadableProfiles::Keep(*_preferences, stored);
+    if (profile) ProfileBackup::Keep(*_preferences, stored);
+    else profile = LoadUnreadable(stored);
+  } else if (_preferences->HasKey(ProfileBackup::Key)) {
+    // The store lost the Profile (its file damaged and set aside), but the
+    // backup, kept apart from it, is there.
+    _log->Error("The profile is missing from the preferences, but its backup is there");
     profile = RestoreBackup();
-    if (!profile) return std::make_unique<Profile>();
   }
+  if (!setAside.empty() && !_damageNotice) {
+    const bool restored = profile && !_preferences->HasKey(_profileKey);
+    _damageNotice = DamageNotice::FileSetAside(
+        setAside, profile && !restored,
+        restored ? DamageNotice::Played::Backup : DamageNotice::Played::NewOffice);
+  }
+  if (!profile) return std::make_unique<Profile>();
   Repair(*profile);
+  return profile;
+}
+
+std::unique_ptr<Profile> ProfileStorage::LoadUnreadable(const std::string& stored) {
+  // The text itself, for recovery by hand, unless it is far too large to
+  // be a save: a log line of megabytes helps nobody.
+  _log->Info(stored.size() > ProfileJsonReader::MaxDocumentBytes
+                 ? "The stored profile is " + std::to_string(stored.size()) + " bytes, more than any save (" +
+                       std::to_string(ProfileJsonReader::MaxDocumentBytes) + " at most)"
+                 : stored);
+  _log->Error(UnreadableError);
+  const bool backupStored = _preferences->HasKey(ProfileBackup::Key);
+  std::unique_ptr<Profile> profile = RestoreBackup();
+  std::string backupKept;
+  if (backupStored && !profile) {
+    // Both kept, the backup behind the Profile: the launch after would
+    // otherwise keep its fresh office over the backup.
+    _log->Error(std::string("The backup (") + ProfileBackup::Key +
+                ") can't be read either; both are kept and a new office begins");
+    KeepDamaged(_preferences->GetString(ProfileBackup::Key));
+    backupKept = UnreadableProfiles::Keys[1];
+  }
+  const bool kept = KeepDamaged(stored);
+  if (!kept) {
+    _log->Error("The damaged profile can't be kept aside (the storage refuses it): nothing is saved over it until "
+                "it can be");
+    _unkeptDamage = stored;
+  }
+  const auto played = !profile ? DamageNotice::Played::NewOffice
+                               : kept ? DamageNotice::Played::Backup : DamageNotice::Played::BackupUnsaved;
+  _damageNotice = DamageNotice::ProfileUnreadable(_preferences->Place(), UnreadableKey, played, backupKept);
   return profile;
 }
 
@@ -64,6 +104,11 @@ std::unique_ptr<Profile> ProfileStorage::RestoreBackup() {
   std::unique_ptr<Profile> profile = ProfileJsonReader::Read(_preferences->GetString(ProfileBackup::Key), *_clock);
   if (profile) _log->Info(std::string("The profile was restored from its backup (") + ProfileBackup::Key + ")");
   return profile;
+}
+
+bool ProfileStorage::KeepDamaged(const std::string& document) {
+  UnreadableProfiles::Keep(*_preferences, document);
+  return _preferences->Kept(UnreadableKey);
 }
 
 std::unique_ptr<Profile> ProfileStorage::Import(const std::string& document, std::unique_ptr<Profile> loaded) {

@@ -2,6 +2,7 @@
 
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/SilentGameAnalyticsClient.h"
+#include "game/storage/ProfileBackup.h"
 #include "platform/analytics/BuildAttributionToken.h"
 #include "platform/analytics/LocalAttributionClient.h"
 #include "platform/analytics/OutboxAnalyticsClient.h"
@@ -22,7 +23,9 @@ engine::ManualClock StartClock(const SimOptions& options) {
 HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, StoreLock* storeLock)
     : _log(std::move(logSink)), _clock(StartClock(options)), _random(options.seed) {
   if (options.storePath) {
-    auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log);
+    // The backup lives in a file of its own, so that damage to one is cured by the other.
+    auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log,
+                                                        std::vector<std::string>{ProfileBackup::Key});
     if (storeLock) store->KeepLock(*storeLock);
     _store = std::move(store);
   } else

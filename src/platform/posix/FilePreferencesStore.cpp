@@ -22,12 +22,19 @@ std::string Failure(const char* what, const std::filesystem::path& path, int err
 
 FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                                            std::chrono::steady_clock::duration durableEvery)
+    : FilePreferencesStore(std::move(path), log, {}, durableEvery) {}
+
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
+                                           std::vector<std::string> keysApart,
+                                           std::chrono::steady_clock::duration durableEvery)
     : _path(std::move(path)),
       _files(_path),
       _log(&log),
       _durableEvery(durableEvery),
+      _keysApart(std::move(keysApart)),
       _failures(_path.string(), log) {
   Load();
+  LoadApart();
 }
 
 FilePreferencesStore::~FilePreferencesStore() {
@@ -118,6 +125,9 @@ std::optional<StoreText::Content> FilePreferencesStore::ReadSlot(int index) {
   if (content) {
     _slots[index].valid = true;
     _slots[index].save = content->save;
+  } else {
+    _log->Info("The recent save " + _files.Slot(index).string() +
+               " does not match its checksum (a write cut short); the copy before it is used");
   }
   return content;
 }
@@ -151,13 +161,44 @@ void FilePreferencesStore::KeepDamagedFile() {
     _readOnly = true;
   } else {
     _log->Info("The damaged preferences file was kept as " + aside.string());
+    _setAside = aside.string();
   }
+}
+
+void FilePreferencesStore::LoadApart() {
+  for (const std::string& key : _keysApart) {
+    const std::filesystem::path path = _files.Apart(key);
+    std::string text;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size <= MaxFileBytes && RegularFile::Read(path, text).empty()) {
+      _values[key] = std::move(text);
+      // A copy the store itself kept, from before: the next write drops it.
+      _body.Remove(key);
+    } else if (_values.count(key) != 0 && !_readOnly) {
+      _body.Remove(key);
+      WriteApart(key);
+    }
+  }
+}
+
+bool FilePreferencesStore::IsApart(const std::string& key) const {
+  return std::find(_keysApart.begin(), _keysApart.end(), key) != _keysApart.end();
+}
+
+void FilePreferencesStore::WriteApart(const std::string& key) {
+  const std::string reason = ReplaceWhole(_files.Apart(key), _values[key], nullptr);
+  reason.empty() ? _failures.Saved() : _failures.Failed(reason);
 }
 
 void FilePreferencesStore::SetString(const std::string& key, const std::string& value) {
   const auto known = _values.find(key);
   if (known != _values.end() && known->second == value) return;  // nothing to write
   _values[key] = value;
+  if (IsApart(key)) {
+    if (!_readOnly && StillHoldsLock()) WriteApart(key);
+    return;
+  }
   if (_held) {
     if (std::find(_unwritten.begin(), _unwritten.end(), key) == _unwritten.end()) _unwritten.push_back(key);
     return;
@@ -217,29 +258,38 @@ void FilePreferencesStore::Save() {
 }
 
 std::string FilePreferencesStore::ReplaceFile() {
+  _buffer = StoreText::Header(_save, std::nullopt);
+  _buffer += _body.Text();
+  bool renamed = false;
+  std::string reason = ReplaceWhole(_files.Target(), _buffer, &renamed);
+  if (renamed) {
+    _fileSave = _save;
+    _replaced = std::chrono::steady_clock::now();
+  }
+  return reason;
+}
+
+std::string FilePreferencesStore::ReplaceWhole(const std::filesystem::path& target, const std::string& text,
+                                               bool* renamed) {
   const std::filesystem::path folder = _files.Folder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path temporary = _files.Temporary(::getpid());
   const int fd = RegularFile::OpenOwn(temporary, true);
   if (fd < 0) return Failure("creating", temporary, errno);
-  const std::string& body = _body.Text();
-  _buffer = StoreText::Header(_save, std::nullopt);
-  _buffer += body;
-  int failure = WriteAtStart(fd, _buffer);
+  int failure = WriteAtStart(fd, text);
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure != 0) {
     ::unlink(temporary.c_str());
     return Failure("writing", temporary, failure);
   }
-  if (::rename(temporary.c_str(), _files.Target().c_str()) != 0) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     failure = errno;
     ::unlink(temporary.c_str());
-    return Failure("replacing", _files.Target(), failure);
+    return Failure("replacing", target, failure);
   }
-  _fileSave = _save;
-  _replaced = std::chrono::steady_clock::now();
+  if (renamed) *renamed = true;
   // Without it the rename may not survive a power loss.
   if (const int synced = RegularFile::SyncFolder(folder); synced != 0) return Failure("syncing the folder", folder, synced);
   return {};

@@ -47,6 +47,12 @@ class FilePreferencesStore : public engine::PreferencesStore {
 
   FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                        std::chrono::steady_clock::duration durableEvery = DurableEvery);
+  // Each key of `keysApart` is kept in a file of its own beside the store
+  // (StoreFiles::Apart), replaced atomically whenever it is set: a copy
+  // that is to cure damage to the store must not share its file. A value
+  // kept in the store itself, as before, still reads, and moves out.
+  FilePreferencesStore(std::filesystem::path path, engine::Log& log, std::vector<std::string> keysApart,
+                       std::chrono::steady_clock::duration durableEvery = DurableEvery);
   ~FilePreferencesStore() override;
   FilePreferencesStore(const FilePreferencesStore&) = delete;
   FilePreferencesStore& operator=(const FilePreferencesStore&) = delete;
@@ -54,6 +60,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   bool HasKey(const std::string& key) const override { return _values.count(key) != 0; }
   std::string GetString(const std::string& key) const override;
   void SetString(const std::string& key, const std::string& value) override;
+  std::string Place() const override { return _path.string(); }
+  std::string SetAside() const override { return _setAside; }
   void HoldWrites() override { _held = true; }
   void ReleaseWrites() override;
 
@@ -79,6 +87,13 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::optional<StoreText::Content> ReadSlot(int index);
   void Adopt(const StoreText::Content& content);
   void KeepDamagedFile();
+  void LoadApart();
+  bool IsApart(const std::string& key) const;
+  void WriteApart(const std::string& key);
+  // Replaces `target` with `text`: a temporary file, fsync, rename, fsync of
+  // the folder. Gives an empty string, or why it failed; `renamed`, when
+  // given, says whether the new file took the old one's place.
+  std::string ReplaceWhole(const std::filesystem::path& target, const std::string& text, bool* renamed);
   void Save();
   // Renews the lock; false (and nothing more is saved) when it is lost.
   bool StillHoldsLock();
@@ -93,6 +108,7 @@ class FilePreferencesStore : public engine::PreferencesStore {
   StoreFiles _files;
   engine::Log* _log;
   std::chrono::steady_clock::duration _durableEvery;
+  std::vector<std::string> _keysApart;
   std::map<std::string, std::string> _values;
   StoreBody _body;
   std::uint64_t _save = 0;      // the number of the newest save
@@ -102,6 +118,7 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::string _buffer;  // the text of a write, kept for its capacity
   SaveFailureReport _failures;
   StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
+  std::string _setAside;  // where a damaged file found at the start was moved
   bool _readOnly = false;  // the file on disk could not be read and must not be replaced
   bool _held = false;
   std::vector<std::string> _unwritten;  // the keys set while held, each once

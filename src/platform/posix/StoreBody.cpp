@@ -27,6 +27,10 @@ void StoreBody::SetOther(const std::string& key, std::string_view json) {
   _stale = true;
 }
 
+void StoreBody::Remove(const std::string& key) {
+  if (_members.erase(key) != 0) _stale = true;
+}
+
 const std::string& StoreBody::Text() {
   if (!_stale) return _text;
   _text.clear();

@@ -14,6 +14,7 @@ class StoreBody {
   // A value that is not a string, as its JSON text: the game does not use
   // it, but the file keeps it.
   void SetOther(const std::string& key, std::string_view json);
+  void Remove(const std::string& key);
   const std::string& Text();
 
  private:

@@ -32,7 +32,7 @@ std::filesystem::path StoreFiles::Folder() const {
   return _target.has_parent_path() ? _target.parent_path() : std::filesystem::path(".");
 }
 
-std::filesystem::path StoreFiles::Beside(const char* suffix) const {
+std::filesystem::path StoreFiles::Beside(const std::string& suffix) const {
   std::filesystem::path path = _target;
   path += suffix;
   return path;
@@ -45,6 +45,8 @@ std::filesystem::path StoreFiles::Temporary(pid_t pid) const {
 }
 
 std::filesystem::path StoreFiles::Lock() const { return Beside(".lock"); }
+
+std::filesystem::path StoreFiles::Apart(const std::string& key) const { return Beside("." + key); }
 
 std::vector<std::filesystem::path> StoreFiles::RemoveLeftovers() const {
   std::vector<std::filesystem::path> removed;

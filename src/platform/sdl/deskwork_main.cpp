@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "platform/analytics/BuildAttributionToken.h"
 #include "platform/analytics/LocalAttributionClient.h"
 #include "platform/analytics/OutboxAnalyticsClient.h"
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
 
   // The preferences file is opened (and a damaged one set aside) before the
   // game starts.
-  platform::FilePreferencesStore store(storePath, log);
+  // The backup lives in a file of its own, so that damage to one is cured by the other.
+  platform::FilePreferencesStore store(storePath, log, {ProfileBackup::Key});
   store.KeepLock(*storeLock);
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());

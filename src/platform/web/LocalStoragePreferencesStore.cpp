@@ -84,6 +84,7 @@ void LocalStoragePreferencesStore::SetString(const std::string& key, const std::
   _values[key] = value;
   const bool failed =
       deskwork_storage_set((kPrefix + key).c_str(), value.data(), static_cast<int>(value.size())) != 0;
+  failed ? static_cast<void>(_unkept.insert(key)) : static_cast<void>(_unkept.erase(key));
   // One line when writing starts to fail (and one when it works again), not
   // one for every save of a session.
   if (failed && !_writeFailing) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Log.h"
@@ -25,6 +26,8 @@ class LocalStoragePreferencesStore : public engine::PreferencesStore {
   bool HasKey(const std::string& key) const override { return Lookup(key).has_value(); }
   std::string GetString(const std::string& key) const override { return Lookup(key).value_or(std::string()); }
   void SetString(const std::string& key, const std::string& value) override;
+  bool Kept(const std::string& key) const override { return _unkept.count(key) == 0; }
+  std::string Place() const override { return "this browser's storage for the page"; }
 
  private:
   const std::optional<std::string>& Lookup(const std::string& key) const;
@@ -32,6 +35,7 @@ class LocalStoragePreferencesStore : public engine::PreferencesStore {
   engine::Log* _log;
   // Every key asked for so far; nothing for a key that localStorage lacks.
   mutable std::map<std::string, std::optional<std::string>> _values;
+  std::set<std::string> _unkept;  // keys whose last write the browser refused
   mutable bool _readFailed = false;
   bool _writeFailing = false;
   bool _playerTold = false;

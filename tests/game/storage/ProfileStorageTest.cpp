@@ -12,13 +12,31 @@
 
 namespace {
 
+// Memory that can refuse one key, as a full browser storage does, and that
+// can say it set a damaged file aside.
+class TestPreferences : public engine::MemoryPreferencesStore {
+ public:
+  explicit TestPreferences(const std::string& setAside) : _setAside(setAside) {}
+  void SetString(const std::string& key, const std::string& value) override {
+    if (key == _refused) return;
+    MemoryPreferencesStore::SetString(key, value);
+  }
+  bool Kept(const std::string& key) const override { return key != _refused; }
+  std::string SetAside() const override { return _setAside; }
+  void Refuse(const std::string& key) { _refused = key; }
+
+ private:
+  const std::string& _setAside;
+  std::string _refused;
+};
+
 class ProfileStorageTest : public testing::Test {
  protected:
   // A new run of the game over the same preferences.
   IProfileStorage& NewRun() {
     _containers.push_back(std::make_unique<engine::Container>());
     engine::Container& container = *_containers.back();
-    container.RegisterInstance<engine::MemoryPreferencesStore, engine::PreferencesStore>(_preferences);
+    container.RegisterInstance<TestPreferences, engine::PreferencesStore>(_preferences);
     container.RegisterInstance<engine::CapturedLog, engine::Log>(_log);
     container.RegisterInstance<engine::ManualClock, engine::LocalClock>(_clock);
     container.RegisterInstance<RecordingAnalytics, engine::GameAnalyticsClient>(_analytics);
@@ -26,7 +44,8 @@ class ProfileStorageTest : public testing::Test {
     return container.Resolve<IProfileStorage>();
   }
 
-  engine::MemoryPreferencesStore _preferences;
+  std::string _setAside;
+  TestPreferences _preferences{_setAside};
   engine::CapturedLog _log;
   engine::ManualClock _clock = GoldenClock();
   RecordingAnalytics _analytics;
@@ -188,6 +207,61 @@ TEST_F(ProfileStorageTest, ADocumentLargerThanAnySaveIsUnreadableAndKept) {
   EXPECT_EQ(_preferences.GetString("Profile.unreadable"), tooLarge);
   storage.SaveProfile();
   EXPECT_LT(_preferences.GetString("Profile").size(), 10000u);
+}
+
+// When both the Profile and its backup are damaged, both are kept, the
+// launch says so, and a new office begins.
+TEST_F(ProfileStorageTest, WhenTheBackupIsDamagedTooBothAreKept) {
+  _preferences.SetString("Profile", "{");
+  _preferences.SetString("Profile.backup", "[]");
+  IProfileStorage& storage = NewRun();
+  EXPECT_FALSE(storage.GetProfile().IsTutorialDone());
+  EXPECT_EQ(_log.Lines().back(),
+            (engine::LogLine{engine::LogLevel::Error,
+                             "The backup (Profile.backup) can't be read either; both are kept and a new office begins"}));
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), "{");
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable.1"), "[]");
+  EXPECT_EQ(storage.TakeDamageNotice(),
+            "Your save and its backup could not be read, so a new office has begun; both are kept as "
+            "Profile.unreadable and Profile.unreadable.1.");
+  EXPECT_EQ(storage.TakeDamageNotice(), std::nullopt);  // said once
+}
+
+// A store that lost the Profile (its file damaged and set aside) plays the
+// backup kept apart from it, and the launch tells the player where the
+// damaged file is.
+TEST_F(ProfileStorageTest, AMissingProfileComesBackFromItsBackup) {
+  _preferences.SetString("Profile.backup", R"({"_coin":10,"_isTutorialDone":true})");
+  _setAside = "/home/me/preferences.json.damaged";
+  IProfileStorage& storage = NewRun();
+  EXPECT_EQ(storage.GetProfile().Coin(), 10);
+  EXPECT_EQ(storage.TakeDamageNotice(),
+            "Your save file was damaged, so the office of your last launch was brought back; the damaged file is "
+            "kept as /home/me/preferences.json.damaged.");
+  storage.SaveProfile();
+  EXPECT_EQ(NewRun().GetProfile().Coin(), 10);
+}
+
+// A full browser storage refused the damaged save's copy: the office of
+// the last launch plays, and nothing is saved over the only copy of the
+// damaged save until the copy is kept.
+TEST_F(ProfileStorageTest, ADamagedSaveIsNeverSavedOverBeforeItsCopyIsKept) {
+  _preferences.SetString("Profile", R"({"_coin":10,"_isTutorialDone":true})");
+  NewRun().GetProfile();
+  _preferences.SetString("Profile", R"({"_coin":"te)");
+  _preferences.Refuse("Profile.unreadable");
+  IProfileStorage& storage = NewRun();
+  EXPECT_EQ(storage.GetProfile().Coin(), 10);
+  EXPECT_EQ(storage.TakeDamageNotice(),
+            "Your save could not be read and the storage is full, so the office of your last launch plays on, but "
+            "nothing can be saved until the storage has room; the damaged save stays as it was.");
+  storage.SaveProfile();
+  EXPECT_EQ(_preferences.GetString("Profile"), R"({"_coin":"te)");
+
+  _preferences.Refuse({});
+  storage.SaveProfile();
+  EXPECT_EQ(_preferences.GetString("Profile.unreadable"), R"({"_coin":"te)");
+  EXPECT_EQ(NewRun().GetProfile().Coin(), 10);
 }
 
 }  // namespace

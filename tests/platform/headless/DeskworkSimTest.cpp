@@ -110,3 +110,41 @@ TEST(DeskworkSimTest, ASecondGameOnTheSameStoreExitsWithThree) {
   EXPECT_EQ(second.output, "deskwork-sim: the store " + store.string() + " is in use by another game\n");
   EXPECT_FALSE(std::filesystem::exists(store));
 }
+
+// The backup lives beside the store in a file of its own: a store file
+// damaged between two launches is cured by it, and the launch tells the
+// player on a card what happened and where the damaged file is kept.
+TEST(DeskworkSimTest, ADamagedStoreFileComesBackFromItsBackupAndThePlayerIsTold) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "sim-damaged";
+  std::filesystem::remove_all(folder);
+  const std::filesystem::path store = folder / "store.json";
+  const std::string onStore = "--store '" + store.string() + "' ";
+  // The tutorial done, then a second launch, which keeps the first's save as the backup.
+  ASSERT_EQ(RunProgram(onStore + "--bot greedy --seconds 200 --clock 2024-05-01T09:30:00").status, 0);
+  const ProgramRun second = RunProgram(onStore + "--seconds 1 --clock 2024-05-01T09:40:00 --script '" +
+                                       WriteScript("sim-dump.txt", "0.5 dump\n") + "'");
+  ASSERT_EQ(second.status, 0);
+  std::filesystem::path backup = store;
+  backup += ".Profile.backup";
+  ASSERT_TRUE(std::filesystem::exists(backup));
+
+  std::filesystem::resize_file(store, std::filesystem::file_size(store) / 2);
+  const ProgramRun damaged =
+      RunProgram(onStore + "--seconds 2 --clock 2024-05-01T10:30:00 --script '" +
+                 WriteScript("sim-notice.txt", "0.5 dump\n1 dump-ui\n1.5 tap DamageNoticeCloseButton\n") + "'");
+  ASSERT_EQ(damaged.status, 0) << damaged.output;
+  const auto line = [&](const std::string& start) {
+    const std::size_t at = damaged.output.find(start);
+    return at == std::string::npos ? std::string()
+                                   : damaged.output.substr(at + start.size(), damaged.output.find('\n', at) - at - start.size());
+  };
+  EXPECT_THAT(line("profile: "), HasSubstr("\"_isTutorialDone\":true"));
+  // The card's sentence, as one line: it breaks between words, and a path after a slash.
+  std::string sentence = line("ui: DamageNoticeText ");
+  sentence.erase(0, sentence.find(' ', sentence.find(' ') + 1) + 1);  // its point on the screen
+  for (std::size_t at; (at = sentence.find("\\n")) != std::string::npos;)
+    sentence.replace(at, 2, at > 0 && sentence[at - 1] == '/' ? "" : " ");
+  EXPECT_EQ(sentence, "Your save file was damaged, so the office of your last launch was brought back; the damaged file "
+                      "is kept as " + store.string() + ".damaged.");
+  EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged"));
+}

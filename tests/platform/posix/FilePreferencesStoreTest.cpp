@@ -117,6 +117,29 @@ TEST_F(FilePreferencesStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
             (std::vector<std::string>{"preferences.json.damaged", "preferences.json.damaged.1"}));
 }
 
+// The backup lives in a file of its own, so that damage to the store is
+// cured by it; one kept in the store the old way reads, and moves out.
+TEST_F(FilePreferencesStoreTest, AKeyKeptApartHasAFileOfItsOwn) {
+  Write(_path, R"({"Profile":"p","Profile.backup":"old way"})");
+  const std::vector<std::string> apart{"Profile.backup"};
+  {
+    platform::FilePreferencesStore store(_path, _log, apart);
+    EXPECT_EQ(store.GetString("Profile.backup"), "old way");
+    EXPECT_EQ(Contents(Beside(".Profile.backup")), "old way");
+    store.SetString("Profile.backup", "kept apart");
+    store.SetString("Profile", "saved");
+  }
+  EXPECT_EQ(Contents(Beside(".Profile.backup")), "kept apart");
+  EXPECT_EQ(Contents(_path).find("Profile.backup"), std::string::npos);
+
+  // A damaged store leaves the backup whole, and says where it set itself aside.
+  Write(_path, R"({"Profile":"sav)");
+  platform::FilePreferencesStore store(_path, _log, apart);
+  EXPECT_FALSE(store.HasKey("Profile"));
+  EXPECT_EQ(store.GetString("Profile.backup"), "kept apart");
+  EXPECT_EQ(store.SetAside(), Beside(".damaged").string());
+}
+
 TEST_F(FilePreferencesStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
   std::filesystem::create_directories(_path);  // a folder where the file should be: opening it for reading fails
   platform::FilePreferencesStore store(_path, _log);
@@ -208,7 +231,14 @@ TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesFo
     Write(_path, c.file);
     if (!c.slotA.empty()) Write(Beside(".recent-a"), c.slotA);
     if (!c.slotB.empty()) Write(Beside(".recent-b"), c.slotB);
+    _log.Clear();
     EXPECT_EQ(Open().GetString("Profile"), c.loaded);
+    // A slot that fails its checksum is said, once.
+    const bool torn = c.what == std::string("a torn newer slot") || c.what == std::string("a torn slot beside a whole one") ||
+                      c.what == std::string("a slot with two bits flipped");
+    EXPECT_EQ(std::count_if(_log.Lines().begin(), _log.Lines().end(),
+                            [](const engine::LogLine& line) { return line.text.find("checksum") != std::string::npos; }),
+              torn ? 1 : 0);
   }
 }
 
