@@ -1,8 +1,8 @@
 #include "platform/headless/InvariantCheck.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/posix/FilePreferencesStore.h"
 
 namespace platform::headless {
 
@@ -34,12 +34,10 @@ std::vector<std::pair<std::string, long long>> Counters(const nlohmann::json& pr
   return counters;
 }
 
+// As the next start would read it: the newest whole copy of the file and
+// its recent-save slots, which hold every save between two replacements.
 std::optional<std::string> StoredProfile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) return std::nullopt;
-  const nlohmann::json store = nlohmann::json::parse(file, nullptr, false);
-  if (!store.is_object() || !store.contains("Profile") || !store["Profile"].is_string()) return std::nullopt;
-  return store["Profile"].get<std::string>();
+  return FilePreferencesStore::Peek(path, "Profile");
 }
 
 }  // namespace

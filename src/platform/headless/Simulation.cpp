@@ -158,9 +158,13 @@ Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
       break;
     case Verb::Quit:
       return Outcome::Quit;
-    case Verb::Dump:
-      *_out << "profile: " << _app->SaveDocument() << '\n';
+    case Verb::Dump: {
+      // The document first: a profile loaded only now logs its lines before
+      // the dump's own, not in the middle of it.
+      const std::string document = _app->SaveDocument();
+      *_out << "profile: " << document << '\n';
       break;
+    }
     case Verb::DumpUi:
       DumpUi();
       break;

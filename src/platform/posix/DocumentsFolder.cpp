@@ -10,8 +10,9 @@ namespace platform {
 namespace {
 
 std::optional<std::filesystem::path> Variable(const DocumentsFolder::Environment& environment, const char* name) {
+  // A relative folder is ignored, as the XDG rules ask of their variables.
   const char* value = environment(name);
-  if (!value || !*value) return std::nullopt;
+  if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
   return std::filesystem::path(value);
 }
 

@@ -49,6 +49,26 @@ FilePreferencesStore::~FilePreferencesStore() {
     if (slot.fd >= 0) ::close(slot.fd);
 }
 
+std::optional<std::string> FilePreferencesStore::Peek(const std::filesystem::path& path, const std::string& key) {
+  const StoreFiles files(path);
+  std::optional<StoreText::Content> newest;
+  const auto consider = [&](const std::filesystem::path& copy, bool checked) {
+    std::string text;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(copy, error);
+    if (error || size > MaxFileBytes || !RegularFile::Read(copy, text).empty()) return;
+    std::optional<StoreText::Content> content = StoreText::Read(std::move(text), checked);
+    if (content && (!newest || content->save > newest->save)) newest = std::move(content);
+  };
+  consider(files.Target(), false);
+  consider(files.Slot(0), true);
+  consider(files.Slot(1), true);
+  if (!newest) return std::nullopt;
+  const auto found = newest->strings.find(key);
+  if (found == newest->strings.end()) return std::nullopt;
+  return found->second;
+}
+
 std::filesystem::path FilePreferencesStore::DefaultPath() { return XdgFolders::Data() / "preferences.json"; }
 
 std::string FilePreferencesStore::GetString(const std::string& key) const {
@@ -79,6 +99,16 @@ void FilePreferencesStore::Load() {
   if (!best) return;
   Adopt(*best);
   if (_readOnly) return;
+  // The owner took the right to write it away: replacing the file (which
+  // only needs the folder) would undo that unasked, and rewriting it with
+  // the same mode would save into a file meant not to change. The game
+  // plays on the save as it stands and writes nothing.
+  if (_writeProtected) {
+    _log->Error("The preferences file " + _path.string() +
+                " is read-only; the game plays on it and saves nothing this run (make it writable to save)");
+    _readOnly = true;
+    return;
+  }
   _save = std::max({_fileSave, _slots[0].save, _slots[1].save});
   // After a crash the newest save is in a slot, which was never synced:
   // make it durable before play goes on.
@@ -108,6 +138,7 @@ std::optional<StoreText::Content> FilePreferencesStore::ReadFile(bool& damaged) 
   }
   std::optional<StoreText::Content> content = StoreText::Read(std::move(text), false);
   damaged = !content;
+  _writeProtected = S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   return content;
 }
 

@@ -33,7 +33,9 @@ namespace platform {
 // never synced, so a power loss can cost what was saved since the file was
 // last replaced, never the file itself. While the game's frame holds the
 // writes, what is set is kept in memory and written once when the frame
-// ends: a kill loses at most the saves of the frame it interrupts.
+// ends: a kill loses at most the saves of the frame it interrupts. A file
+// without write permission is read and never written: its owner wants it
+// left as it is.
 class FilePreferencesStore : public engine::PreferencesStore {
  public:
   static constexpr std::chrono::seconds DurableEvery{5};
@@ -70,6 +72,10 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void KeepLock(StoreLock& lock) { _lock = &lock; }
 
   const std::filesystem::path& Path() const { return _path; }
+  // The value of `key` in the newest whole copy of the store at `path` (the
+  // file or a recent-save slot), as a start would read it, but writing and
+  // removing nothing: a look at a store that a game plays on.
+  static std::optional<std::string> Peek(const std::filesystem::path& path, const std::string& key);
   // The default place: $XDG_DATA_HOME/deskwork/preferences.json, or
   // ~/.local/share/deskwork/preferences.json.
   static std::filesystem::path DefaultPath();
@@ -119,7 +125,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   SaveFailureReport _failures;
   StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
   std::string _setAside;  // where a damaged file found at the start was moved
-  bool _readOnly = false;  // the file on disk could not be read and must not be replaced
+  bool _readOnly = false;
+  bool _writeProtected = false;  // the file on disk has no write permission at all  // the file on disk could not be read and must not be replaced
   bool _held = false;
   std::vector<std::string> _unwritten;  // the keys set while held, each once
 };

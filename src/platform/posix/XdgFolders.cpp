@@ -6,7 +6,9 @@ namespace platform {
 namespace {
 
 std::filesystem::path GameFolder(const char* variable, const std::filesystem::path& underHome) {
-  if (const char* base = std::getenv(variable); base && *base) return std::filesystem::path(base) / "deskwork";
+  // A relative folder is no base folder: the XDG rules say to ignore it.
+  if (const char* base = std::getenv(variable); base && std::filesystem::path(base).is_absolute())
+    return std::filesystem::path(base) / "deskwork";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / underHome / "deskwork";
 }

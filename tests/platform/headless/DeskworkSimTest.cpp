@@ -148,3 +148,16 @@ TEST(DeskworkSimTest, ADamagedStoreFileComesBackFromItsBackupAndThePlayerIsTold)
                       "is kept as " + store.string() + ".damaged.");
   EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged"));
 }
+
+// A dump before any frame loads the profile itself: the load's lines come
+// before the dump's, never inside it.
+TEST(DeskworkSimTest, TheLinesOfALoadThatADumpStartsComeBeforeIt) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "sim-dump-load";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "store.json") << R"({"Profile":"{\"_coin\":"})";
+  const ProgramRun run = RunProgram("--store '" + (folder / "store.json").string() + "' --seconds 1 --script '" +
+                                    WriteScript("sim-dump-first.txt", "0 dump\n") + "'");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_THAT(run.output, HasSubstr("{\"_coin\":\nThe profile can't be deserialized!\nprofile: {\"_coin\":0,"));
+}

@@ -6,9 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/composition/PlatformServices.h"
 #include "game/employees/StuckOfficeRescue.h"
@@ -22,6 +25,7 @@
 #include "platform/headless/ProgressEvents.h"
 #include "platform/headless/SoakWatch.h"
 #include "platform/headless/SummaryTable.h"
+#include "platform/posix/StoreText.h"
 #include "scenario/OfficeRun.h"
 
 using namespace platform::headless;
@@ -243,6 +247,15 @@ TEST(PlayerRunTest, TheInvariantsCatchWhatPlayCannotDo) {
   const scenario::StoreFile unreadable(good);
   InvariantCheck store(unreadable.Path(), [](const std::string&) { return false; });
   EXPECT_EQ(store.Check(good.Document()), std::vector<std::string>{"the stored profile cannot be read"});
+
+  // Between two replacements of the file the newest save is in a slot: the
+  // store is read as the next start would read it.
+  std::ofstream(unreadable.Path()) << R"({"#":"save 1","Profile":"an older save"})";
+  const std::string body = ",\"Profile\":" + nlohmann::json(good.Document()).dump() + "}";
+  std::ofstream(unreadable.Path() + ".recent-a") << platform::StoreText::Header(99, body) + body;
+  InvariantCheck fromSlot(unreadable.Path(),
+                          [&](const std::string& stored) { return stored == good.Document(); });
+  EXPECT_EQ(fromSlot.Check(good.Document()), std::vector<std::string>{});
 }
 
 // Every game second the soak asks whether the office is stuck, as

@@ -73,3 +73,17 @@ TEST_F(DocumentsFolderTest, UserDirsIsReadNotRunAndItsConfigFolderFollowsTheVari
   _variables["XDG_CONFIG_HOME"] = config.string();
   EXPECT_EQ(Find(), absolute);
 }
+
+// The XDG rules: a relative path in one of their variables is ignored.
+TEST_F(DocumentsFolderTest, RelativeFoldersInTheVariablesArePassedOver) {
+  const std::filesystem::path documents = Folder("Documents");
+  Folder("relative");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(_home);  // where the relative folder would be found
+  _variables["XDG_DOCUMENTS_DIR"] = "relative";
+  _variables["XDG_CONFIG_HOME"] = "relative";
+  std::ofstream(_home / "relative" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << (_home / "relative").string()
+                                                       << "\"\n";
+  EXPECT_EQ(Find(), documents);
+  std::filesystem::current_path(before);
+}

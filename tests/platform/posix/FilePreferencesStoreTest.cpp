@@ -140,6 +140,27 @@ TEST_F(FilePreferencesStoreTest, AKeyKeptApartHasAFileOfItsOwn) {
   EXPECT_EQ(store.SetAside(), Beside(".damaged").string());
 }
 
+// A read-only file is its owner's wish that it stay as it is: the game
+// plays on it and writes nothing, rather than replacing it with a
+// writable one (which only needs the folder).
+TEST_F(FilePreferencesStoreTest, AReadOnlyFileIsReadAndNeverReplaced) {
+  Write(_path, R"({"Profile":"frozen"})");
+  std::filesystem::permissions(_path, std::filesystem::perms::owner_read);
+  {
+    platform::FilePreferencesStore store(_path, _log);
+    EXPECT_EQ(store.GetString("Profile"), "frozen");
+    store.SetString("Profile", "changed");
+    EXPECT_EQ(store.GetString("Profile"), "changed");
+  }
+  EXPECT_EQ(Contents(_path), R"({"Profile":"frozen"})");
+  EXPECT_EQ(std::filesystem::status(_path).permissions(), std::filesystem::perms::owner_read);
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"preferences.json"}));
+  ASSERT_EQ(_log.Lines().size(), 1u);
+  EXPECT_EQ(_log.Lines()[0].text, "The preferences file " + _path.string() +
+                                      " is read-only; the game plays on it and saves nothing this run (make it "
+                                      "writable to save)");
+}
+
 TEST_F(FilePreferencesStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
   std::filesystem::create_directories(_path);  // a folder where the file should be: opening it for reading fails
   platform::FilePreferencesStore store(_path, _log);
