@@ -171,7 +171,7 @@ TEST(CarrySaveScenarioTest, ASaveFileDroppedOnTheWindowOpensTheSettingsAndAsksBe
   EXPECT_EQ(asking.Text("ImportConfirmText"), "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
   EXPECT_EQ(run.Lines(kStartingOver), 1);
   EXPECT_EQ(run.At(1.5).Coins(), 1234);
-  EXPECT_EQ(nlohmann::json::parse(store.Read()["Profile.backup"].get<std::string>())["_coin"], 5);
+  EXPECT_EQ(nlohmann::json::parse(store.Backup())["_coin"], 5);
 }
 
 // What cannot be a save is not read (no regular file, far too large) or
