@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/posix/FileWrite.h"
 #include "platform/posix/RegularFile.h"
 #include "platform/posix/XdgFolders.h"
 
@@ -27,9 +26,15 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::L
 FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                                            std::vector<std::string> keysApart,
                                            std::chrono::steady_clock::duration durableEvery)
+    : FilePreferencesStore(std::move(path), log, std::move(keysApart), StoreDisk::System(), durableEvery) {}
+
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
+                                           std::vector<std::string> keysApart, StoreDisk& disk,
+                                           std::chrono::steady_clock::duration durableEvery)
     : _path(std::move(path)),
       _files(_path),
       _log(&log),
+      _disk(&disk),
       _durableEvery(durableEvery),
       _keysApart(std::move(keysApart)),
       _failures(_path.string(), log) {
@@ -46,7 +51,7 @@ FilePreferencesStore::~FilePreferencesStore() {
   // The file holds everything now: the slots would only repeat it.
   if (!_readOnly && _save == _fileSave) RemoveSlots();
   for (Slot& slot : _slots)
-    if (slot.fd >= 0) ::close(slot.fd);
+    if (slot.fd >= 0) _disk->Close(slot.fd);
 }
 
 std::optional<std::string> FilePreferencesStore::Peek(const std::filesystem::path& path, const std::string& key) {
@@ -274,7 +279,7 @@ bool FilePreferencesStore::StillHoldsLock() {
 
 void FilePreferencesStore::Save() {
   if (!StillHoldsLock()) return;
-  const bool due = !_replaced || std::chrono::steady_clock::now() - *_replaced >= _durableEvery;
+  const bool due = !_replaced || _disk->Now() - *_replaced >= _durableEvery;
   std::string reason;
   if (due) {
     reason = ReplaceFile();
@@ -295,7 +300,7 @@ std::string FilePreferencesStore::ReplaceFile() {
   std::string reason = ReplaceWhole(_files.Target(), _buffer, &renamed);
   if (renamed) {
     _fileSave = _save;
-    _replaced = std::chrono::steady_clock::now();
+    _replaced = _disk->Now();
   }
   return reason;
 }
@@ -306,23 +311,23 @@ std::string FilePreferencesStore::ReplaceWhole(const std::filesystem::path& targ
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path temporary = _files.Temporary(::getpid());
-  const int fd = RegularFile::OpenOwn(temporary, true);
+  const int fd = _disk->OpenOwn(temporary, true);
   if (fd < 0) return Failure("creating", temporary, errno);
-  int failure = WriteAtStart(fd, text);
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
+  int failure = _disk->WriteAtStart(fd, text);
+  if (failure == 0 && _disk->Sync(fd) != 0) failure = errno;
+  if (_disk->Close(fd) != 0 && failure == 0) failure = errno;
   if (failure != 0) {
-    ::unlink(temporary.c_str());
+    _disk->Unlink(temporary);
     return Failure("writing", temporary, failure);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (_disk->Rename(temporary, target) != 0) {
     failure = errno;
-    ::unlink(temporary.c_str());
+    _disk->Unlink(temporary);
     return Failure("replacing", target, failure);
   }
   if (renamed) *renamed = true;
   // Without it the rename may not survive a power loss.
-  if (const int synced = RegularFile::SyncFolder(folder); synced != 0) return Failure("syncing the folder", folder, synced);
+  if (const int synced = _disk->SyncFolder(folder); synced != 0) return Failure("syncing the folder", folder, synced);
   return {};
 }
 
@@ -332,7 +337,7 @@ std::string FilePreferencesStore::WriteSlot() {
   const int index = _slots[0].valid && (!_slots[1].valid || _slots[0].save > _slots[1].save) ? 1 : 0;
   Slot& slot = _slots[index];
   if (slot.fd < 0) {
-    slot.fd = RegularFile::OpenOwn(_files.Slot(index), false);
+    slot.fd = _disk->OpenOwn(_files.Slot(index), false);
     if (slot.fd < 0) return Failure("opening", _files.Slot(index), errno);
     struct stat status {};
     slot.size = ::fstat(slot.fd, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
@@ -344,7 +349,7 @@ std::string FilePreferencesStore::WriteSlot() {
   // JSON, and the file is never truncated, which would cost a metadata write.
   if (_buffer.size() < slot.size) _buffer.append(slot.size - _buffer.size(), ' ');
   slot.valid = false;
-  if (const int failure = WriteAtStart(slot.fd, _buffer); failure != 0)
+  if (const int failure = _disk->WriteAtStart(slot.fd, _buffer); failure != 0)
     return Failure("writing", _files.Slot(index), failure);
   slot.valid = true;
   slot.save = _save;
@@ -356,7 +361,7 @@ void FilePreferencesStore::RemoveSlots() {
   for (int index = 0; index < 2; ++index) {
     struct stat status {};
     if (::lstat(_files.Slot(index).c_str(), &status) == 0 && S_ISREG(status.st_mode))
-      ::unlink(_files.Slot(index).c_str());
+      _disk->Unlink(_files.Slot(index));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/PreferencesStore.h"
 #include "platform/posix/SaveFailureReport.h"
 #include "platform/posix/StoreBody.h"
+#include "platform/posix/StoreDisk.h"
 #include "platform/posix/StoreFiles.h"
 #include "platform/posix/StoreLock.h"
 #include "platform/posix/StoreText.h"
@@ -55,6 +56,9 @@ class FilePreferencesStore : public engine::PreferencesStore {
   // kept in the store itself, as before, still reads, and moves out.
   FilePreferencesStore(std::filesystem::path path, engine::Log& log, std::vector<std::string> keysApart,
                        std::chrono::steady_clock::duration durableEvery = DurableEvery);
+  // On `disk`, which a test may record.
+  FilePreferencesStore(std::filesystem::path path, engine::Log& log, std::vector<std::string> keysApart,
+                       StoreDisk& disk, std::chrono::steady_clock::duration durableEvery = DurableEvery);
   ~FilePreferencesStore() override;
   FilePreferencesStore(const FilePreferencesStore&) = delete;
   FilePreferencesStore& operator=(const FilePreferencesStore&) = delete;
@@ -113,6 +117,7 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::filesystem::path _path;
   StoreFiles _files;
   engine::Log* _log;
+  StoreDisk* _disk;
   std::chrono::steady_clock::duration _durableEvery;
   std::vector<std::string> _keysApart;
   std::map<std::string, std::string> _values;
