@@ -253,6 +253,7 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   run.status = platform::headless::RunSimulation(game, *simOptions, in, services.Clock(), out);
   run.output = out.str();
   EXPECT_EQ(run.status, 0) << run.output;
+  if (options.atEnd) options.atEnd(game.GetScene());
 
   // Each look is a block of ui lines closed by its profile line.
   Look look;

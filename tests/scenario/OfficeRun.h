@@ -4,6 +4,7 @@
 // only through touches, and what the run showed (log lines, the HUD and
 // the labels of dump-ui, the save document of dump) read back.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 namespace engine {
 class Haptics;
 class SaveTransfer;
+class Scene;
 }  // namespace engine
 
 namespace scenario {
@@ -176,6 +178,8 @@ struct RunOptions {
   // The device's vibration motor and its way of carrying saves; none by default.
   engine::Haptics* haptics = nullptr;
   engine::SaveTransfer* transfer = nullptr;
+  // Looks at the scene as the run leaves it, for what no dump tells.
+  std::function<void(engine::Scene&)> atEnd{};
 };
 
 struct OfficeRun {

@@ -35,6 +35,21 @@ struct OfficeLayout {
   // The front edge of the carpet, the front of the room as the camera
   // frames it: just above the buttons over the task board.
   static constexpr glm::vec3 FrontEdge{0.0f, 0.0f, 5.7f};
+
+  // The room around the desks, the same on every floor: the back wall's
+  // face, the side walls' faces (at plus and minus SideWallX), the walls'
+  // height, and the front end of the floor, which runs on under the camera.
+  // The sky shows beyond them.
+  // The walls rise high enough to fill the top of the screen with the
+  // camera as far out and as far back as the touch camera's box lets it go.
+  static constexpr float BackWallZ = -6.9f;
+  static constexpr float SideWallX = 8.6f;
+  static constexpr float WallHeight = 16.5f;
+  static constexpr float FloorFront = 20.0f;
+  // How far forward the view may show the floor: about as far as the
+  // screen's bottom corners see it, under the task board, from the start.
+  // Beyond it there is only bare floor.
+  static constexpr float ViewFront = 10.5f;
 };
 
 }  // namespace officescene

@@ -41,6 +41,7 @@
 #include "game/scene/NextGoalBuilder.h"
 #include "game/scene/OfficeCamera.h"
 #include "game/scene/OfficeLayout.h"
+#include "game/scene/RoomView.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/TaskBoardBuilder.h"
 #include "game/ui/GamePlayUI.h"
@@ -57,7 +58,8 @@ constexpr glm::vec3 kCoinGravity{0.0f, -4.0f, 0.0f};
 constexpr std::ptrdiff_t kGroundFloorSpots = 3;
 
 // The camera hangs from a rig that the touch camera moves: the rig's local
-// position is what the pan and zoom bounds keep in their box.
+// position is what the pan and zoom bounds keep in their box, and what the
+// room's view then keeps inside the room.
 engine::Camera& BuildCamera(engine::Scene& scene) {
   engine::SceneObject& rig = scene.CreateObject("CameraRig");
   engine::SceneObject& object = scene.CreateObject("MainCamera", &rig);
@@ -70,6 +72,7 @@ engine::Camera& BuildCamera(engine::Scene& scene) {
   // camera's turn when they are built, face it as it will look.
   auto& framing = object.AddComponent<OfficeCamera>();
   framing._camera = &camera;
+  object.AddComponent<RoomView>()._camera = &camera;
   framing.Frame();
   return camera;
 }

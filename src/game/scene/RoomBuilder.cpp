@@ -19,18 +19,21 @@ namespace {
 
 using engine::Primitive;
 
-constexpr float kBackWallZ = -6.9f;
-constexpr float kSideWallX = 8.6f;
+constexpr float kBackWallZ = OfficeLayout::BackWallZ;
+constexpr float kSideWallX = OfficeLayout::SideWallX;
 // Tall enough to climb behind the counters on the tallest phone, so that the
-// room, not the sky, fills the screen above the back row.
-constexpr float kWallHeight = 12.0f;
+// room, not the sky, fills the screen above the back row, also with the
+// camera pinched out.
+constexpr float kWallHeight = OfficeLayout::WallHeight;
 constexpr float kWindowMiddle = 2.6f;
 constexpr float kWindowHeight = 3.4f;
 // A picture rail above the windows breaks up the tall wall.
 constexpr float kRailHeight = 4.9f;
 constexpr float kUpperMiddle = 7.0f;
 constexpr float kUpperHeight = 3.2f;
-constexpr float kFloorFront = 20.0f;  // under the camera and beyond
+// And a second one above the upper lights, under the wall's tall top.
+constexpr float kCorniceHeight = 9.4f;
+constexpr float kFloorFront = OfficeLayout::FloorFront;  // under the camera and beyond
 constexpr float kCarpetBack = -6.1f;
 constexpr glm::vec4 kFrame{0.9f, 0.86f, 0.95f, 1.0f};
 constexpr glm::vec4 kBook[]{
@@ -96,7 +99,7 @@ void Walls(engine::SceneObject& office, const std::string& prefix, const Style& 
   engine::Model& walls = Piece(office, prefix + "Walls", glm::vec3(0.0f));
   walls.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, kWallHeight * 0.5f, kBackWallZ - 0.15f},
                                         {2.0f * kSideWallX, kWallHeight, 0.3f}, style.wall));
-  for (const float height : {0.1f, kRailHeight})
+  for (const float height : {0.1f, kRailHeight, kCorniceHeight})
     walls.AddPart(engine::ModelPart::Make(Primitive::Box, {0.0f, height, kBackWallZ + 0.02f},
                                           {2.0f * kSideWallX, 0.2f, 0.06f}, style.trim));
   for (const float side : {-1.0f, 1.0f}) {
