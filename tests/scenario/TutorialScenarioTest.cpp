@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,7 +125,7 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
 
   const Look& task = run.At(2.0);
   ExpectOnlyCard(task, "Task");
-  ExpectHandBetween(task, "Task", PointOf(task, "TutorialTaskHandStart"), PointOf(task, "Desk0Spot"));
+  ExpectHandBetween(task, "Task", PointOf(task, "TutorialTaskHandStart"), PointOf(task, "TutorialFirstDeskPoint"));
 
   // While the first task runs: no card, and the board holds the next tasks.
   const Look& working = run.At(3.0);
@@ -132,7 +137,7 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
   EXPECT_EQ(hire.Coins(), 100);
   EXPECT_EQ(hire.Text("Desk1HirePrice"), "100");
   ExpectShown(hire, {"Desk1", "Desk1EmptyDesk"}, {"Desk2", "BuyItem0", "PayAllButton", "TouchCamera"});
-  ExpectHandRisingTo(hire, "Hire", "Desk1Spot", 100);
+  ExpectHandRisingTo(hire, "Hire", "TutorialSecondDeskPoint", 100);
 
   const Look& work = run.At(6.5);
   ExpectOnlyCard(work, "Work");
@@ -178,7 +183,7 @@ TEST(TutorialScenarioTest, AFreshProfilePlaysEveryStepByTouchAndTheEndStoresTheP
   const Look& info = run.At(61.5);
   ExpectOnlyCard(info, "Info");
   ExpectShown(info, {}, {"InfoPanel", "SettingsButton", "Desk2", "TouchCamera"});
-  ExpectHandRisingTo(info, "Info", "Desk1Spot", 100);
+  ExpectHandRisingTo(info, "Info", "TutorialSecondDeskPoint", 100);
 
   // The tap ends the tutorial: the employee's panel opens under the closing
   // hint, and the camera is free again.
@@ -246,3 +251,130 @@ TEST(TutorialScenarioTest, AStepsCardShowsOverTheOpenFloorFromItsFirstFrame) {
   ASSERT_GT(shown.size(), 2u) << "the hire card never came";
   for (const LayoutBox& box : shown) EXPECT_EQ(box.y, shown.back().y) << "the card jumped after it showed";
 }
+
+namespace {
+
+struct Screen {
+  int width;
+  int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class PointingTest : public testing::TestWithParam<Screen> {};
+
+// A step with a hand, and where its looks are taken: a frame-by-frame
+// window over one whole stroke of the hand.
+struct Pointing {
+  std::string step;
+  std::string target;
+  double from;
+  double to;
+};
+
+// What a step's card must leave in sight besides its target: the morale
+// bubbles of the team that the pay-all card says is tired, and the coins
+// that the work cards promise.
+const std::regex kMoraleBubble("^Desk[0-9]MoraleBubble$");
+const std::regex kPayoutCoins("^Desk[0-9](Payout|Coin[0-9]|PayoutText)$");
+
+bool Overlap(const LayoutBox& a, const LayoutBox& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(const Point& point, const LayoutBox& box) {
+  return point.x >= box.x && point.x <= box.x + box.w && point.y >= box.y && point.y <= box.y + box.h;
+}
+
+void LookFrameByFrame(OfficeScript& script, double from, double to) {
+  for (int frame = FrameAt(from); frame <= FrameAt(to); ++frame) script.LookWithLayout(FrameTime(frame));
+}
+
+}  // namespace
+
+// Every step's hand, on the phones we aim at: at the top of each stroke the
+// fingertip lies on what the step asks the player to tap (or to drop the
+// card on), and the step's card covers neither that nor what it talks about.
+TEST_P(PointingTest, EachHandTouchesItsTargetAndNoCardHidesWhatItsStepIsAbout) {
+  const Screen screen = GetParam();
+  // The player waits a stroke or more at every step before doing what it asks.
+  const std::vector<Pointing> pointings{
+      {"Task", "Desk0", 1.6, 3.4},        {"Hire", "Desk1", 6.7, 7.4},
+      {"Upgrade", "BuyItem0", 16.4, 17.3}, {"PayAll", "PayAllButton", 50.7, 51.4},
+      {"WorkFaster", "TapToWorkButton", 58.7, 59.4}, {"Info", "Desk1", 62.7, 63.4}};
+  OfficeScript script;
+  script.At(1.5, "tap WelcomeLetsGoButton");
+  LookFrameByFrame(script, 1.6, 3.4);
+  script.At(3.5, "drag TaskCard0 Desk0");
+  LookFrameByFrame(script, 6.7, 7.4);
+  script.At(7.5, "tap Desk1");
+  script.At(8.1, "drag TaskCard0 Desk0").At(8.4, "drag TaskCard0 Desk1");
+  // The work card is up while the first two tasks after the hire pay out.
+  LookFrameByFrame(script, 11.0, 12.0);
+  script.At(12.1, "drag TaskCard0 Desk0");
+  LookFrameByFrame(script, 16.4, 17.3);
+  script.At(17.5, "tap BuyItem0").At(18.5, "drag TaskCard0 Desk0").At(18.8, "drag TaskCard0 Desk1");
+  LookFrameByFrame(script, 50.7, 51.4);
+  script.At(51.5, "tap PayAllButton").At(52.5, "drag TaskCard0 Desk0").At(58.5, "drag TaskCard0 Desk0");
+  LookFrameByFrame(script, 58.7, 59.4);
+  script.At(59.5, "tap TapToWorkButton");
+  LookFrameByFrame(script, 62.7, 63.4);
+  script.At(63.5, "tap Desk1").Look(64.0);
+  const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+  const OfficeRun run = Play(StoreFile::FirstLaunch(), script, {.seconds = 64.0, .size = size});
+  ASSERT_EQ(run.looks.back().profile["_isTutorialDone"], true) << "the tutorial did not play through";
+
+  for (const Pointing& pointing : pointings) {
+    const std::string hand = "Tutorial" + pointing.step + "Hand";
+    // The fingertip (the picture's top left corner) nearest the target's point.
+    std::optional<Point> top;
+    std::optional<LayoutBox> target;
+    int nearest = 0;
+    for (const Look& look : run.looks) {
+      if (look.time < pointing.from - 1e-6 || look.time > pointing.to + 1e-6) continue;
+      if (!look.layout.count(hand) || !look.layout.count(pointing.target)) continue;
+      const LayoutBox& box = look.layout.at(hand);
+      const Point tip{box.x, box.y};
+      const UiLine& aim = look.ui.at(pointing.target);
+      const int distance = std::abs(tip.x - aim.x) + std::abs(tip.y - aim.y);
+      if (!top || distance < nearest) {
+        top = tip;
+        target = look.layout.at(pointing.target);
+        nearest = distance;
+      }
+    }
+    ASSERT_TRUE(top) << pointing.step << ": the hand or its target never showed";
+    EXPECT_TRUE(Inside(*top, *target)) << pointing.step << ": at the top of its stroke the fingertip at " << top->x
+                                       << "," << top->y << " lies outside " << pointing.target << " at " << target->x
+                                       << "," << target->y << " " << target->w << "x" << target->h;
+  }
+
+  // Every card against its target, and the pay-all and work cards against
+  // the bubbles and coins, in every look that shows them together.
+  std::map<std::string, std::string> targets{{"Task", "Desk0"},          {"Hire", "Desk1"},
+                                             {"Upgrade", "BuyItem0"},    {"PayAll", "PayAllButton"},
+                                             {"WorkFaster", "TapToWorkButton"}, {"Info", "Desk1"}};
+  std::map<std::string, int> seen;
+  for (const Look& look : run.looks)
+    for (const std::string& step : kCards) {
+      const std::string card = "Tutorial" + step + "Panel";
+      if (!look.layout.count(card)) continue;
+      ++seen[step];
+      const LayoutBox& box = look.layout.at(card);
+      for (const auto& [name, other] : look.layout) {
+        const bool covered = (targets.count(step) && name == targets.at(step)) ||
+                             (step == "PayAll" && std::regex_match(name, kMoraleBubble)) ||
+                             ((step == "Work" || step == "WorkFaster") && std::regex_match(name, kPayoutCoins));
+        EXPECT_FALSE(covered && Overlap(box, other)) << look.time << " s: the " << step << " card hides " << name;
+      }
+    }
+  for (const char* step : {"Task", "Hire", "Work", "Upgrade", "PayAll", "WorkFaster", "Info"})
+    EXPECT_GT(seen[step], 0) << "no look showed the " << step << " card";
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialScenarioTest, PointingTest,
+                         testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{412, 915}, Screen{1080, 1920},
+                                         Screen{1080, 2160}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

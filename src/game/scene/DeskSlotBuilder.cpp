@@ -282,7 +282,7 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   SceneObject& object = Child(spot, name);
   object.SetTag("Employee");
   // The desk and the employee: what a tap or a dropped card has to hit.
-  object.AddComponent<engine::BoxCollider>(glm::vec3(0.0f, 0.9f, -0.25f), glm::vec3(1.8f, 1.8f, 1.6f));
+  object.AddComponent<engine::BoxCollider>(TapCentre, glm::vec3(1.8f, 1.8f, 1.6f));
   EmployeeInstance& slot = object.AddComponent<EmployeeInstance>();
 
   BuildFaces(slot, object, name);

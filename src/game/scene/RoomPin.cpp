@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Widget.h"
 
 namespace officescene {
@@ -16,9 +17,21 @@ void RoomPin::Pin() {
   const float scale = canvas->ScaleFactor();
   if (!(scale > 0.0f)) return;
   // Screen pixels from the bottom edge, to canvas units from the middle.
-  const float fromMiddle = (camera->WorldToScreenPoint(_point).y - GetScene().ScreenSize().y * 0.5f) / scale;
+  float fromMiddle = (camera->WorldToScreenPoint(_point).y - GetScene().ScreenSize().y * 0.5f) / scale;
+  if (!_clearOf.empty()) {
+    const float atTop = (canvas->Size().y - widget->Size().y) * 0.5f - _top;
+    if (ClearsAt(atTop, scale)) fromMiddle = atTop;
+  }
   const glm::vec2 place{widget->AnchoredPosition().x, fromMiddle};
   if (place != widget->AnchoredPosition()) widget->SetAnchoredPosition(place);
+}
+
+bool RoomPin::ClearsAt(float fromMiddle, float scale) const {
+  const auto* widget = Object().GetComponent<engine::ui::Widget>();
+  const float bottom = (fromMiddle - widget->Size().y * 0.5f) * scale + GetScene().ScreenSize().y * 0.5f;
+  for (const engine::ui::Widget* other : _clearOf)
+    if (other->ScreenRect().max.y > bottom) return false;
+  return true;
 }
 
 }  // namespace officescene

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextExtent.h"
 #include "engine/ui/Widget.h"
+#include "game/scene/DeskSlotBuilder.h"
+#include "game/scene/HandLead.h"
 #include "game/scene/Palette.h"
 #include "game/scene/RoomPin.h"
 #include "game/scene/SheetKit.h"
@@ -31,6 +33,15 @@ using engine::ui::Sprite;
 // which sits higher or lower on the screen with the screen's shape.
 constexpr Placement kCard{{0.5f, 0.5f}, {0.0f, 200.0f}, {960.0f, 230.0f}};
 constexpr glm::vec3 kOpenFloor{0.0f, 1.5f, 0.9f};
+// The steps that are played on the buttons at the bottom show their cards
+// just under the counters at the top where the offers leave room, and keep
+// the room between the offers and the desks clear, where the employees'
+// morale bubbles rise and their payout coins fly.
+constexpr float kUnderCounters = 160.0f;
+constexpr glm::vec2 kTopCardSize{960.0f, 208.0f};
+// Where the offers leave no room there, over the floor farther back than
+// the other cards, clear of the bubbles and coins over the front row.
+constexpr glm::vec3 kBackFloor{0.0f, 1.5f, -2.0f};
 constexpr glm::vec2 kHandSize{130.0f, 130.0f};
 constexpr float kLargestText = 50.0f;
 
@@ -68,12 +79,41 @@ SceneObject& StepCard(SceneObject& canvas, const std::string& step, const std::s
   return card;
 }
 
-// The hand lives under its card's root, so it shows and hides with the card;
-// its fingertip (the top left corner) is what moves to the target.
+// A step's card under the counters, clear of the offers along the back
+// wall; over the open floor where they leave it no room there.
+void TopCard(SceneObject& canvas, const std::string& step, const std::string& text, SceneObject*& root,
+             const std::vector<SceneObject*>& offers) {
+  Card(canvas, step, text, root, {kCard.anchor, kCard.position, kTopCardSize});
+  auto& pin = root->AddComponent<RoomPin>();
+  pin._point = kBackFloor;
+  pin._top = kUnderCounters;
+  for (const SceneObject* offer : offers) pin._clearOf.push_back(offer->GetComponent<engine::ui::Widget>());
+}
+
+// The hand lives under its card's root, so it shows and hides with the card.
+// The tutorial moves a point; the picture, with its fingertip at its top left
+// corner, leads that point by the distance at which the tutorial turns the
+// hand back, so that the fingertip reaches the target.
+engine::ui::Widget& Hand(SceneObject& root, const std::string& step, float lead) {
+  engine::ui::Widget& point = WidgetKit::Group(root, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}});
+  WidgetKit::Image(point.Object(), "Tutorial" + step + "Hand", Sprite::Hand, Palette::White,
+                   {{0.5f, 0.5f}, {0.0f, 0.0f}, kHandSize, {0.0f, 1.0f}})
+      .Object()
+      .AddComponent<HandLead>()
+      ._lead = lead;
+  return point;
+}
+
 engine::ui::Widget& Hand(SceneObject& root, const std::string& step) {
-  return WidgetKit::Image(root, "Tutorial" + step + "Hand", Sprite::Hand, Palette::White,
-                          {{0.5f, 0.5f}, {0.0f, 0.0f}, kHandSize, {0.0f, 1.0f}})
-      .GetWidget();
+  return Hand(root, step, TutorialManager::HandRestartRadius);
+}
+
+// Where a hand points on a desk: the middle of what takes the tap, not the
+// floor under the desk, which on a large screen lies at the desk's lower edge.
+SceneObject& TapPoint(SceneObject& desk, const std::string& name) {
+  SceneObject& point = desk.GetScene().CreateObject(name, &desk);
+  point.SetLocalPosition(DeskSlotBuilder::TapCentre);
+  return point;
 }
 
 }  // namespace
@@ -94,21 +134,22 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
 
   // The text in the upper part, the button below it.
   StepCard(canvas, "Task", "Drag a task card from the\nboard onto your employee.", tutorial._getTaskPanel);
-  tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task");
+  tutorial._handTask = &Hand(*tutorial._getTaskPanel, "Task", TutorialManager::TaskHandRestartRadius);
   // The task hand sets out from the first card of the board.
   tutorial._handPlace =
       &WidgetKit::Group(canvas, "TutorialTaskHandStart", {{0.0f, 0.0f}, {230.0f, 170.0f}, {10.0f, 10.0f}});
   StepCard(canvas, "Hire", "Well done! Tap the empty\ndesk to hire a second\nemployee.", tutorial._hireEmployeePanel);
   tutorial._animatedHandForHire = &Hand(*tutorial._hireEmployeePanel, "Hire");
-  StepCard(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
-       tutorial._workuntil100CoinsPanel);
+  TopCard(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
+          tutorial._workuntil100CoinsPanel, targets.offers);
   StepCard(canvas, "Upgrade", "You have the coins! Tap\nthe offer at the back to\nupgrade your office.",
        tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
-  StepCard(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.", tutorial._payAllPanel);
+  TopCard(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.",
+          tutorial._payAllPanel, targets.offers);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
-  StepCard(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.",
-           tutorial._workFasterPanel);
+  TopCard(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.",
+          tutorial._workFasterPanel, targets.offers);
   tutorial._animatedHandForworkFaster = &Hand(*tutorial._workFasterPanel, "WorkFaster");
   StepCard(canvas, "Info", "Tap an employee to see\nhow they are doing.", tutorial._infoPanel);
   tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
@@ -116,8 +157,8 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
        tutorial._upgradeEmployeePanel);
 
   GamePlayUI& hud = *targets.hud;
-  tutorial._firstDesk = targets.desks.at(0);
-  tutorial._secondDesk = targets.desks.at(1);
+  tutorial._firstDesk = &TapPoint(*targets.desks.at(0), "TutorialFirstDeskPoint");
+  tutorial._secondDesk = &TapPoint(*targets.desks.at(1), "TutorialSecondDeskPoint");
   // The hand points at the offer's button that takes the tap, not at the
   // spot on the floor below it.
   tutorial._upgrade = targets.offers.at(0)->Parent();

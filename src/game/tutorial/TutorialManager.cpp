@@ -22,9 +22,9 @@ constexpr float kEnableAllDelaySeconds = 1.0f;
 // The hands, in screen pixels and seconds. The task hand sets out from the
 // board; every other hand rises from a little below its target.
 constexpr float kTaskHandPause = 0.5f;
-constexpr float kTaskHandRestartRadius = 100.0f;
+constexpr float kTaskHandRestartRadius = TutorialManager::TaskHandRestartRadius;
 constexpr float kHandPause = 0.1f;
-constexpr float kHandRestartRadius = 50.0f;
+constexpr float kHandRestartRadius = TutorialManager::HandRestartRadius;
 constexpr float kDeskHandRise = 100.0f;    // hire, upgrade and information hands
 constexpr float kButtonHandRise = 70.0f;   // pay-all and work-faster hands
 

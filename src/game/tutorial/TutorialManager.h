@@ -26,6 +26,11 @@ class IProfileStorage;
 // panel, so in the scene it lives under that panel.
 class TutorialManager : public engine::Component, public TutorialManagerController {
  public:
+  // How near its target, in screen pixels, a hand comes before it sets out
+  // again: the task hand, and every other hand.
+  static constexpr float TaskHandRestartRadius = 100.0f;
+  static constexpr float HandRestartRadius = 50.0f;
+
   void Inject(engine::Container& container);
 
   void RemoveTaskTutorial() override;

@@ -107,9 +107,11 @@ TEST_F(OfficeSceneTest, TheTutorialCardsLeaveTheGroundFloorsDesksAndOffersFree) 
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     scene.SetScreenSize(screen);
     office.camera->Object().GetComponent<officescene::OfficeCamera>()->Frame();
-    // The cards follow the room as the camera now frames it.
+    // The cards over the room follow it as the camera now frames it; the
+    // others keep to the top of the screen.
     for (const char* card : cards)
-      scene.Find(std::string("Tutorial") + card + "Panel")->GetComponent<officescene::RoomPin>()->Pin();
+      if (auto* pin = scene.Find(std::string("Tutorial") + card + "Panel")->GetComponent<officescene::RoomPin>())
+        pin->Pin();
     scene.Find("HudCanvas")->GetComponent<engine::ui::Canvas>()->UpdateLayout();
     for (const char* card : cards) {
       const std::string sheet = std::string("Tutorial") + card + "PanelSheet";
