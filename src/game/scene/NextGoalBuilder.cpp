@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/scene/NextGoalFace.h"
 #include "game/scene/NextGoalFocus.h"
+#include "game/scene/RoomView.h"
 #include "game/scene/NextGoalGlow.h"
 #include "game/scene/NextGoalPlacement.h"
 #include "game/scene/Palette.h"
@@ -112,6 +113,7 @@ NextGoal& NextGoalBuilder::Build(SceneObject& canvas, SceneObject& rig, bool red
   auto& focus = goal.Object().AddComponent<NextGoalFocus>();
   focus._goal = &goal;
   focus._rig = &rig;
+  focus._roomView = scene.Find("MainCamera")->GetComponent<RoomView>();
   focus._reducedMotion = reducedMotion;
   chip.SetActive(false);
   return goal;

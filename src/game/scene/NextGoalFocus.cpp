@@ -11,6 +11,7 @@
 #include "game/office/OfficeInstance.h"
 #include "game/presentation/CameraManager.h"
 #include "game/scene/OfficeLayout.h"
+#include "game/scene/RoomView.h"
 
 namespace officescene {
 
@@ -50,6 +51,7 @@ void NextGoalFocus::Focus(const NextGoal::Offer& offer) {
                   : offer.point->_UI;
   _from = _rig->LocalPosition();
   _to = RigFor(thing.Position(), _from);
+  if (_roomView) _to = _roomView->Keep(_to);
   _time = 0.0f;
   _gliding = !_reducedMotion;
   if (_reducedMotion) {

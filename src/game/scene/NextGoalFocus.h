@@ -10,9 +10,12 @@ class SceneObject;
 
 namespace officescene {
 
+class RoomView;
+
 // The answer to a tap on the next-goal chip: the camera glides over the
 // floor until the thing on offer stands where the office's middle shows,
-// keeping the player's zoom and the touch camera's box, and the thing's
+// keeping the player's zoom, the touch camera's box and a view the room
+// fills (so a thing near a wall may stop a little off the middle), and the thing's
 // offer (a desk's hire offer or plate, a purchase point's card) beats
 // twice when it gets there. A finger that pans meanwhile takes the camera
 // back at once. With reduced motion the camera jumps and nothing beats.
@@ -23,6 +26,7 @@ class NextGoalFocus : public engine::Component {
 
   NextGoal* _goal = nullptr;
   engine::SceneObject* _rig = nullptr;  // what the touch camera moves
+  const RoomView* _roomView = nullptr;  // where the room lets the rig go
   bool _reducedMotion = false;
 
   // The rig's position that brings `point` where the office's middle shows.

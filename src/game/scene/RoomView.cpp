@@ -71,33 +71,40 @@ std::optional<RoomView::Depths> RoomView::FittingDepths(Fit fits, float height) 
   return std::nullopt;
 }
 
-void RoomView::LateUpdate() {
-  engine::SceneObject* rig = _camera->Object().Parent();
+glm::vec3 RoomView::Keep(const glm::vec3& wanted) const {
+  const engine::SceneObject* rig = _camera->Object().Parent();
   const glm::vec2 screen = GetScene().ScreenSize();
-  if (!rig || !(screen.x > 0.0f && screen.y > 0.0f)) return;
+  if (!rig || !(screen.x > 0.0f && screen.y > 0.0f)) return wanted;
   const Corners corners{_camera->ScreenPointToRay({0.0f, 0.0f}), _camera->ScreenPointToRay({screen.x, 0.0f}),
                         _camera->ScreenPointToRay({0.0f, screen.y}), _camera->ScreenPointToRay(screen)};
-  if (Fits(corners, glm::vec3(0.0f))) return;
-
   // The rig stands at the top of the scene: its local position is a world
   // one, and a move of it moves the corners' rays alike.
   const glm::vec3 at = rig->LocalPosition();
   const auto fits = [&](const glm::vec3& position) { return Fits(corners, position - at); };
+  if (fits(wanted)) return wanted;
   // A screen whose room does not fit the view from the start is left as the touch camera's box has it.
-  if (!fits(glm::vec3(0.0f))) return;
+  if (!fits(glm::vec3(0.0f))) return wanted;
 
-  // The height the pinch asked for if the room fits it at some depth, else
-  // the nearest one that does; then the nearest depth and the nearest side.
-  float height = at.y;
+  // The height asked for if the room fits it at some depth, else the
+  // nearest one that does; then the nearest depth and the nearest side.
+  float height = wanted.y;
   std::optional<Depths> depths = FittingDepths(fits, height);
   if (!depths) {
-    height = LastFitting([&](float y) { return FittingDepths(fits, y).has_value(); }, 0.0f, at.y);
+    height = LastFitting([&](float y) { return FittingDepths(fits, y).has_value(); }, 0.0f, wanted.y);
     depths = FittingDepths(fits, height);
-    if (!depths) return;
+    if (!depths) return wanted;
   }
-  const float depth = std::clamp(at.z, depths->back, depths->front);
+  const float depth = std::clamp(wanted.z, depths->back, depths->front);
   const auto side = [&](float x) { return fits({x, height, depth}); };
-  rig->SetLocalPosition({side(at.x) ? at.x : LastFitting(side, 0.0f, at.x), height, depth});
+  return {side(wanted.x) ? wanted.x : LastFitting(side, 0.0f, wanted.x), height, depth};
+}
+
+void RoomView::LateUpdate() {
+  engine::SceneObject* rig = _camera->Object().Parent();
+  if (!rig) return;
+  const glm::vec3 at = rig->LocalPosition();
+  const glm::vec3 kept = Keep(at);
+  if (kept != at) rig->SetLocalPosition(kept);
 }
 
 }  // namespace officescene

@@ -25,6 +25,9 @@ class RoomView : public engine::Component {
  public:
   // Whether a ray meets the room's floor or the face of its back wall.
   static bool SeesRoom(const engine::Ray& ray);
+  // The rig's position nearest `wanted` (a local position of the rig, as
+  // the touch camera's box has it) whose view the room fills.
+  glm::vec3 Keep(const glm::vec3& wanted) const;
 
   // Scene data: the camera, which hangs from the rig that the touch camera moves.
   engine::Camera* _camera = nullptr;
