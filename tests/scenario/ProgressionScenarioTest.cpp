@@ -223,10 +223,11 @@ TEST_P(PurchaseRefusalTest, OneCoinShortBuysNothing) {
       profile.officeUpgradesBought.push_back(flag);
   profile.officeLevel = static_cast<int>(profile.officeUpgradesBought.size());
 
+  // Looked at again once the refusal's cue (the coins missing, for a second) is over.
   const OfficeRun run =
-      Play(StoreFile(profile), OfficeScript().Look(1.0).At(1.0, "tap " + point).Look(1.5), {.seconds = 1.5});
+      Play(StoreFile(profile), OfficeScript().Look(1.0).At(1.0, "tap " + point).Look(2.2), {.seconds = 2.2});
   const Look& before = run.At(1.0);
-  const Look& after = run.At(1.5);
+  const Look& after = run.At(2.2);
   EXPECT_EQ(before.Text(point + "Price"), std::to_string(c.price));
   for (const Look* look : {&before, &after}) {
     EXPECT_TRUE(look->Shows(point + "Lock"));

@@ -127,9 +127,9 @@ void EmployeeInstance::OnTapReleased() {
   }
 
   if (!canOpenInfoPanel) return;
-  if (static_cast<std::int64_t>(profile.Coin()) - _hireCost < 0) {
+  if (const std::int64_t missing = _hireCost - static_cast<std::int64_t>(profile.Coin()); missing > 0) {
     _soundManagerController->ErrorSound();
-    OnHireRefused.Raise();
+    OnHireRefused.Raise(missing);
     return;
   }
   profile.AddCoin(-_hireCost);

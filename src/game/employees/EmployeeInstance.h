@@ -80,8 +80,9 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
 
   // For the presentation: the coins a payout credited, raised with its burst.
   engine::Event<std::int32_t> OnPayout;
-  // For the presentation: a tap on the empty desk found too few coins.
-  engine::Event<> OnHireRefused;
+  // For the presentation: a tap on the empty desk found too few coins, and
+  // how many more the hire needs.
+  engine::Event<std::int64_t> OnHireRefused;
 
   // Scene data: references and values set when the scene is built. Every
   // object the slot shows and hides (the character, the effects, the ring)

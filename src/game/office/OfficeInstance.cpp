@@ -89,14 +89,16 @@ void OfficeInstance::UpdateUI() {
 
 // Coins exactly equal to the price are enough; the difference is taken in
 // 64 bits so that no balance and price can wrap round.
-bool OfficeInstance::CanAfford() const {
-  return static_cast<std::int64_t>(_profileStorage->GetProfile().Coin()) - _currentUpdate.price >= 0;
+bool OfficeInstance::CanAfford() const { return Missing() <= 0; }
+
+std::int64_t OfficeInstance::Missing() const {
+  return _currentUpdate.price - static_cast<std::int64_t>(_profileStorage->GetProfile().Coin());
 }
 
 void OfficeInstance::UpdateButton() {
   if (!CanAfford()) {
     _soundManagerController->ErrorSound();
-    OnRefused.Raise();
+    OnRefused.Raise(Missing());
     return;
   }
   // The tutorial acts on this only during its office-upgrade step.
@@ -120,7 +122,7 @@ void OfficeInstance::UpdateButton() {
 void OfficeInstance::FloorUpdateButton() {
   if (!CanAfford()) {
     _soundManagerController->ErrorSound();
-    OnRefused.Raise();
+    OnRefused.Raise(Missing());
     return;
   }
   _updateEffect->Play();

@@ -51,8 +51,9 @@ class OfficeInstance : public engine::Component {
   void UpdateButton();
   // Buys the move to the next floor.
   void FloorUpdateButton();
-  // For the presentation: a purchase found too few coins; a purchase went through.
-  engine::Event<> OnRefused;
+  // For the presentation: a purchase found too few coins (with how many
+  // more it needs); a purchase went through.
+  engine::Event<std::int64_t> OnRefused;
   engine::Event<> OnPurchased;
   // A furniture spot with an upgrade still on offer.
   bool CheckIfFurnitureHasUpdate() const { return _hasUpdate; }
@@ -82,6 +83,8 @@ class OfficeInstance : public engine::Component {
   void UpdateUI();
   void ShowOffer();
   bool CanAfford() const;
+  // The coins the offer needs beyond the balance; 0 or less when they cover it.
+  std::int64_t Missing() const;
 
   IProfileStorage* _profileStorage = nullptr;
   GamePlayUIController* _gamePlayUI = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "game/scene/MissingCoinsTag.h"
 
 namespace officescene {
 
@@ -30,15 +31,19 @@ engine::AnimationClip CueClips::PopIn(float seconds, float overshoot) {
           }};
 }
 
-void CueClips::OnPriceRefused(engine::Event<>& refused, engine::SceneObject& price, engine::SceneObject& lock,
-                              bool reducedMotion) {
+void CueClips::OnPriceRefused(engine::Event<std::int64_t>& refused, engine::SceneObject& price,
+                              engine::SceneObject* lock, MissingCoinsTag& missing, bool reducedMotion) {
   auto& shake = price.AddComponent<engine::AnimationPlayer>();
   shake.AddClip("shake", Shake(0.4f, 18.0f));
-  auto& flash = lock.AddComponent<engine::AnimationPlayer>();
-  flash.AddClip("flash", engine::AnimationClip::Pulse(0.35f, 1.6f));
-  refused.Subscribe([&shake, &flash, reducedMotion] {
+  engine::AnimationPlayer* flash = nullptr;
+  if (lock) {
+    flash = &lock->AddComponent<engine::AnimationPlayer>();
+    flash->AddClip("flash", engine::AnimationClip::Pulse(0.35f, 1.6f));
+  }
+  refused.Subscribe([&shake, flash, &missing, reducedMotion](std::int64_t coins) {
     if (!reducedMotion) shake.Play("shake");
-    flash.Play("flash");
+    if (flash) flash->Play("flash");
+    missing.Show(coins);
   });
 }
 

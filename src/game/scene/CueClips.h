@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Event.h"
 #include "engine/animation/AnimationClip.h"
 
@@ -7,6 +9,8 @@ class SceneObject;
 }
 
 namespace officescene {
+
+class MissingCoinsTag;
 
 // The short clips the office's visual cues are made of, on top of the
 // engine's pulse.
@@ -19,9 +23,10 @@ struct CueClips {
   static engine::AnimationClip PopIn(float seconds, float overshoot = 1.18f);
 
   // A price the player could not pay: on each `refused`, the price shakes
-  // (held still when motion is reduced) and the lock beside it flashes.
-  static void OnPriceRefused(engine::Event<>& refused, engine::SceneObject& price, engine::SceneObject& lock,
-                             bool reducedMotion);
+  // (held still when motion is reduced), the lock beside it (if any)
+  // flashes and the tag beside it shows the coins still missing.
+  static void OnPriceRefused(engine::Event<std::int64_t>& refused, engine::SceneObject& price,
+                             engine::SceneObject* lock, MissingCoinsTag& missing, bool reducedMotion);
 };
 
 }  // namespace officescene

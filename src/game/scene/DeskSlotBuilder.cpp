@@ -26,6 +26,7 @@
 #include "game/scene/CharacterBuilder.h"
 #include "game/scene/CharacterLook.h"
 #include "game/scene/CueClips.h"
+#include "game/scene/MissingCoinsTag.h"
 #include "game/scene/FurnitureModels.h"
 #include "game/scene/LevelUpBurst.h"
 #include "game/scene/MoraleBubble.h"
@@ -295,7 +296,10 @@ EmployeeInstance& DeskSlotBuilder::Build(SceneObject& office, std::size_t desk, 
   slot._upgrades = character.looks;
   BuildStatus(slot, object, name, camera, reducedMotion);
   BuildHireOffer(slot, object, name, camera);
-  CueClips::OnPriceRefused(slot.OnHireRefused, slot._coinToHire->Object(), *slot._groundLock, reducedMotion);
+  // The coins missing show above the hire offer's pill.
+  MissingCoinsTag& missing = MissingCoinsTag::Build(*slot._emprtySlotCanvas, name + "HireMissing",
+                                                    {{0.5f, 1.0f}, {40.0f, 62.0f}, {250.0f, 92.0f}}, reducedMotion);
+  CueClips::OnPriceRefused(slot.OnHireRefused, slot._coinToHire->Object(), slot._groundLock, missing, reducedMotion);
   BuildMoraleBubble(slot, object, name, camera, reducedMotion);
   BuildEffects(slot, object, name, desk, camera, reducedMotion);
   BuildPayout(slot, object, name, coinRandom, camera);

@@ -1,15 +1,21 @@
 #include "game/scene/InfoPanelBuilder.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/scene/CueClips.h"
 #include "game/scene/InfoPanelPortrait.h"
 #include "game/scene/InfoPanelTaskTimes.h"
+#include "game/scene/MissingCoinsTag.h"
 #include "game/scene/Palette.h"
+#include "game/scene/PriceButtonLook.h"
 #include "game/scene/SheetKit.h"
 #include "game/scene/WidgetKit.h"
 #include "game/ui/EmployeeInfoUI.h"
@@ -95,9 +101,22 @@ void BuildTaskTimes(engine::SceneObject& sheet, InfoPanelTaskTimes& times, Emplo
                                             {{0.0f, 1.0f}, {330.0f, -238.0f}, {660.0f, 44.0f}}, false));
 }
 
+void WireRefusal(engine::ui::Button& button, const glm::vec4& color, engine::ui::Text& price,
+                 engine::Event<std::int64_t>& refused, const std::string& name, std::function<std::int64_t()> missing,
+                 bool reducedMotion) {
+  auto& look = button.Object().AddComponent<PriceButtonLook>();
+  look._button = &button;
+  look._face = button.Object().GetComponent<engine::ui::Image>();
+  look._color = color;
+  look._missing = std::move(missing);
+  MissingCoinsTag& tag =
+      MissingCoinsTag::Build(button.Object(), name, {{0.5f, 1.0f}, {0.0f, 40.0f}, {250.0f, 92.0f}}, reducedMotion);
+  CueClips::OnPriceRefused(refused, price.Object(), nullptr, tag, reducedMotion);
+}
+
 }  // namespace
 
-EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
+EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas, bool reducedMotion) {
   engine::SceneObject* root = nullptr;
   engine::SceneObject& sheet = SheetKit::BottomSheet(canvas, "InfoPanel", kHeight, root);
   auto& panel = root->AddComponent<EmployeeInfoUI>();
@@ -141,6 +160,13 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas) {
   engine::SceneObject& pay = panel._payButton->Object();
   WidgetKit::Label(pay, "InfoPayLabel", "Pay", 52.0f, Palette::White, {{0.5f, 0.5f}, {0.0f, 40.0f}, {330.0f, 76.0f}});
   panel._payCost = &PriceLine(pay, "InfoPayCostLabel", -42.0f);
+
+  // A price the coins do not cover greys its button; a press then shakes
+  // the price and shows the coins missing above the button.
+  WireRefusal(*panel._updateButton, Palette::UpgradeViolet, *panel._nextLvlCost, panel.OnUpgradeRefused,
+              "InfoUpgradeMissing", [&panel] { return panel.UpgradeMissing(); }, reducedMotion);
+  WireRefusal(*panel._payButton, Palette::PayGreen, *panel._payCost, panel.OnPayRefused, "InfoPayMissing",
+              [&panel] { return panel.PayMissing(); }, reducedMotion);
 
   root->SetActive(false);
   return panel;

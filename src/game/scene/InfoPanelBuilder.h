@@ -13,7 +13,7 @@ namespace officescene {
 // pay (the employee's pay, which restores morale); a close button at the top.
 class InfoPanelBuilder {
  public:
-  static EmployeeInfoUI& Build(engine::SceneObject& canvas);
+  static EmployeeInfoUI& Build(engine::SceneObject& canvas, bool reducedMotion);
 };
 
 }  // namespace officescene

@@ -1,10 +1,12 @@
 #include "game/scene/OfficeScene.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
@@ -18,6 +20,8 @@
 #include "game/analytics/AttributionSetup.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeCatalog.h"
+#include "game/office/Floor.h"
+#include "game/office/OfficeInstance.h"
 #include "game/office/OfficeInstanceManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/HapticFeedback.h"
@@ -39,11 +43,13 @@
 #include "game/scene/ImportConfirmPanelBuilder.h"
 #include "game/scene/InfoPanelBuilder.h"
 #include "game/scene/NextGoalBuilder.h"
+#include "game/scene/CounterFlash.h"
 #include "game/scene/OfficeCamera.h"
 #include "game/scene/OfficeLayout.h"
 #include "game/scene/RoomView.h"
 #include "game/scene/SettingsPanelBuilder.h"
 #include "game/scene/TaskBoardBuilder.h"
+#include "game/ui/EmployeeInfoUI.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/OfflineIncome.h"
 
@@ -105,6 +111,22 @@ void BuildAnalytics(engine::Scene& scene, const PlatformServices& platform) {
     scene.CreateObject("Attribution").AddComponent<AttributionSetup>()._attribution = platform.Attribution;
 }
 
+// Wherever a purchase is refused, the coin counter flashes too.
+void FlashTheCounterOnRefusals(const OfficeScene& office, const OfficeInstanceManager& floors,
+                               engine::SceneObject& counter) {
+  auto& flash = counter.AddComponent<CounterFlash>();
+  flash._panel = counter.GetComponent<engine::ui::Image>();
+  flash._color = flash._panel->Color();
+  const auto flashes = [&flash](std::int64_t) { flash.Flash(); };
+  for (EmployeeInstance* desk : office.desks) desk->OnHireRefused.Subscribe(flashes);
+  for (const Floor& floor : floors._officeFloors) {
+    for (OfficeInstance* point : floor.furniture) point->OnRefused.Subscribe(flashes);
+    if (floor.floorUpdate) floor.floorUpdate->OnRefused.Subscribe(flashes);
+  }
+  office.infoPanel->OnUpgradeRefused.Subscribe(flashes);
+  office.infoPanel->OnPayRefused.Subscribe(flashes);
+}
+
 }  // namespace
 
 OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
@@ -154,7 +176,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.board = &TaskBoardBuilder::Build(canvas, *office.roster, reducedMotion);
   OfficeFloorsBuilder::BuildBanner(canvas, *floors.arrival);
   // The panels come last, so that they cover the board.
-  office.infoPanel = &InfoPanelBuilder::Build(canvas);
+  office.infoPanel = &InfoPanelBuilder::Build(canvas, reducedMotion);
+  FlashTheCounterOnRefusals(office, *floors.manager, *scene.Find("CoinPanel"));
   office.hud->_showEmployeeStatePanel = office.infoPanel;
   const SettingsPanelBuilder::Built settings = SettingsPanelBuilder::Build(canvas);
   office.hud->_settingsPanel = settings.panel;

@@ -42,6 +42,10 @@ struct Palette {
   // The hire offer's coin: full gold when the price is affordable, greyed when not.
   static constexpr glm::vec4 CanPay{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr glm::vec4 CantPay{0.62f, 0.6f, 0.68f, 0.85f};
+  // The coins a refused purchase still needs, and a button whose price
+  // the coins do not cover.
+  static constexpr glm::vec4 Shortfall{0.86f, 0.3f, 0.34f, 1.0f};
+  static constexpr glm::vec4 OutOfReach{0.7f, 0.68f, 0.74f, 1.0f};
 
   // The room.
   static constexpr glm::vec4 Floor{0.93f, 0.88f, 0.8f, 1.0f};

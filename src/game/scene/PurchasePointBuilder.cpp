@@ -17,6 +17,7 @@
 #include "game/presentation/UILookAtCamera.h"
 #include "game/scene/CueClips.h"
 #include "game/scene/FurniturePictures.h"
+#include "game/scene/MissingCoinsTag.h"
 #include "game/scene/ModelKit.h"
 #include "game/scene/OfferPicture.h"
 #include "game/scene/Palette.h"
@@ -159,7 +160,12 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
     else
       instance.UpdateButton();
   });
-  CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), *instance._lockObject, reducedMotion);
+  // The coins missing show above the offer's card.
+  MissingCoinsTag& missing =
+      MissingCoinsTag::Build(*instance._border->Object().Parent(), name + "Missing",
+                             {{0.5f, 1.0f}, {0.0f, 56.0f}, {230.0f, 84.0f}}, reducedMotion);
+  CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), instance._lockObject, missing,
+                           reducedMotion);
   // Bought furniture pops in: the model the purchase showed grows past its size and settles.
   if (!point.isFloor && !reducedMotion) {
     for (const OfficeInstance::Furniture& entry : instance.furnitures)

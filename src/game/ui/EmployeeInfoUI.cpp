@@ -1,5 +1,6 @@
 #include "game/ui/EmployeeInfoUI.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -23,8 +24,9 @@
 namespace {
 
 
-bool CannotAfford(const Profile& profile, std::int32_t price) {
-  return static_cast<std::int64_t>(profile.Coin()) - price < 0;
+// In 64 bits, so that no balance and price can wrap round.
+std::int64_t Missing(const Profile& profile, std::int32_t price) {
+  return std::max<std::int64_t>(price - static_cast<std::int64_t>(profile.Coin()), 0);
 }
 
 }  // namespace
@@ -88,8 +90,9 @@ void EmployeeInfoUI::UpdateLevel() {
 
   Profile& profile = _profileStorage->GetProfile();
   const std::int32_t price = _employeeData->GetUpgradeCost(_employee->Level());
-  if (CannotAfford(profile, price)) {
+  if (const std::int64_t missing = Missing(profile, price); missing > 0) {
     _soundManagerController->ErrorSound();
+    OnUpgradeRefused.Raise(missing);
     return;
   }
   profile.AddCoin(-price);
@@ -106,7 +109,11 @@ void EmployeeInfoUI::Pay() {
   Profile& profile = _profileStorage->GetProfile();
   const std::int32_t pay = _employeeData->GetPay(_employee->Level());
   // A Motivated employee has nothing to restore.
-  if (CannotAfford(profile, pay) || _employee->MoraleState() == EmployeeMoraleState::Motivated) return;
+  if (_employee->MoraleState() == EmployeeMoraleState::Motivated) return;
+  if (const std::int64_t missing = Missing(profile, pay); missing > 0) {
+    OnPayRefused.Raise(missing);  // silently, as the rules have it
+    return;
+  }
 
   _tutorialManagerController->RemoveUpgradeEmployee();
   profile.AddCoin(-pay);
@@ -115,6 +122,16 @@ void EmployeeInfoUI::Pay() {
   _gamePlayUIController->RefreshUI();
   _employeeInstanceManager->SaveEmployees();
   _soundManagerController->CoinSound();
+}
+
+std::int64_t EmployeeInfoUI::UpgradeMissing() const {
+  if (!_employee || _employee->Level() > LastUpgradableLevel) return 0;
+  return Missing(_profileStorage->GetProfile(), _employeeData->GetUpgradeCost(_employee->Level()));
+}
+
+std::int64_t EmployeeInfoUI::PayMissing() const {
+  if (!_employee) return 0;
+  return Missing(_profileStorage->GetProfile(), _employeeData->GetPay(_employee->Level()));
 }
 
 void EmployeeInfoUI::Update() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -53,6 +54,16 @@ class EmployeeInfoUI : public engine::Component {
   const Employee* ShownEmployee() const { return _employee.get(); }
   // The slot of that record; null before the first Init.
   EmployeeInstance* ShownSlot() const { return _employeeInstance; }
+
+  // The coins the next level and the pay need beyond the balance; 0 when
+  // the balance covers them, and for the level past the top one.
+  std::int64_t UpgradeMissing() const;
+  std::int64_t PayMissing() const;
+
+  // For the presentation: a press that found too few coins, and how many
+  // more it needs.
+  engine::Event<std::int64_t> OnUpgradeRefused;
+  engine::Event<std::int64_t> OnPayRefused;
 
   // Scene data.
   engine::ui::Button* _closeBtn = nullptr;

@@ -1,0 +1,23 @@
+#include "game/scene/CounterFlash.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/scene/Palette.h"
+
+namespace officescene {
+
+void CounterFlash::Flash() {
+  _left = Seconds;
+  _panel->SetColor(Palette::Alarm);
+}
+
+void CounterFlash::Update() {
+  if (_left <= 0.0f) return;
+  _left = std::max(_left - GetScene().DeltaTime(), 0.0f);
+  const float alarm = _left / Seconds;
+  _panel->SetColor(_color + (Palette::Alarm - _color) * alarm);
+}
+
+}  // namespace officescene
