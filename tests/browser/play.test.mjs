@@ -15,7 +15,8 @@
 // DESKWORK_SITE: the built site (default build/web-release/site);
 // DESKWORK_CHROMIUM: the browser binary (default Debian's).
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -130,6 +131,20 @@ async function openElsewhere(tab) {
     const loading = document.getElementById('loading');
     return loading.classList.contains('elsewhere') && !loading.hidden ? document.getElementById('message').textContent : null;
   });
+}
+
+// An init script: the page is hidden and shown again by window.showPage(shown),
+// as switching to another app and back would.
+function testVisibility() {
+  let hidden = false;
+  Object.defineProperty(Document.prototype, 'hidden', { get: () => hidden, configurable: true });
+  Object.defineProperty(Document.prototype, 'visibilityState', {
+    get: () => (hidden ? 'hidden' : 'visible'), configurable: true,
+  });
+  window.showPage = (shown) => {
+    hidden = !shown;
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
 }
 
 before(async () => {
@@ -538,18 +553,8 @@ check('a page shown again after hours away pays the time away, and after a momen
   const tabs = await browser.newContext({ ...phone, timezoneId: 'UTC', serviceWorkers: 'block' });
   try {
     await tabs.clock.install({ time: start });
-    await tabs.addInitScript((profile) => {
-      localStorage.setItem('deskwork.Profile', profile);
-      let hidden = false;
-      Object.defineProperty(Document.prototype, 'hidden', { get: () => hidden, configurable: true });
-      Object.defineProperty(Document.prototype, 'visibilityState', {
-        get: () => (hidden ? 'hidden' : 'visible'), configurable: true,
-      });
-      window.showPage = (shown) => {
-        hidden = !shown;
-        document.dispatchEvent(new Event('visibilitychange'));
-      };
-    }, seeded);
+    await tabs.addInitScript(testVisibility);
+    await tabs.addInitScript((profile) => localStorage.setItem('deskwork.Profile', profile), seeded);
     const tab = await openPage(tabs, '(hidden tab) ');
     await tab.goto(measured.url, { timeout: kLoad });
     const tabGame = new GamePage(tab, new Fingers(tab));
@@ -581,5 +586,56 @@ check('a page shown again after hours away pays the time away, and after a momen
     assert.equal((await tabGame.storedSave())._coin, left._coin + 441, 'the award is not stored');
   } finally {
     await tabs.close();
+  }
+});
+
+// A second build deployed over the first: the page that the first one's
+// service worker runs learns of it when it comes back into view, says so
+// on a card, and its "Restart" saves, lets the new worker take over and
+// loads the page again under it. The site is a copy of the built one, and
+// the second build differs only in its service worker's version.
+check('a new version deployed while the game runs is offered, and "Restart" saves and loads it', async () => {
+  const saved = await page.evaluate(() => localStorage.getItem('deskwork.Profile'));
+  const deployed = mkdtempSync(join(tmpdir(), 'deskwork-deployed-'));
+  cpSync(site, deployed, { recursive: true });
+  const deploy = new SiteServer(deployed);
+  const tabs = await browser.newContext(phone);
+  try {
+    const url = await deploy.start();
+    await tabs.addInitScript(testVisibility);
+    await tabs.addInitScript((profile) => {
+      if (localStorage.getItem('deskwork.Profile') === null) localStorage.setItem('deskwork.Profile', profile);
+    }, saved);
+    const tab = await openPage(tabs, '(update tab) ');
+    await tab.goto(url, { timeout: kLoad });
+    const tabGame = new GamePage(tab, new Fingers(tab));
+    await tabGame.waitInteractive(kLoad);
+    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100, timeout: kLoad });
+    const [first] = await tab.evaluate(() => caches.keys());
+    assert.match(first, /^deskwork-[0-9a-f]{16}$/, 'no cache of the first build');
+    assert.ok(await tab.isHidden('#update'), 'a new version was offered before there was one');
+
+    const worker = join(deployed, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(first, `${first}-next`));
+    await tab.evaluate(() => { window.showPage(false); window.showPage(true); });
+    await tab.waitForSelector('#update:not([hidden])', { timeout: kLoad });
+    assert.equal(await tab.textContent('#update span'), 'A new version is ready');
+    await tab.screenshot({ path: join(shots, 'update.png') });
+
+    const savesBefore = () => consoleLines.filter((line) => line.startsWith('(update tab) ') && line.includes('saving')).length;
+    const saves = savesBefore();
+    const coins = (await tabGame.liveSave())._coin;
+    const reloaded = tab.waitForEvent('load', { timeout: kLoad });
+    await tab.tap('#update button');
+    await reloaded;
+    await tabGame.waitInteractive(kLoad);
+    assert.equal(savesBefore(), saves + 1, 'the restart did not save first');
+    assert.deepEqual(await tab.evaluate(() => caches.keys()), [`${first}-next`], 'the new build did not take over');
+    assert.ok(await tab.isHidden('#update'), 'the new version is still offered');
+    assert.equal((await tabGame.liveSave())._coin, coins, 'the office changed over the restart');
+  } finally {
+    await tabs.close();
+    await deploy.stop();
+    rmSync(deployed, { recursive: true, force: true });
   }
 });

@@ -333,10 +333,64 @@
   });
 
   // Offline play once loaded. A service worker needs a secure origin
-  // (https, or this machine's own address).
+  // (https, or this machine's own address). It also brings new versions:
+  // the page asks for one when it opens and whenever it comes back into
+  // view, and a new version's worker waits (sw.js) until the player
+  // restarts through the update card.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline play: ${error}`));
+      navigator.serviceWorker.register('sw.js')
+        .then((registration) => {
+          offerUpdate(registration);
+          registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker?.addEventListener('statechange', () => { if (worker.state === 'installed') offerUpdate(registration); });
+          });
+          checkForUpdate(registration);
+          document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible') checkForUpdate(registration);
+          });
+        })
+        .catch((error) => console.warn(`No offline play: ${error}`));
     });
+  }
+
+  function checkForUpdate(registration) {
+    registration.update().catch((error) => console.warn(`No check for a new version: ${error}`));
+  }
+
+  // A new version waits while an older one runs this page. The card shows
+  // once the tutorial is done: a restart before that would start it again,
+  // since it is never saved.
+  const update = document.getElementById('update');
+  const kTutorialPollMs = 5000;
+  const kTakeOverMs = 10000;
+  let updateOffered = false;
+  const tutorialDone = () => started() && JSON.parse(window.deskwork.saveDocument())._isTutorialDone === true;
+  function offerUpdate(registration) {
+    if (updateOffered || !registration.waiting || !navigator.serviceWorker.controller) return;
+    if (!tutorialDone()) {
+      setTimeout(() => offerUpdate(registration), kTutorialPollMs);
+      return;
+    }
+    updateOffered = true;
+    update.hidden = false;
+    update.querySelector('button').addEventListener('click', () => restartForUpdate(registration), {once: true});
+  }
+
+  // The game saves as it does when the page goes away, then the waiting
+  // version takes over and the page loads again under it.
+  function restartForUpdate(registration) {
+    update.hidden = true;
+    if (started()) Module._deskwork_page_hide();
+    const waiting = registration.waiting;
+    if (!waiting) {
+      location.reload();
+      return;
+    }
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {once: true});
+    waiting.postMessage('take over');
+    // A worker that never takes over must not leave the game stopped.
+    setTimeout(() => location.reload(), kTakeOverMs);
   }
 })();
