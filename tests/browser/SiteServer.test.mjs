@@ -1,41 +1,39 @@
-// The browser test's site server against a scratch site folder: what it
-// serves and how, and the requests it must refuse without falling over.
+// The browser test's site server against a scratch site folder: the shared
+// table of requests that both site servers answer alike
+// (tests/data/site-server/, which tests/scripts/serve_web_test.py runs
+// against ./run web's), and an idle connection closed.
 //
 //   node --test SiteServer.test.mjs
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join, normalize } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gunzipSync } from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 
-import { SiteServer } from './lib/SiteServer.mjs';
+import { kRules, SiteServer } from './lib/SiteServer.mjs';
 
 const kIdleMs = 500;
+const kTable = JSON.parse(readFileSync(new URL('../data/site-server/cases.json', import.meta.url), 'utf8'));
 
 const scratch = mkdtempSync(join(tmpdir(), 'site-server-test-'));
 const site = join(scratch, 'site');
-const files = {
-  'index.html': '<!doctype html><title>Deskwork</title>'.repeat(20),
-  'deskwork.wasm': '\0asm'.repeat(300),
-  'manifest.webmanifest': '{"name": "Deskwork"}',
-  'icon-192.png': '\x89PNG not really',
-  'fonts/atlas.bin': 'atlas',
-};
 const server = new SiteServer(site, { idleMs: kIdleMs });
 let port;
 
 before(async () => {
-  mkdirSync(join(site, 'fonts'), { recursive: true });
-  mkdirSync(join(site, 'empty'));
-  for (const [name, text] of Object.entries(files)) writeFileSync(join(site, name), text, 'latin1');
-  writeFileSync(join(scratch, 'secret.txt'), 'outside the site');
-  symlinkSync(join(scratch, 'secret.txt'), join(site, 'secret.txt'));
-  symlinkSync(scratch, join(site, 'up'));
-  symlinkSync('index.html', join(site, 'start.html'));
-  execFileSync('mkfifo', [join(site, 'pipe')]);
+  const spec = kTable.site;
+  const outside = Object.fromEntries(Object.entries(spec.outside).map(([name, text]) => [`../${name}`, text]));
+  for (const [name, text] of Object.entries({ ...spec.files, ...outside })) {
+    const path = normalize(join(site, name));
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, text, 'latin1');
+  }
+  for (const name of spec.folders) mkdirSync(join(site, name));
+  for (const [name, target] of Object.entries(spec.links)) symlinkSync(target, join(site, name));
+  for (const name of spec.pipes) execFileSync('mkfifo', [join(site, name)]);
   port = Number(new URL(await server.start()).port);
 });
 
@@ -44,16 +42,14 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-// Sends one GET as raw bytes; resolves with the whole answer once the
+// Sends one request as raw bytes; resolves with the whole answer once the
 // server closes the connection.
-function rawRequest(target, headers = '') {
+function rawRequest(target, { method = 'GET', headers = {} } = {}) {
   return new Promise((resolve, reject) => {
     const chunks = [];
+    const fields = Object.entries(headers).map(([name, value]) => `${name}: ${value}\r\n`).join('');
     const socket = connect(port, '127.0.0.1', () => {
-      socket.write(Buffer.concat([
-        Buffer.from('GET '), Buffer.from(target, 'latin1'),
-        Buffer.from(` HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n${headers}\r\n`),
-      ]));
+      socket.write(Buffer.from(`${method} ${target} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n${fields}\r\n`, 'latin1'));
     });
     socket.on('data', (chunk) => chunks.push(chunk));
     socket.on('error', reject);
@@ -70,40 +66,28 @@ function rawRequest(target, headers = '') {
   });
 }
 
-test('files are served with their types, gzipped where that helps', async () => {
-  const cases = [
-    ['/', 'index.html', 'text/html; charset=utf-8', true],
-    ['/deskwork.wasm', 'deskwork.wasm', 'application/wasm', true],
-    ['/manifest.webmanifest', 'manifest.webmanifest', 'application/manifest+json', true],
-    ['/icon-192.png', 'icon-192.png', 'image/png', false],
-    ['/fonts/atlas.bin?v=2', 'fonts/atlas.bin', 'application/octet-stream', true],
-    ['/start.html', 'index.html', 'text/html; charset=utf-8', true],  // a symlink inside the site
-  ];
-  for (const [target, name, type, compressed] of cases) {
-    const { status, fields, body } = await rawRequest(target, 'Accept-Encoding: gzip, deflate\r\n');
-    assert.equal(status, 200, target);
-    assert.equal(fields['content-type'], type, target);
-    assert.equal(fields['content-encoding'], compressed ? 'gzip' : undefined, target);
-    assert.equal((compressed ? gunzipSync(body) : body).toString('latin1'), files[name], target);
-    const plain = await rawRequest(target);
-    assert.equal(plain.body.toString('latin1'), files[name], `${target} without gzip`);
-  }
-});
-
-test('malformed paths are bad requests, and the server goes on', async () => {
-  for (const target of ['/%E0%A4%A', '/%00', '/index.html%00.png', '/%', '/%zz', '/%FF', '/\xff', '/a%0Ab',
-    '/%5C..%5Csecret.txt', 'index.html']) {
-    assert.equal((await rawRequest(target)).status, 400, JSON.stringify(target));
-  }
-  assert.equal((await rawRequest('/')).status, 200);
-});
-
-test('nothing outside the site, no folder and nothing but a regular file is served', async () => {
-  for (const target of ['/secret.txt', '/up/secret.txt', '/up/', '/../secret.txt', '/%2E%2E/secret.txt',
-    '/fonts/../../secret.txt', '/empty/', '/empty', '/fonts/', '/pipe', '/missing.js']) {
-    const { status, body } = await rawRequest(target);
-    assert.equal(status, 404, target);
-    assert.ok(!/outside the site|atlas\.bin/.test(body.toString()), `${target} showed ${body}`);
+test('the shared table of requests', async () => {
+  const { files, outside } = kTable.site;
+  const secrets = [...Object.values(outside), ...Object.keys(files)];
+  for (const c of kTable.cases) {
+    const method = c.method ?? 'GET';
+    const what = `${method} ${JSON.stringify(c.target)} ${JSON.stringify(c.headers ?? {})}`;
+    const { status, fields, body } = await rawRequest(c.target, { method, headers: c.headers });
+    assert.equal(status, c.status, what);
+    if (status !== 200) {
+      for (const secret of secrets) assert.ok(!body.toString('latin1').includes(secret), `${what} showed ${body}`);
+      for (const name of ['location', 'allow']) if (name in c) assert.equal(fields[name], c[name], what);
+      continue;
+    }
+    assert.equal(fields['content-type'], c.type, what);
+    assert.equal(fields['content-encoding'], c.gzip ? 'gzip' : undefined, what);
+    for (const [name, value] of Object.entries(kRules.headers)) assert.equal(fields[name.toLowerCase()], value, `${what}: ${name}`);
+    if (method === 'HEAD') {
+      assert.equal(body.length, 0, what);
+      continue;
+    }
+    assert.equal((c.gzip ? gunzipSync(body) : body).toString('latin1'), files[c.file], what);
+    assert.equal(Number(fields['content-length']), body.length, what);
   }
 });
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""scripts/serve-web.py against a scratch site folder: what it serves and
-how, and the requests it must refuse without falling over.
+"""scripts/serve-web.py against a scratch site folder: the shared table of
+requests that both site servers answer alike (tests/data/site-server/),
+then what only this one does: conditional requests, idle connections, a
+burst of connections, the header deadline and the cap on connections,
+gzip from a copy that follows the file, and IPv6.
 
     serve_web_test.py SERVE_WEB_SCRIPT
 """
 import gzip
+import json
 import os
 import shutil
 import signal
@@ -16,6 +20,11 @@ import time
 import unittest
 
 SCRIPT = None
+HERE = os.path.dirname(os.path.realpath(__file__))
+with open(os.path.join(HERE, "..", "data", "site-server", "cases.json"), encoding="utf-8") as table:
+    TABLE = json.load(table)
+with open(os.path.join(HERE, "..", "..", "scripts", "site-rules.json"), encoding="utf-8") as rules:
+    RULES = json.load(rules)
 IDLE_SECONDS = 1
 # Generous: the machine may be busy, and only a server that never answers
 # or never closes should fail a test.
@@ -25,13 +34,44 @@ WAIT_SECONDS = 30
 BURST = 100
 
 
-def raw_request(port, target, headers=b""):
-    """Sends one GET as raw bytes; the whole answer, as (status, headers, body)."""
-    with socket.create_connection(("127.0.0.1", port), timeout=WAIT_SECONDS) as connection:
-        connection.sendall(b"GET " + target + b" HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers + b"\r\n")
-        answer = b""
-        while chunk := connection.recv(65536):
-            answer += chunk
+def make_site(scratch):
+    """The table's scratch site in `scratch`; its folder."""
+    spec = TABLE["site"]
+    site = os.path.join(scratch, "site")
+    texts = {**spec["files"], **{f"../{name}": text for name, text in spec["outside"].items()}}
+    for name, text in texts.items():
+        path = os.path.normpath(os.path.join(site, name))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as file:
+            file.write(text.encode("latin-1"))
+    for name in spec["folders"]:
+        os.makedirs(os.path.join(site, name))
+    for name, target in spec["links"].items():
+        os.symlink(target, os.path.join(site, name))
+    for name in spec["pipes"]:
+        os.mkfifo(os.path.join(site, name))
+    return site
+
+
+def start_server(site, *options, host="127.0.0.1"):
+    """serve-web.py on a free port: (process, port); the port is None when it cannot serve."""
+    process = subprocess.Popen([sys.executable, SCRIPT, site, host, "0", *options],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    line = process.stdout.readline()
+    return process, (int(line.rsplit(":", 1)[1].split("/")[0]) if line else None)
+
+
+def stop_server(process):
+    process.terminate()
+    process.wait(WAIT_SECONDS)
+    process.stdout.close()
+
+
+def read_answer(connection):
+    """The whole answer until the server closes, as (status, headers, body)."""
+    answer = b""
+    while chunk := connection.recv(65536):
+        answer += chunk
     head, _, body = answer.partition(b"\r\n\r\n")
     lines = head.decode("iso-8859-1").split("\r\n")
     fields = {}
@@ -41,99 +81,79 @@ def raw_request(port, target, headers=b""):
     return int(lines[0].split()[1]), fields, body
 
 
+def raw_request(port, target, headers=b"", method=b"GET", host="127.0.0.1"):
+    """Sends one request as raw bytes; the whole answer, as (status, headers, body)."""
+    with socket.create_connection((host, port), timeout=WAIT_SECONDS) as connection:
+        connection.sendall(method + b" " + target + b" HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + headers + b"\r\n")
+        return read_answer(connection)
+
+
+def closed_by_server(connection):
+    """Whether the server closes the connection (within WAIT_SECONDS) without answering."""
+    try:
+        return connection.recv(1) == b""
+    except ConnectionResetError:
+        return True
+    except TimeoutError:
+        return False
+
+
 class ServeWebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="serve-web-test-")
-        cls.site = os.path.join(cls.scratch, "site")
-        os.makedirs(os.path.join(cls.site, "fonts"))
-        os.makedirs(os.path.join(cls.site, "empty"))
-        os.makedirs(os.path.join(cls.site, "game"))
-        files = {
-            "index.html": b"<!doctype html><title>Deskwork</title>" * 20,
-            "deskwork.wasm": b"\0asm" + bytes(range(256)) * 8,
-            "manifest.webmanifest": b'{"name": "Deskwork"}',
-            "icon-192.png": b"\x89PNG not really" * 10,
-            "fonts/atlas.bin": b"atlas",
-            "game/index.html": b"the game folder's page",
-        }
-        for name, data in files.items():
-            with open(os.path.join(cls.site, name), "wb") as file:
-                file.write(data)
-        cls.files = files
-        with open(os.path.join(cls.scratch, "secret.txt"), "wb") as file:
-            file.write(b"outside the site")
-        os.symlink(os.path.join(cls.scratch, "secret.txt"), os.path.join(cls.site, "secret.txt"))
-        os.symlink(cls.scratch, os.path.join(cls.site, "up"))
-        os.symlink("index.html", os.path.join(cls.site, "start.html"))
-        os.mkfifo(os.path.join(cls.site, "pipe"))
-        cls.server = subprocess.Popen(
-            [sys.executable, SCRIPT, cls.site, "127.0.0.1", "0", str(IDLE_SECONDS)],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        line = cls.server.stdout.readline()
-        cls.port = int(line.rsplit(":", 1)[1].split("/")[0])
+        cls.site = make_site(cls.scratch)
+        cls.server, cls.port = start_server(cls.site, "--idle-seconds", str(IDLE_SECONDS))
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.terminate()
-        cls.server.wait(WAIT_SECONDS)
-        cls.server.stdout.close()
+        stop_server(cls.server)
         shutil.rmtree(cls.scratch)
 
     def get(self, target, headers=b""):
         return raw_request(self.port, target, headers)
 
-    def test_serves_files_with_their_types_and_gzip(self):
-        cases = [
-            (b"/", "index.html", "text/html", True),
-            (b"/deskwork.wasm", "deskwork.wasm", "application/wasm", True),
-            (b"/manifest.webmanifest", "manifest.webmanifest", "application/manifest+json", True),
-            (b"/icon-192.png", "icon-192.png", "image/png", False),
-            (b"/fonts/atlas.bin?v=2", "fonts/atlas.bin", "application/octet-stream", True),
-            (b"/start.html", "index.html", "text/html", True),  # a symlink inside the site
-        ]
-        for target, name, mime, compressed in cases:
-            with self.subTest(target=target):
-                status, fields, body = self.get(target, b"Accept-Encoding: gzip, deflate\r\n")
-                self.assertEqual(status, 200)
-                self.assertEqual(fields["content-type"], mime)
-                self.assertEqual(fields.get("content-encoding"), "gzip" if compressed else None)
-                self.assertEqual(gzip.decompress(body) if compressed else body, self.files[name])
+    def test_the_shared_table_of_requests(self):
+        files = TABLE["site"]["files"]
+        secrets = [*TABLE["site"]["outside"].values(), *files]
+        for case in TABLE["cases"]:
+            method = case.get("method", "GET")
+            with self.subTest(method=method, target=case["target"], headers=case.get("headers")):
+                headers = "".join(f"{name}: {value}\r\n" for name, value in case.get("headers", {}).items())
+                status, fields, body = raw_request(self.port, case["target"].encode("latin-1"),
+                                                   headers.encode("latin-1"), method.encode())
+                self.assertEqual(status, case["status"])
+                if status != 200:
+                    for secret in secrets:
+                        self.assertNotIn(secret.encode("latin-1"), body)
+                    for name in ("location", "allow"):
+                        if name in case:
+                            self.assertEqual(fields[name], case[name])
+                    continue
+                self.assertEqual(fields["content-type"], case["type"])
+                self.assertEqual(fields.get("content-encoding"), "gzip" if case["gzip"] else None)
+                for name, value in RULES["headers"].items():
+                    self.assertEqual(fields.get(name.lower()), value, name)
+                expected = files[case["file"]].encode("latin-1")
+                if method == "HEAD":
+                    self.assertEqual(body, b"")
+                    continue
+                self.assertEqual(gzip.decompress(body) if case["gzip"] else body, expected)
                 self.assertEqual(int(fields["content-length"]), len(body))
-                plain_status, plain_fields, plain = self.get(target)
-                self.assertEqual((plain_status, plain, plain_fields.get("content-encoding")), (200, self.files[name], None))
 
     def test_a_copy_as_new_as_the_file_is_not_sent_again(self):
         _, fields, _ = self.get(b"/deskwork.wasm")
         status, _, body = self.get(b"/deskwork.wasm", f"If-Modified-Since: {fields['last-modified']}\r\n".encode())
         self.assertEqual((status, body), (304, b""))
 
-    def test_malformed_paths_are_bad_requests_and_the_server_goes_on(self):
-        for target in [b"/%E0%A4%A", b"/%00", b"/index.html%00.png", b"/%", b"/%zz", b"/%FF", b"/\xff",
-                       b"/a%0Ab", b"/%5C..%5Csecret.txt", b"index.html", b"http://x/%E0%A4%A"]:
-            with self.subTest(target=target):
-                status, _, _ = self.get(target)
-                self.assertEqual(status, 400)
-        self.assertEqual(self.get(b"/")[0], 200)
-
-    def test_folders_are_never_listed(self):
-        for target in [b"/empty/", b"/empty", b"/fonts/"]:
-            with self.subTest(target=target):
-                status, _, body = self.get(target)
-                self.assertEqual(status, 404)
-                self.assertNotIn(b"atlas.bin", body)
-        # A folder with a page: the page, and without the slash a redirect to it.
-        self.assertEqual(self.get(b"/game/")[2], self.files["game/index.html"])
-        status, fields, _ = self.get(b"/game?x=1")
-        self.assertEqual((status, fields["location"]), (301, "/game/?x=1"))
-
-    def test_nothing_outside_the_site_or_not_a_regular_file_is_served(self):
-        for target in [b"/secret.txt", b"/up/secret.txt", b"/up/", b"/../secret.txt", b"/%2E%2E/secret.txt",
-                       b"/fonts/../../secret.txt", b"/pipe", b"/missing.js"]:
-            with self.subTest(target=target):
-                status, _, body = self.get(target)
-                self.assertEqual(status, 404)
-                self.assertNotIn(b"outside the site", body)
+    def test_the_gzipped_copy_follows_a_changed_file(self):
+        path = os.path.join(self.site, "changing.js")
+        for version, text in enumerate([b"the first build", b"the second, longer build"]):
+            with open(path, "wb") as file:
+                file.write(text)
+            os.utime(path, (1_700_000_000 + version, 1_700_000_000 + version))
+            _, _, body = self.get(b"/changing.js", b"Accept-Encoding: gzip\r\n")
+            self.assertEqual(gzip.decompress(body), text)
 
     def test_an_idle_connection_is_closed(self):
         with socket.create_connection(("127.0.0.1", self.port), timeout=WAIT_SECONDS) as connection:
@@ -154,10 +174,77 @@ class ServeWebTest(unittest.TestCase):
         for connection in burst:
             with connection:
                 connection.sendall(b"GET /fonts/atlas.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
-                answer = b""
-                while chunk := connection.recv(65536):
-                    answer += chunk
-                self.assertTrue(answer.startswith(b"HTTP/1.0 200") and answer.endswith(b"atlas"), answer[:80])
+                status, _, body = read_answer(connection)
+                self.assertEqual((status, body), (200, b"atlas"))
+
+
+class SlowClientTest(unittest.TestCase):
+    """Each test with a server of its own, with short limits set."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="serve-web-slow-test-")
+        cls.site = make_site(cls.scratch)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch)
+
+    def serve(self, *options, host="127.0.0.1"):
+        process, port = start_server(self.site, *options, host=host)
+        self.addCleanup(stop_server, process)
+        return port
+
+    def test_headers_that_trickle_in_are_cut_off_at_the_deadline(self):
+        # Each header line comes well within the idle time; all of them
+        # together would take 20 s, ten times the deadline.
+        port = self.serve("--idle-seconds", "10", "--header-seconds", "2")
+        with socket.create_connection(("127.0.0.1", port), timeout=WAIT_SECONDS) as connection:
+            connection.sendall(b"GET / HTTP/1.1\r\nHost: x\r\n")
+            started = time.monotonic()
+            closed = False
+            for line in range(40):
+                time.sleep(0.5)
+                try:
+                    connection.sendall(b"X-Line-%d: slow\r\n" % line)
+                except (BrokenPipeError, ConnectionResetError):
+                    closed = True
+                    break
+            if not closed:
+                connection.sendall(b"\r\n")
+                closed = closed_by_server(connection)
+            self.assertTrue(closed, "the server answered headers that took 20 s")
+            self.assertGreaterEqual(time.monotonic() - started, 1.0, "cut off before its deadline")
+
+    def test_past_the_cap_the_connections_that_waited_longest_make_room(self):
+        port = self.serve("--idle-seconds", "60", "--header-seconds", "60", "--max-connections", "4")
+        waiting = []
+        for _ in range(10):
+            connection = socket.create_connection(("127.0.0.1", port), timeout=WAIT_SECONDS)
+            connection.sendall(b"GET / HTTP/1.1\r\n")  # and nothing more
+            waiting.append(connection)
+        try:
+            for number, connection in enumerate(waiting[:6]):
+                self.assertTrue(closed_by_server(connection), f"connection {number} is still open")
+            status, _, body = raw_request(port, b"/fonts/atlas.bin")
+            self.assertEqual((status, body), (200, b"atlas"))
+            # Not a timeout: the newest ones still wait.
+            waiting[-1].settimeout(0.5)
+            with self.assertRaises(TimeoutError):
+                waiting[-1].recv(1)
+        finally:
+            for connection in waiting:
+                connection.close()
+
+    def test_an_ipv6_address_is_served(self):
+        if not socket.has_ipv6:
+            self.skipTest("no IPv6 on this machine")
+        port = self.serve(host="::1")
+        if port is None:
+            self.skipTest("no IPv6 loopback on this machine")
+        status, _, body = raw_request(port, b"/fonts/atlas.bin", host="::1")
+        self.assertEqual((status, body), (200, b"atlas"))
+
 
 if __name__ == "__main__":
     SCRIPT = sys.argv.pop(1)

@@ -1,41 +1,45 @@
 // Serves the built site on the loopback address only, on a port the system
-// picks, with the MIME types a browser insists on (WebAssembly streaming
-// compilation refuses anything but application/wasm), compressed with gzip
-// for a browser that takes it, as any web host would. It counts the bytes it
-// sends, as a check on what the page reports.
+// picks, by the rules that ./run web's server keeps too
+// (scripts/site-rules.json): the MIME types a browser insists on
+// (WebAssembly streaming compilation refuses anything but application/wasm),
+// gzip for a client that accepts it, as any web host would, and the same
+// headers. It counts the bytes it sends, as a check on what the page reports.
 //
-// It serves the site folder's regular files and nothing else: a folder is
-// never listed, a path that leads outside the folder (through a symlink too)
-// is not found, a malformed path is a bad request, and a connection that
-// stays idle is closed.
-import { createReadStream } from 'node:fs';
+// It serves the site folder's regular files and nothing else, to GET and
+// HEAD: a folder is never listed, a path that leads outside the folder
+// (through a symlink too) is not found, a malformed path is a bad request,
+// another method is not allowed, and a connection that stays idle is closed.
+import { createReadStream, readFileSync } from 'node:fs';
 import { readFile, realpath, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { createServer } from 'node:http';
 import { extname, join, posix, sep } from 'node:path';
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-  '.data': 'application/octet-stream',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-  '.css': 'text/css; charset=utf-8',
-  '.txt': 'text/plain; charset=utf-8',
-};
-
-// Pictures are compressed already.
-const kStored = new Set(['.png', '.ico']);
+export const kRules = JSON.parse(readFileSync(new URL('../../../scripts/site-rules.json', import.meta.url), 'utf8'));
+const kStored = new Set(kRules.sent_as_stored);
 
 // A connection that says nothing for this long is closed.
 const kIdleMs = 20000;
 // Connections the system may queue before they are accepted.
 const kBacklog = 511;
+
+// Whether an Accept-Encoding value takes gzip: its own quality, or else that
+// of *, above 0 (gzip;q=0 refuses it).
+export function acceptsGzip(acceptEncoding) {
+  const qualities = new Map();
+  for (const item of acceptEncoding.split(',')) {
+    const [name, ...parameters] = item.split(';').map((part) => part.trim());
+    let quality = 1;
+    for (const parameter of parameters) {
+      const [key, value = ''] = parameter.split('=', 2);
+      if (key.trim().toLowerCase() !== 'q') continue;
+      const q = Number(value);
+      quality = Number.isFinite(q) ? q : 0;
+    }
+    if (name) qualities.set(name.toLowerCase(), quality);
+  }
+  return (qualities.get('gzip') ?? qualities.get('*') ?? 0) > 0;
+}
 
 // The decoded path of a request target, or null when it is malformed: not
 // absolute, not printable ASCII, a broken escape, bytes that are not UTF-8,
@@ -96,15 +100,25 @@ export class SiteServer {
   }
 
   async #serve(request, response) {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      this.requests.push(`${request.url} (${request.method}: 405)`);
+      response.writeHead(405, { 'Allow': 'GET, HEAD', 'Content-Length': 0, 'Connection': 'close' });
+      return response.end();
+    }
     const path = requestPath(request.url);
     if (path === null) return this.#fail(response, 400, request.url);
     if (this.#pages.has(path)) {
       this.requests.push(path);
-      response.writeHead(200, { 'Content-Type': kTypes['.html'], 'Cache-Control': 'no-store' });
+      response.writeHead(200, { 'Content-Type': kRules.types['.html'], 'Cache-Control': 'no-store' });
       return response.end(this.#pages.get(path));
     }
     const found = await this.#siteFile(path);
     if (!found) return this.#fail(response, 404, path);
+    if (found.folder) {
+      const query = request.url.slice(request.url.split('?', 1)[0].length);
+      response.writeHead(301, { 'Location': `${request.url.split('?', 1)[0]}/${query}`, 'Content-Length': 0 });
+      return response.end();
+    }
     const { file, info } = found;
     this.requests.push(path);
     // As a plain static server does: the file's time, and "not modified"
@@ -117,11 +131,11 @@ export class SiteServer {
       return response.end();
     }
     const headers = {
-      'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+      'Content-Type': kRules.types[extname(file)] ?? kRules.default_type,
       'Last-Modified': modified.toUTCString(),
-      'Vary': 'Accept-Encoding',
+      ...kRules.headers,
     };
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !kStored.has(extname(file))) {
+    if (acceptsGzip(request.headers['accept-encoding'] ?? '') && !kStored.has(extname(file))) {
       const body = await this.#gzipped(file, info.mtimeMs);
       response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length });
       if (request.method === 'HEAD') return response.end();
@@ -137,13 +151,18 @@ export class SiteServer {
   }
 
   // The regular file inside the site that the path names, with its symlinks
-  // resolved, and its stat; null when there is none.
+  // resolved, and its stat; {folder: true} for a folder with a page named
+  // without its closing slash; null when there is none.
   async #siteFile(path) {
     const named = join(this.#root, posix.normalize(path.endsWith('/') ? `${path}index.html` : path));
+    const inside = (file) => file.startsWith(this.#root + sep);
     try {
       const file = await realpath(named);
       const info = await stat(file);
-      return file.startsWith(this.#root + sep) && info.isFile() ? { file, info } : null;
+      if (inside(file) && info.isFile()) return { file, info };
+      if (!(inside(file) || file === this.#root) || !info.isDirectory()) return null;
+      const page = await realpath(join(file, 'index.html'));
+      return inside(page) && (await stat(page)).isFile() ? { folder: true } : null;
     } catch {
       return null;
     }
