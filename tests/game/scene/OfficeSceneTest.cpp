@@ -107,11 +107,9 @@ TEST_F(OfficeSceneTest, TheTutorialCardsLeaveTheGroundFloorsDesksAndOffersFree) 
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     scene.SetScreenSize(screen);
     office.camera->Object().GetComponent<officescene::OfficeCamera>()->Frame();
-    // The cards over the room follow it as the camera now frames it; the
-    // others keep to the top of the screen.
+    // The cards follow the room as the camera now frames it.
     for (const char* card : cards)
-      if (auto* pin = scene.Find(std::string("Tutorial") + card + "Panel")->GetComponent<officescene::RoomPin>())
-        pin->Pin();
+      scene.Find(std::string("Tutorial") + card + "Panel")->GetComponent<officescene::RoomPin>()->Pin();
     scene.Find("HudCanvas")->GetComponent<engine::ui::Canvas>()->UpdateLayout();
     for (const char* card : cards) {
       const std::string sheet = std::string("Tutorial") + card + "PanelSheet";
