@@ -35,6 +35,9 @@ class WorkingOffice {
   void KeepEveryoneWorking();
   bool AllWorking() const;
 
+  // The scene as it stands, for a renderer to draw.
+  const engine::Scene& Scene() { return _game.GetScene(); }
+
  private:
   glm::vec2 Locate(const std::string& name) const;
   void Drag(const std::string& from, const std::string& to);
