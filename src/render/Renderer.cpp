@@ -86,13 +86,13 @@ void Renderer::Draw(glm::ivec2 size) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     const std::size_t shadows = _painter.ShadowQuads();
-    _stats.drawCalls += _widgets.Draw(UiPass::Slot::World, 0, shadows, viewProjection);
+    _stats.drawCalls += _widgets.Draw(UiPass::Slot::World, _painter.World(), 0, shadows, viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
     _stats.drawCalls += _models.DrawTranslucent(viewProjection, _lighting);
     glDisable(GL_CULL_FACE);
     _stats.drawCalls +=
-        _widgets.Draw(UiPass::Slot::World, shadows, _painter.World().QuadCount() - shadows, viewProjection);
+        _widgets.Draw(UiPass::Slot::World, _painter.World(), shadows, _painter.World().QuadCount() - shadows, viewProjection);
   }
 
   glDisable(GL_DEPTH_TEST);
@@ -100,7 +100,7 @@ void Renderer::Draw(glm::ivec2 size) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   _stats.drawCalls +=
-      _widgets.Draw(UiPass::Slot::Screen, 0, _painter.Screen().QuadCount(), _painter.ScreenProjection());
+      _widgets.Draw(UiPass::Slot::Screen, _painter.Screen(), 0, _painter.Screen().QuadCount(), _painter.ScreenProjection());
   glDepthMask(GL_TRUE);
   _target.Resolve();
 }

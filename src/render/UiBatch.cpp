@@ -56,4 +56,13 @@ void UiBatch::AddGlyph(const QuadFrame& frame, glm::vec2 min, glm::vec2 max, glm
   }
 }
 
+UiShaderParts UiBatch::Parts(std::size_t first, std::size_t count) const {
+  UiShaderParts parts = 0;
+  for (std::size_t quad = first; quad < first + count; ++quad) {
+    const std::array<std::uint8_t, 4>& kind = _vertices[quad * 4].kind;
+    parts |= PartsOf(static_cast<Shape>(kind[0]), static_cast<FillMode>(kind[1]));
+  }
+  return parts;
+}
+
 }  // namespace render

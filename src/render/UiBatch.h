@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "render/Shape.h"
+#include "render/UiShader.h"
 
 namespace render {
 
@@ -64,6 +65,8 @@ class UiBatch {
 
   std::size_t QuadCount() const { return _vertices.size() / 4; }
   const std::vector<UiVertex>& Vertices() const { return _vertices; }
+  // The shader parts that quads [first, first + count) need.
+  UiShaderParts Parts(std::size_t first, std::size_t count) const;
 
  private:
   void Corners(const QuadFrame& frame, glm::vec2 min, glm::vec2 max, UiVertex* corners);

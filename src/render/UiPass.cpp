@@ -5,7 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "render/UiShader.h"
+#include "render/UiBatch.h"
 
 namespace render {
 
@@ -31,12 +31,8 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shader
 
   auto program = shaders.Finish(log);
   if (!program) return std::nullopt;
-  UiPass pass(std::move(*program));
+  UiPass pass(log, std::move(*program));
   pass._atlas = std::move(texture);
-  pass._matrix = pass._program.Uniform("u_matrix");
-  glUseProgram(pass._program.Id());
-  glUniform1i(pass._program.Uniform("u_atlas"), 0);
-  glUniform1f(pass._program.Uniform("u_edge"), static_cast<float>(FontAtlas::kEdgeValue) / 255.0f);
 
   pass._indices = MakeBuffer();
   for (Buffer& buffer : pass._buffers) {
@@ -57,6 +53,30 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shader
   }
   glBindVertexArray(0);
   return pass;
+}
+
+UiPass::UiPass(engine::Log& log, ShaderProgram full) : _log(&log) {
+  _programs.push_back(Prepare(kAllUiShaderParts, std::move(full)));
+}
+
+UiPass::Program UiPass::Prepare(UiShaderParts parts, ShaderProgram program) {
+  glUseProgram(program.Id());
+  glUniform1i(program.Uniform("u_atlas"), 0);
+  glUniform1f(program.Uniform("u_edge"), static_cast<float>(FontAtlas::kEdgeValue) / 255.0f);
+  const GLuint id = program.Id();
+  const GLint matrix = program.Uniform("u_matrix");
+  return Program{parts, std::move(program), id, matrix};
+}
+
+const UiPass::Program& UiPass::ProgramFor(UiShaderParts parts) {
+  for (const Program& program : _programs)
+    if (program.parts == parts) return program;
+  auto built = ShaderProgramBuild::Start("ui", UiVertexShader(), UiFragmentShader(parts)).Finish(*_log);
+  // A driver that refuses the smaller program still draws with the full
+  // one: remember that it does, so that it is asked only once.
+  _programs.push_back(built ? Prepare(parts, std::move(*built))
+                            : Program{parts, std::nullopt, _programs[0].id, _programs[0].matrix});
+  return _programs.back();
 }
 
 void UiPass::EnsureQuadIndices(std::size_t quads) {
@@ -88,10 +108,11 @@ void UiPass::Upload(Slot slot, const UiBatch& batch) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.Vertices().data());
 }
 
-int UiPass::Draw(Slot slot, std::size_t first, std::size_t count, const glm::mat4& matrix) {
+int UiPass::Draw(Slot slot, const UiBatch& batch, std::size_t first, std::size_t count, const glm::mat4& matrix) {
   if (count == 0) return 0;
-  glUseProgram(_program.Id());
-  glUniformMatrix4fv(_matrix, 1, GL_FALSE, glm::value_ptr(matrix));
+  const Program& program = ProgramFor(batch.Parts(first, count));
+  glUseProgram(program.id);
+  glUniformMatrix4fv(program.matrix, 1, GL_FALSE, glm::value_ptr(matrix));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _atlas.Name());
   glBindVertexArray(_buffers[static_cast<int>(slot)].vertexArray.Name());

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -12,12 +13,15 @@
 #include "render/ShaderProgram.h"
 #include "render/ShaderProgramBuild.h"
 #include "render/UiBatch.h"
+#include "render/UiShader.h"
 
 namespace render {
 
 // Draws UiBatch quads with the shape and text shader. Owns the font atlas
 // texture. One vertex buffer per batch it is given (world and screen),
-// grown as needed and reused.
+// grown as needed and reused. The program that draws every part of the
+// shader is built at the start; each draw uses one built for only the parts
+// its quads need, made the first time those parts come together.
 class UiPass {
  public:
   // The program's build, started apart so that the other pass's can start
@@ -31,9 +35,9 @@ class UiPass {
   // Which of the pass's buffers a batch goes to.
   enum class Slot { World, Screen };
   void Upload(Slot slot, const UiBatch& batch);
-  // Draws quads [first, first + count) of the slot's batch. Returns the
-  // number of draw calls made (0 or 1).
-  int Draw(Slot slot, std::size_t first, std::size_t count, const glm::mat4& matrix);
+  // Draws quads [first, first + count) of `batch`, uploaded to `slot`.
+  // Returns the number of draw calls made (0 or 1).
+  int Draw(Slot slot, const UiBatch& batch, std::size_t first, std::size_t count, const glm::mat4& matrix);
 
  private:
   struct Buffer {
@@ -41,15 +45,24 @@ class UiPass {
     GlBuffer vertices;
     GLsizeiptr capacity = 0;  // bytes
   };
-  explicit UiPass(ShaderProgram program) : _program(std::move(program)) {}
+  struct Program {
+    UiShaderParts parts;
+    std::optional<ShaderProgram> own;  // none where the full one stands in
+    GLuint id;
+    GLint matrix;
+  };
+  UiPass(engine::Log& log, ShaderProgram full);
   void EnsureQuadIndices(std::size_t quads);
+  static Program Prepare(UiShaderParts parts, ShaderProgram program);
+  // The program for these parts; the full one where a smaller one fails to build.
+  const Program& ProgramFor(UiShaderParts parts);
 
-  ShaderProgram _program;
+  engine::Log* _log;
+  std::vector<Program> _programs;  // the full one first
   GlTexture _atlas;
   GlBuffer _indices;
   std::size_t _indexedQuads = 0;
   Buffer _buffers[2];
-  GLint _matrix = -1;
 };
 
 }  // namespace render

@@ -1,6 +1,6 @@
 #include "render/UiShader.h"
 
-#include "render/Shape.h"
+#include <utility>
 
 namespace render {
 namespace {
@@ -23,6 +23,19 @@ std::string ShapeNumbers() {
          std::to_string(static_cast<int>(FillStart::Right)) + "u\n" + "#define START_BOTTOM " +
          std::to_string(static_cast<int>(FillStart::Bottom)) + "u\n" + "#define START_LEFT " +
          std::to_string(static_cast<int>(FillStart::Left)) + "u\n";
+}
+
+// A switch per part of the fragment shader, 1 where the program draws it.
+std::string PartSwitches(UiShaderParts parts) {
+  static constexpr std::pair<UiShaderParts, const char*> kSwitches[] = {
+      {kGlyph, "HAS_GLYPH"}, {kHorizontalFill, "HAS_HORIZONTAL_FILL"}, {kRadialFill, "HAS_RADIAL_FILL"},
+      {kCoin, "HAS_COIN"},   {kLock, "HAS_LOCK"},                      {kHand, "HAS_HAND"},
+      {kGear, "HAS_GEAR"},   {kLines, "HAS_LINES"},                    {kStars, "HAS_STARS"},
+      {kSound, "HAS_SOUND"}, {kFaces, "HAS_FACES"}};
+  std::string text;
+  for (const auto& [part, name] : kSwitches)
+    text += std::string("#define ") + name + ((parts & part) != 0 ? " 1\n" : " 0\n");
+  return text;
 }
 
 constexpr const char* kVertex = R"(
@@ -207,11 +220,13 @@ vec4 shapeColor(vec2 p, vec2 h) {
   if (v_shape == RECT) return solid(sdBox(p, h));
   if (v_shape == ROUNDED_RECT || v_shape == PILL) {
     float r = v_shape == PILL ? radius : size;
+#if HAS_HORIZONTAL_FILL
     if (v_fill == FILL_HORIZONTAL) {
       // A bar fills by growing from the left with its rounded end.
       float w = h.x * v_params.w;
       return v_params.w <= 0.0 ? vec4(0.0) : solid(sdRoundBox(p - vec2(w - h.x, 0.0), vec2(w, h.y), r));
     }
+#endif
     return solid(sdRoundBox(p, h, r));
   }
   if (v_shape == CIRCLE) return solid(length(p) - radius);
@@ -224,25 +239,44 @@ vec4 shapeColor(vec2 p, vec2 h) {
     float r = length(p / h);
     return vec4(1.0 - smoothstep(0.3, 1.0, r));
   }
+#if HAS_COIN
   if (v_shape == COIN) return coin(q);
+#endif
+#if HAS_LOCK
   if (v_shape == LOCK) return solid(lockShape(q));
+#endif
+#if HAS_HAND
   if (v_shape == HAND) return outlined(handShape(q));
+#endif
+#if HAS_GEAR
   if (v_shape == GEAR) return solid(gearShape(q));
+#endif
+#if HAS_LINES
   if (v_shape == CLOSE) return solid(min(sdSegment(q, vec2(-0.55), vec2(0.55)), sdSegment(q, vec2(-0.55, 0.55), vec2(0.55, -0.55))) - 0.16);
   if (v_shape == ARROW_UP) {
     float head = min(sdSegment(q, vec2(-0.5, 0.12), vec2(0.0, 0.64)), sdSegment(q, vec2(0.5, 0.12), vec2(0.0, 0.64)));
     return solid(min(head, sdSegment(q, vec2(0.0, -0.66), vec2(0.0, 0.6))) - 0.16);
   }
+#endif
+#if HAS_STARS
   if (v_shape == STAR) return solid(sdStar(q, 5.0, 1.0, 0.48));
   if (v_shape == SPARKLE) return solid(sdStar(q, 4.0, 1.0, 0.3));
+#endif
+#if HAS_SOUND
   if (v_shape == SPEAKER) return solid(speakerShape(q));
   if (v_shape == MUSIC) return solid(musicShape(q));
   if (v_shape == VIBRATE) return solid(vibrateShape(q));
+#endif
+#if HAS_FACES
   return face(q, v_shape);
+#else
+  return vec4(0.0);
+#endif
 }
 
 void main() {
   vec4 color;
+#if HAS_GLYPH
   if (v_shape == GLYPH) {
     float d = u_edge - texture(u_atlas, v_local).r;
     float w = max(length(vec2(dFdx(d), dFdy(d))), 1e-5);
@@ -251,16 +285,23 @@ void main() {
     vec4 fill = vec4(v_color.rgb, 1.0) * v_color.a;
     vec4 rim = vec4(v_color2.rgb, 1.0) * v_color2.a;
     color = (v_params.x > 0.0 || v_params.y > 0.0) ? fill * inner + rim * (outer - inner) : fill * inner;
-  } else {
+  } else
+#endif
+  {
     vec2 h = v_params.xy;
     // A bar that fills from the right is the mirror image of one from the left.
     vec2 p = v_local;
+#if HAS_HORIZONTAL_FILL
     if (v_fill == FILL_HORIZONTAL && v_start == START_RIGHT) p.x = -p.x;
+#endif
     color = shapeColor(p, h);
     color.rgb *= v_color.rgb;
     color *= v_color.a;
+#if HAS_HORIZONTAL_FILL
     if (v_fill == FILL_HORIZONTAL && v_shape != ROUNDED_RECT && v_shape != PILL)
       color *= coverage(p.x - (2.0 * v_params.w - 1.0) * h.x);
+#endif
+#if HAS_RADIAL_FILL
     if (v_fill == FILL_RADIAL) {
       // Turn the starting side to the top, where the sector begins.
       vec2 r = v_local;
@@ -270,6 +311,7 @@ void main() {
       if (v_counterClockwise != 0u) r.x = -r.x;
       color *= coverage(sdSector(r, v_params.w));
     }
+#endif
   }
   if (color.a <= 0.0) discard;
   o_color = color;
@@ -280,6 +322,50 @@ void main() {
 
 std::string UiVertexShader() { return std::string("#version 300 es\n") + kVertex; }
 
-std::string UiFragmentShader() { return std::string("#version 300 es\n") + ShapeNumbers() + kFragment; }
+std::string UiFragmentShader(UiShaderParts parts) {
+  return std::string("#version 300 es\n") + ShapeNumbers() + PartSwitches(parts) + kFragment;
+}
+
+UiShaderParts PartsOf(Shape shape, FillMode fill) {
+  UiShaderParts parts = 0;
+  if (fill == FillMode::Horizontal) parts |= kHorizontalFill;
+  if (fill == FillMode::Radial) parts |= kRadialFill;
+  switch (shape) {
+    case Shape::Rect:
+    case Shape::RoundedRect:
+    case Shape::Pill:
+    case Shape::Circle:
+    case Shape::Ring:
+    case Shape::SoftShadow:
+      return parts;
+    case Shape::Glyph:
+      return parts | kGlyph;
+    case Shape::Coin:
+      return parts | kCoin;
+    case Shape::Lock:
+      return parts | kLock;
+    case Shape::Hand:
+      return parts | kHand;
+    case Shape::Gear:
+      return parts | kGear;
+    case Shape::Close:
+    case Shape::ArrowUp:
+      return parts | kLines;
+    case Shape::Star:
+    case Shape::Sparkle:
+      return parts | kStars;
+    case Shape::Speaker:
+    case Shape::Music:
+    case Shape::Vibrate:
+      return parts | kSound;
+    case Shape::FaceHappy:
+    case Shape::FaceSmile:
+    case Shape::FaceNeutral:
+    case Shape::FaceTired:
+    case Shape::FaceAngry:
+      return parts | kFaces;
+  }
+  return kAllUiShaderParts;
+}
 
 }  // namespace render

@@ -5,11 +5,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "OffscreenGl.h"
 #include "RenderTestScene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/PngFile.h"
@@ -133,6 +136,66 @@ TEST_F(RendererSmokeTest, AFullOfficeStaysAHandfulOfDrawCalls) {
   const render::FrameStats& stats = gl->Renderer().Stats();
   EXPECT_GT(stats.modelInstances, 600u);
   EXPECT_LE(stats.drawCalls, 10);
+}
+
+// A draw runs a program built for only the shapes and fills its quads hold:
+// each sprite drawn alone on the screen must still show, and a fill alone
+// must still leave its unfilled side empty.
+TEST_F(RendererSmokeTest, EachSpriteAndFillAloneOnTheScreenShows) {
+  using engine::ui::FillMethod;
+  using engine::ui::Sprite;
+  struct Case {
+    Sprite sprite;
+    FillMethod fill;
+    glm::vec2 filledAt;    // from the centre in half sizes, where the fill covers
+    glm::vec2 unfilledAt;  // where it must not
+  };
+  std::vector<Case> cases;
+  for (int sprite = 0; sprite <= static_cast<int>(Sprite::FaceAngry); ++sprite)
+    cases.push_back({static_cast<Sprite>(sprite), FillMethod::None, {}, {}});
+  cases.push_back({Sprite::Bar, FillMethod::Horizontal, {-0.66f, 0.0f}, {0.66f, 0.0f}});
+  cases.push_back({Sprite::Ring, FillMethod::Radial360, {0.9f, 0.0f}, {-0.9f, 0.0f}});
+
+  const glm::vec3 background(0.1f, 0.5f, 0.1f);
+  for (const Case& shown : cases) {
+    const std::string name = "alone-" + std::to_string(static_cast<int>(shown.sprite)) + "-" +
+                             std::to_string(static_cast<int>(shown.fill));
+    engine::Scene scene(log);
+    engine::SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    auto& backdrop = scene.CreateObject("Backdrop", &canvas).AddComponent<engine::ui::Image>();
+    backdrop.SetColor(glm::vec4(background, 1.0f));
+    backdrop.GetWidget().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& image = scene.CreateObject("Shown", &canvas).AddComponent<engine::ui::Image>();
+    image.SetSprite(shown.sprite);
+    image.SetColor({0.9f, 0.2f, 0.6f, 1.0f});
+    image.GetWidget().SetAnchors({0.5f, 0.5f});
+    image.GetWidget().SetSizeDelta({300.0f, 300.0f});
+    if (shown.fill != FillMethod::None) {
+      image.SetFillMethod(shown.fill);
+      image.SetFillOrigin(shown.fill == FillMethod::Horizontal ? engine::ui::FillOrigin::Left
+                                                               : engine::ui::FillOrigin::Top);
+      image.SetFillAmount(0.4f);
+    }
+    const render::Image picture = Render(scene, name, 2);
+    const engine::ui::Rect rect = image.GetWidget().ScreenRect();
+    const glm::vec2 half = rect.Size() * 0.5f;
+    if (shown.fill == FillMethod::None) {
+      // Of a grid of 50 x 50 points over the image, the thinnest icon covers
+      // some 5 %; nothing drawn covers none.
+      int drawn = 0;
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+          const glm::vec2 point = rect.min + rect.Size() * (glm::vec2(x, y) + 0.5f) / 50.0f;
+          drawn += glm::length(glm::vec3(At(picture, point)) - background) > 0.1f;
+        }
+      EXPECT_GT(drawn, 50) << name;
+    } else {
+      const glm::vec2 centre = rect.Center();
+      EXPECT_GT(glm::length(glm::vec3(At(picture, centre + shown.filledAt * half)) - background), 0.2f) << name;
+      ExpectColor(picture, centre + shown.unfilledAt * half, background, name.c_str());
+    }
+  }
 }
 
 // The desktop resolves the frame's samples with a shader of its own, the
