@@ -1,41 +1,38 @@
 #include "render/UiShader.h"
 
-#include <utility>
+#include <cstddef>
+#include <iterator>
 
 namespace render {
 namespace {
 
-std::string Define(const char* name, Shape shape) {
-  return std::string("#define ") + name + " " + std::to_string(static_cast<int>(shape)) + "u\n";
+// Each shape's name in the shader, in the order of render::Shape.
+constexpr const char* kShapeNames[] = {
+    "RECT",   "ROUNDED_RECT", "PILL",     "CIRCLE",     "RING",       "SOFT_SHADOW", "GLYPH",        "COIN",
+    "LOCK",   "HAND",         "GEAR",     "CLOSE",      "ARROW_UP",   "STAR",        "SPARKLE",      "SPEAKER",
+    "MUSIC",  "VIBRATE",      "FACE_HAPPY", "FACE_SMILE", "FACE_NEUTRAL", "FACE_TIRED", "FACE_ANGRY"};
+static_assert(std::size(kShapeNames) == static_cast<std::size_t>(Shape::FaceAngry) + 1);
+
+std::string Define(const std::string& name, int value, const char* suffix) {
+  return "#define " + name + " " + std::to_string(value) + suffix + "\n";
 }
 
-std::string ShapeNumbers() {
-  return Define("RECT", Shape::Rect) + Define("ROUNDED_RECT", Shape::RoundedRect) + Define("PILL", Shape::Pill) +
-         Define("CIRCLE", Shape::Circle) + Define("RING", Shape::Ring) + Define("SOFT_SHADOW", Shape::SoftShadow) +
-         Define("GLYPH", Shape::Glyph) + Define("COIN", Shape::Coin) + Define("LOCK", Shape::Lock) +
-         Define("HAND", Shape::Hand) + Define("GEAR", Shape::Gear) + Define("CLOSE", Shape::Close) +
-         Define("ARROW_UP", Shape::ArrowUp) + Define("STAR", Shape::Star) + Define("SPARKLE", Shape::Sparkle) +
-         Define("SPEAKER", Shape::Speaker) + Define("MUSIC", Shape::Music) + Define("VIBRATE", Shape::Vibrate) + Define("FACE_HAPPY", Shape::FaceHappy) +
-         Define("FACE_SMILE", Shape::FaceSmile) + Define("FACE_NEUTRAL", Shape::FaceNeutral) +
-         Define("FACE_TIRED", Shape::FaceTired) + Define("FACE_ANGRY", Shape::FaceAngry) + "#define FILL_HORIZONTAL " +
-         std::to_string(static_cast<int>(FillMode::Horizontal)) + "u\n" + "#define FILL_RADIAL " +
-         std::to_string(static_cast<int>(FillMode::Radial)) + "u\n" + "#define START_RIGHT " +
-         std::to_string(static_cast<int>(FillStart::Right)) + "u\n" + "#define START_BOTTOM " +
-         std::to_string(static_cast<int>(FillStart::Bottom)) + "u\n" + "#define START_LEFT " +
-         std::to_string(static_cast<int>(FillStart::Left)) + "u\n";
-}
-
-// A switch per part of the fragment shader, 1 where the program draws it.
-std::string PartSwitches(UiShaderParts parts) {
-  static constexpr std::pair<UiShaderParts, const char*> kSwitches[] = {
-      {kGlyph, "HAS_GLYPH"}, {kHorizontalFill, "HAS_HORIZONTAL_FILL"}, {kRadialFill, "HAS_RADIAL_FILL"},
-      {kCoin, "HAS_COIN"},   {kLock, "HAS_LOCK"},                      {kHand, "HAS_HAND"},
-      {kGear, "HAS_GEAR"},   {kLines, "HAS_LINES"},                    {kStars, "HAS_STARS"},
-      {kSound, "HAS_SOUND"}, {kFaces, "HAS_FACES"}};
+// The shapes' and fills' numbers, and a switch per shape and fill: 1 where
+// the program draws it.
+std::string ShapeNumbers(UiShaderParts parts) {
   std::string text;
-  for (const auto& [part, name] : kSwitches)
-    text += std::string("#define ") + name + ((parts & part) != 0 ? " 1\n" : " 0\n");
-  return text;
+  for (std::size_t shape = 0; shape < std::size(kShapeNames); ++shape) {
+    text += Define(kShapeNames[shape], static_cast<int>(shape), "u");
+    const UiShaderParts part = PartsOf(static_cast<Shape>(shape), FillMode::None);
+    text += Define(std::string("HAS_") + kShapeNames[shape], part == 0 || (parts & part) != 0, "");
+  }
+  return text + Define("FILL_HORIZONTAL", static_cast<int>(FillMode::Horizontal), "u") +
+         Define("FILL_RADIAL", static_cast<int>(FillMode::Radial), "u") +
+         Define("HAS_HORIZONTAL_FILL", (parts & kHorizontalFill) != 0, "") +
+         Define("HAS_RADIAL_FILL", (parts & kRadialFill) != 0, "") +
+         Define("START_RIGHT", static_cast<int>(FillStart::Right), "u") +
+         Define("START_BOTTOM", static_cast<int>(FillStart::Bottom), "u") +
+         Define("START_LEFT", static_cast<int>(FillStart::Left), "u");
 }
 
 constexpr const char* kVertex = R"(
@@ -192,21 +189,31 @@ float vibrateShape(vec2 q) {
 vec4 face(vec2 q, uint mood) {
   vec4 c = paint(vec4(0.0), vec3(1.0), coverage(length(q) - 1.0));
   float eyes = min(length(q - vec2(-0.34, 0.2)) - 0.12, length(q - vec2(0.34, 0.2)) - 0.12);
-  float mouth;
-  if (mood == FACE_HAPPY) {
-    mouth = max(length(q - vec2(0.0, -0.12)) - 0.5, q.y + 0.12);
-  } else if (mood == FACE_SMILE) {
-    mouth = max(abs(length(q - vec2(0.0, 0.08)) - 0.5) - 0.08, q.y + 0.2);
-  } else if (mood == FACE_NEUTRAL) {
-    mouth = sdSegment(q, vec2(-0.3, -0.4), vec2(0.3, -0.4)) - 0.08;
-  } else if (mood == FACE_TIRED) {
+  // Each mood only where the program draws it: one face's features are
+  // all a plain office's labels need.
+  float mouth = 1e6;
+#if HAS_FACE_HAPPY
+  if (mood == FACE_HAPPY) mouth = max(length(q - vec2(0.0, -0.12)) - 0.5, q.y + 0.12);
+#endif
+#if HAS_FACE_SMILE
+  if (mood == FACE_SMILE) mouth = max(abs(length(q - vec2(0.0, 0.08)) - 0.5) - 0.08, q.y + 0.2);
+#endif
+#if HAS_FACE_NEUTRAL
+  if (mood == FACE_NEUTRAL) mouth = sdSegment(q, vec2(-0.3, -0.4), vec2(0.3, -0.4)) - 0.08;
+#endif
+#if HAS_FACE_TIRED
+  if (mood == FACE_TIRED) {
     eyes = min(sdSegment(q, vec2(-0.48, 0.16), vec2(-0.2, 0.16)), sdSegment(q, vec2(0.2, 0.16), vec2(0.48, 0.16))) - 0.07;
     mouth = sdSegment(q, vec2(-0.2, -0.42), vec2(0.2, -0.42)) - 0.08;
-  } else {
+  }
+#endif
+#if HAS_FACE_ANGRY
+  if (mood == FACE_ANGRY) {
     float brows = min(sdSegment(q, vec2(-0.56, 0.48), vec2(-0.18, 0.36)), sdSegment(q, vec2(0.56, 0.48), vec2(0.18, 0.36))) - 0.07;
     eyes = min(eyes, brows);
     mouth = max(abs(length(q - vec2(0.0, -0.8)) - 0.42) - 0.08, -(q.y + 0.5));
   }
+#endif
   return paint(c, INK, coverage(min(eyes, mouth)));
 }
 // White fill with a dark rim, so that the shape reads on any background.
@@ -251,23 +258,31 @@ vec4 shapeColor(vec2 p, vec2 h) {
 #if HAS_GEAR
   if (v_shape == GEAR) return solid(gearShape(q));
 #endif
-#if HAS_LINES
+#if HAS_CLOSE
   if (v_shape == CLOSE) return solid(min(sdSegment(q, vec2(-0.55), vec2(0.55)), sdSegment(q, vec2(-0.55, 0.55), vec2(0.55, -0.55))) - 0.16);
+#endif
+#if HAS_ARROW_UP
   if (v_shape == ARROW_UP) {
     float head = min(sdSegment(q, vec2(-0.5, 0.12), vec2(0.0, 0.64)), sdSegment(q, vec2(0.5, 0.12), vec2(0.0, 0.64)));
     return solid(min(head, sdSegment(q, vec2(0.0, -0.66), vec2(0.0, 0.6))) - 0.16);
   }
 #endif
-#if HAS_STARS
+#if HAS_STAR
   if (v_shape == STAR) return solid(sdStar(q, 5.0, 1.0, 0.48));
+#endif
+#if HAS_SPARKLE
   if (v_shape == SPARKLE) return solid(sdStar(q, 4.0, 1.0, 0.3));
 #endif
-#if HAS_SOUND
+#if HAS_SPEAKER
   if (v_shape == SPEAKER) return solid(speakerShape(q));
+#endif
+#if HAS_MUSIC
   if (v_shape == MUSIC) return solid(musicShape(q));
+#endif
+#if HAS_VIBRATE
   if (v_shape == VIBRATE) return solid(vibrateShape(q));
 #endif
-#if HAS_FACES
+#if HAS_FACE_HAPPY || HAS_FACE_SMILE || HAS_FACE_NEUTRAL || HAS_FACE_TIRED || HAS_FACE_ANGRY
   return face(q, v_shape);
 #else
   return vec4(0.0);
@@ -323,49 +338,16 @@ void main() {
 std::string UiVertexShader() { return std::string("#version 300 es\n") + kVertex; }
 
 std::string UiFragmentShader(UiShaderParts parts) {
-  return std::string("#version 300 es\n") + ShapeNumbers() + PartSwitches(parts) + kFragment;
+  return std::string("#version 300 es\n") + ShapeNumbers(parts) + kFragment;
 }
 
 UiShaderParts PartsOf(Shape shape, FillMode fill) {
   UiShaderParts parts = 0;
   if (fill == FillMode::Horizontal) parts |= kHorizontalFill;
   if (fill == FillMode::Radial) parts |= kRadialFill;
-  switch (shape) {
-    case Shape::Rect:
-    case Shape::RoundedRect:
-    case Shape::Pill:
-    case Shape::Circle:
-    case Shape::Ring:
-    case Shape::SoftShadow:
-      return parts;
-    case Shape::Glyph:
-      return parts | kGlyph;
-    case Shape::Coin:
-      return parts | kCoin;
-    case Shape::Lock:
-      return parts | kLock;
-    case Shape::Hand:
-      return parts | kHand;
-    case Shape::Gear:
-      return parts | kGear;
-    case Shape::Close:
-    case Shape::ArrowUp:
-      return parts | kLines;
-    case Shape::Star:
-    case Shape::Sparkle:
-      return parts | kStars;
-    case Shape::Speaker:
-    case Shape::Music:
-    case Shape::Vibrate:
-      return parts | kSound;
-    case Shape::FaceHappy:
-    case Shape::FaceSmile:
-    case Shape::FaceNeutral:
-    case Shape::FaceTired:
-    case Shape::FaceAngry:
-      return parts | kFaces;
-  }
-  return kAllUiShaderParts;
+  // The plain shapes are cheap enough for every program to draw them.
+  if (shape > Shape::SoftShadow) parts |= 1u << static_cast<unsigned>(shape);
+  return parts;
 }
 
 }  // namespace render
