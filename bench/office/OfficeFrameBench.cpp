@@ -7,7 +7,10 @@
 // 99th percentile and worst frame are reported as counters; the mean also
 // carries the once-a-second save. So are the heap allocations of the timed
 // frames (every operator new of the program is counted): how many a frame
-// makes at the median and at most, and how many frames make any.
+// makes at the median and at most, and how many frames make any. The
+// office saves into memory, or into the desktop file store on the play
+// clock, which replaces its file every 5 s of play as a player's game does
+// (so p999_us and max_us show the frames a replacement falls in).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 
 #include "AllocationCounter.h"
 #include "WorkingOffice.h"
+#include "FileStoreOffice.h"
 #include "engine/MemoryPreferencesStore.h"
 
 namespace {
@@ -28,9 +32,7 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[static_cast<std::size_t>(at)];
 }
 
-void OfficeFrameWithNineWorking(benchmark::State& state) {
-  engine::MemoryPreferencesStore store;
-  bench::WorkingOffice office(store);
+void TimeFrames(benchmark::State& state, bench::WorkingOffice& office) {
   std::vector<double> frames;
   std::vector<double> allocations;
   frames.reserve(state.max_iterations);
@@ -54,6 +56,7 @@ void OfficeFrameWithNineWorking(benchmark::State& state) {
   if (frames.empty()) return;
   state.counters["median_us"] = Percentile(frames, 0.5);
   state.counters["p99_us"] = Percentile(frames, 0.99);
+  state.counters["p999_us"] = Percentile(frames, 0.999);
   state.counters["max_us"] = *std::max_element(frames.begin(), frames.end());
   state.counters["allocs_median"] = Percentile(allocations, 0.5);
   state.counters["allocs_max"] = *std::max_element(allocations.begin(), allocations.end());
@@ -61,9 +64,25 @@ void OfficeFrameWithNineWorking(benchmark::State& state) {
       static_cast<double>(std::count_if(allocations.begin(), allocations.end(), [](double n) { return n > 0.0; }));
 }
 
+void OfficeFrameWithNineWorking(benchmark::State& state) {
+  engine::MemoryPreferencesStore store;
+  bench::WorkingOffice office(store);
+  TimeFrames(state, office);
+}
+
+void OfficeFrameSavingToTheFileStore(benchmark::State& state) {
+  bench::FileStoreOffice saving;
+  TimeFrames(state, saving.Office());
+}
+
 BENCHMARK(OfficeFrameWithNineWorking)
     ->UseManualTime()
     ->Iterations(36000)  // ten minutes of play
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(OfficeFrameSavingToTheFileStore)
+    ->UseManualTime()
+    ->Iterations(36000)
     ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
 

@@ -27,6 +27,7 @@ HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink 
     auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log,
                                                         std::vector<std::string>{ProfileBackup::Key});
     if (storeLock) store->KeepLock(*storeLock);
+    store->ReplaceOnWorker();
     _store = std::move(store);
   } else
     _store = std::make_unique<engine::MemoryPreferencesStore>();

@@ -5,20 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/posix/RegularFile.h"
 #include "platform/posix/XdgFolders.h"
 
 namespace platform {
-namespace {
-
-std::string Failure(const char* what, const std::filesystem::path& path, int error) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
-}
-
-}  // namespace
-
 FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                                            std::chrono::steady_clock::duration durableEvery)
     : FilePreferencesStore(std::move(path), log, {}, durableEvery) {}
@@ -44,9 +35,13 @@ FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, engine::L
 
 FilePreferencesStore::~FilePreferencesStore() {
   if (TakeHeld() && !_readOnly) ++_save;
+  // A replacement on its way may already hold the last save.
+  _replacer.Finish();
+  TakeReplaced();
   if (!_readOnly && _save > _fileSave && StillHoldsLock()) {
-    const std::string reason = ReplaceFile();
-    reason.empty() ? _failures.Saved() : _failures.Failed(reason);
+    ReplaceFile();
+    _replacer.Finish();
+    TakeReplaced();
   }
   // The file holds everything now: the slots would only repeat it.
   if (!_readOnly && _save == _fileSave) RemoveSlots();
@@ -118,8 +113,8 @@ void FilePreferencesStore::Load() {
   // After a crash the newest save is in a slot, which was never synced:
   // make it durable before play goes on.
   if (fromSlot) {
-    const std::string reason = ReplaceFile();
-    if (!reason.empty()) _failures.Failed(reason);
+    ReplaceFile();
+    TakeReplaced();
   }
 }
 
@@ -223,8 +218,10 @@ bool FilePreferencesStore::IsApart(const std::string& key) const {
 }
 
 void FilePreferencesStore::WriteApart(const std::string& key) {
-  const std::string reason = ReplaceWhole(_files.Apart(key), _values[key], nullptr);
-  reason.empty() ? _failures.Saved() : _failures.Failed(reason);
+  TakeReplaced();
+  std::string text = _values[key];
+  _replacer.Hand(_files.Apart(key), 0, text);
+  TakeReplaced();
 }
 
 void FilePreferencesStore::SetString(const std::string& key, const std::string& value) {
@@ -278,57 +275,38 @@ bool FilePreferencesStore::StillHoldsLock() {
 }
 
 void FilePreferencesStore::Save() {
+  TakeReplaced();
   if (!StillHoldsLock()) return;
   const bool due = !_replaced || _disk->Now() - *_replaced >= _durableEvery;
-  std::string reason;
-  if (due) {
-    reason = ReplaceFile();
-    // Keep the save at least until the next try (a slot written in place
-    // needs no new space on a full disk).
-    if (!reason.empty()) WriteSlot();
+  // The slot even when the file is due: it holds the save until the
+  // replacement is written, and until the next try should that fail (a
+  // slot written in place needs no new space on a full disk).
+  const std::string slotFailure = WriteSlot();
+  if (due || !slotFailure.empty()) {
+    // Said once the replacement is written: whether the save is on the disk.
+    ReplaceFile();
+    TakeReplaced();
   } else {
-    reason = WriteSlot();
-    if (!reason.empty()) reason = ReplaceFile();
+    _failures.Saved();
   }
-  reason.empty() ? _failures.Saved() : _failures.Failed(reason);
 }
 
-std::string FilePreferencesStore::ReplaceFile() {
-  _buffer = StoreText::Header(_save, std::nullopt);
-  _buffer += _body.Text();
-  bool renamed = false;
-  std::string reason = ReplaceWhole(_files.Target(), _buffer, &renamed);
-  if (renamed) {
-    _fileSave = _save;
-    _replaced = _disk->Now();
-  }
-  return reason;
+void FilePreferencesStore::ReplaceFile() {
+  _handed = StoreText::Header(_save, std::nullopt);
+  _handed += _body.Text();
+  _replaced = _disk->Now();
+  _replacer.Hand(_files.Target(), _save, _handed);
 }
 
-std::string FilePreferencesStore::ReplaceWhole(const std::filesystem::path& target, const std::string& text,
-                                               bool* renamed) {
-  const std::filesystem::path folder = _files.Folder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const std::filesystem::path temporary = _files.Temporary(::getpid());
-  const int fd = _disk->OpenOwn(temporary, true);
-  if (fd < 0) return Failure("creating", temporary, errno);
-  int failure = _disk->WriteAtStart(fd, text);
-  if (failure == 0 && _disk->Sync(fd) != 0) failure = errno;
-  if (_disk->Close(fd) != 0 && failure == 0) failure = errno;
-  if (failure != 0) {
-    _disk->Unlink(temporary);
-    return Failure("writing", temporary, failure);
+void FilePreferencesStore::TakeReplaced() {
+  _replacer.TakeDone(_outcomes);
+  for (const StoreReplacer::Outcome& outcome : _outcomes) {
+    if (outcome.target == _files.Target()) {
+      if (outcome.renamed) _fileSave = std::max(_fileSave, outcome.save);
+      else _replaced.reset();  // the next save tries again
+    }
+    outcome.failure.empty() ? _failures.Saved() : _failures.Failed(outcome.failure);
   }
-  if (_disk->Rename(temporary, target) != 0) {
-    failure = errno;
-    _disk->Unlink(temporary);
-    return Failure("replacing", target, failure);
-  }
-  if (renamed) *renamed = true;
-  // Without it the rename may not survive a power loss.
-  if (const int synced = _disk->SyncFolder(folder); synced != 0) return Failure("syncing the folder", folder, synced);
-  return {};
 }
 
 std::string FilePreferencesStore::WriteSlot() {
@@ -338,7 +316,7 @@ std::string FilePreferencesStore::WriteSlot() {
   Slot& slot = _slots[index];
   if (slot.fd < 0) {
     slot.fd = _disk->OpenOwn(_files.Slot(index), false);
-    if (slot.fd < 0) return Failure("opening", _files.Slot(index), errno);
+    if (slot.fd < 0) return SaveFailureReport::Reason("opening", _files.Slot(index), errno);
     struct stat status {};
     slot.size = ::fstat(slot.fd, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
   }
@@ -350,7 +328,7 @@ std::string FilePreferencesStore::WriteSlot() {
   if (_buffer.size() < slot.size) _buffer.append(slot.size - _buffer.size(), ' ');
   slot.valid = false;
   if (const int failure = _disk->WriteAtStart(slot.fd, _buffer); failure != 0)
-    return Failure("writing", _files.Slot(index), failure);
+    return SaveFailureReport::Reason("writing", _files.Slot(index), failure);
   slot.valid = true;
   slot.save = _save;
   slot.size = std::max(slot.size, _buffer.size());

@@ -15,6 +15,7 @@
 #include "platform/posix/StoreDisk.h"
 #include "platform/posix/StoreFiles.h"
 #include "platform/posix/StoreLock.h"
+#include "platform/posix/StoreReplacer.h"
 #include "platform/posix/StoreText.h"
 
 namespace platform {
@@ -30,7 +31,10 @@ namespace platform {
 // one, or the file itself, holds the save before. The file itself is
 // replaced atomically (temporary file, fsync, rename, fsync of the folder)
 // at the first save of a run, then at most every `durableEvery`, and when
-// the store closes; a clean close removes the slots again. The slots are
+// the store closes; a clean close removes the slots again. A game runs the
+// replacements on a worker thread (ReplaceOnWorker), so that no fsync falls
+// in a frame: every save still goes to a slot first, so a kill while a
+// replacement is on its way loses nothing, and the close waits for it. The slots are
 // never synced, so a power loss can cost what was saved since the file was
 // last replaced, never the file itself. While the game's frame holds the
 // writes, what is set is kept in memory and written once when the frame
@@ -71,6 +75,12 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void HoldWrites() override { _held = true; }
   void ReleaseWrites() override;
 
+  // From now on the file (and each key kept apart) is replaced on a thread
+  // of the store's own; the failures are still logged from the thread
+  // that saves, at its next save. Until then replacements are made at
+  // once, on the thread that saves.
+  void ReplaceOnWorker() { _replacer.StartWorker(); }
+
   // The lock that keeps other games off this store, checked before every
   // save: should another game have taken the store, this one saves no more.
   void KeepLock(StoreLock& lock) { _lock = &lock; }
@@ -100,17 +110,17 @@ class FilePreferencesStore : public engine::PreferencesStore {
   void LoadApart();
   bool IsApart(const std::string& key) const;
   void WriteApart(const std::string& key);
-  // Replaces `target` with `text`: a temporary file, fsync, rename, fsync of
-  // the folder. Gives an empty string, or why it failed; `renamed`, when
-  // given, says whether the new file took the old one's place.
-  std::string ReplaceWhole(const std::filesystem::path& target, const std::string& text, bool* renamed);
   void Save();
   // Renews the lock; false (and nothing more is saved) when it is lost.
   bool StillHoldsLock();
   // Brings the values set while held into the body; whether there were any.
   bool TakeHeld();
-  // Each gives an empty string, or why the write failed.
-  std::string ReplaceFile();
+  // Hands the newest save over to be replaced.
+  void ReplaceFile();
+  // Logs what the replacements handed over came to, and notes which save
+  // the file holds.
+  void TakeReplaced();
+  // An empty string, or why the write failed.
   std::string WriteSlot();
   void RemoveSlots();
 
@@ -127,6 +137,9 @@ class FilePreferencesStore : public engine::PreferencesStore {
   std::optional<std::chrono::steady_clock::time_point> _replaced;
   std::array<Slot, 2> _slots;
   std::string _buffer;  // the text of a write, kept for its capacity
+  std::string _handed;  // the text of a replacement, swapped with the replacer's
+  StoreReplacer _replacer{_files, *_disk};
+  std::vector<StoreReplacer::Outcome> _outcomes;  // kept for its capacity
   SaveFailureReport _failures;
   StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
   std::string _setAside;  // where a damaged file found at the start was moved

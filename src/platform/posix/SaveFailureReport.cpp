@@ -1,6 +1,12 @@
 #include "platform/posix/SaveFailureReport.h"
 
+#include <cstring>
+
 namespace platform {
+
+std::string SaveFailureReport::Reason(const char* what, const std::filesystem::path& path, int error) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
 
 void SaveFailureReport::Failed(const std::string& reason) {
   if (reason == _reason) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
@@ -12,6 +13,9 @@ namespace platform {
 class SaveFailureReport {
  public:
   SaveFailureReport(std::string store, engine::Log& log) : _store(std::move(store)), _log(&log) {}
+
+  // The reason of a failed disk operation: "<what> <path>: <strerror>".
+  static std::string Reason(const char* what, const std::filesystem::path& path, int error);
 
   void Failed(const std::string& reason);
   void Saved();

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   // The backup lives in a file of its own, so that damage to one is cured by the other.
   platform::FilePreferencesStore store(storePath, log, {ProfileBackup::Key});
   store.KeepLock(*storeLock);
+  store.ReplaceOnWorker();
   platform::SystemClock clock;
   engine::Random random(std::random_device{}());
   // Every event is one line in an outbox kept with the game's state; nothing
