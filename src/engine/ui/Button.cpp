@@ -49,9 +49,7 @@ void Button::OnPointerUp(const PointerEventData&) {
   ApplyLook();
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-  if (_interactable) _onClick.Raise();
-}
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 void Button::Release() {
   if (!_pressed) return;

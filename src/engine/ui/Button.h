@@ -20,6 +20,11 @@ class Graphic;
 class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
  public:
   Event<>& OnClick() { return _onClick; }
+  // A click without a pointer (a key standing for the tap): raises OnClick
+  // while the button is interactable, as a tap's click does.
+  void Press() {
+    if (_interactable) _onClick.Raise();
+  }
 
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);

@@ -31,6 +31,7 @@ class DeskInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
 class HapticFeedback;
+class MotionSetting;
 class NextGoal;
 class OfficeInstanceManager;
 class OfflineIncome;
@@ -79,6 +80,7 @@ class MainInstaller : public engine::Component {
   SilentSoundStandIn* _soundStandIn = nullptr;
   OfflineIncome* _offlineIncome = nullptr;
   HapticFeedback* _hapticFeedback = nullptr;
+  MotionSetting* _motionSetting = nullptr;
   SaveTransferUI* _saveTransferUI = nullptr;
   DamageNoticeUI* _damageNoticeUI = nullptr;
   StuckOfficeRescue* _stuckOfficeRescue = nullptr;

@@ -49,6 +49,16 @@ void SoundManager::SoundToggle() {
   ApplySettings();
 }
 
+void SoundManager::MuteToggle() {
+  ClickSound();
+  Profile& profile = _profileStorage->GetProfile();
+  const bool on = !profile.Music() && !profile.SFX();
+  profile.EnableMusic(on);
+  profile.EnableSFX(on);
+  _profileStorage->SaveProfile();
+  ApplySettings();
+}
+
 void SoundManager::ApplySettings() {
   const Profile& profile = _profileStorage->GetProfile();
   if (profile.SFX()) {

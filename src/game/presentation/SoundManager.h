@@ -37,6 +37,9 @@ class SoundManager : public engine::Component, public SoundManagerController {
   // volume of that moment; then the flag flips, is saved and applied.
   void MusicToggle();
   void SoundToggle();
+  // Both at once, as the M key does: everything off while either plays,
+  // else both on; the switches follow and the profile is saved once.
+  void MuteToggle();
 
   // Scene data.
   engine::AudioSource* _musicSource = nullptr;  // its clip and its looping are the scene's

@@ -5,6 +5,7 @@
 #include "game/composition/BalanceFile.h"
 #include "game/composition/MainInstaller.h"
 #include "game/domain/Profile.h"
+#include "game/presentation/MotionSetting.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/ui/GamePlayUI.h"
@@ -25,7 +26,7 @@ DeskworkApplication::DeskworkApplication(const PlatformServices& services, engin
                                          const Settings& settings)
     : _services(services),
       _developerControls(settings.developerControls),
-      _reducedMotion(settings.reducedMotion),
+      _deviceReducedMotion(settings.reducedMotion),
       _balance(LoadBalance(settings, *services.Log)),
       _effectsRandom(kEffectsSeed),
       _scene(*services.Log) {
@@ -35,8 +36,9 @@ DeskworkApplication::DeskworkApplication(const PlatformServices& services, engin
 
 void DeskworkApplication::Build() {
   _container = std::make_unique<engine::Container>();
+  const bool reducedMotion = MotionSetting::Reduced(*_services.Preferences, _deviceReducedMotion, *_services.Log);
   _office = officescene::OfficeScene::Build(_scene, _balance, _services, _effectsRandom, _developerControls,
-                                            _reducedMotion);
+                                            reducedMotion);
 }
 
 void DeskworkApplication::Start() {
@@ -51,12 +53,21 @@ void DeskworkApplication::Frame(float deltaSeconds) {
   const engine::HeldWrites held(_services.Preferences);
   const bool imports = _relaunch.Imports();
   if (_relaunch.TakeRequest()) {
-    _services.Log->Info(imports ? "deskwork: starting over on the imported save"
-                                : "deskwork: starting over on the stored save after a time away");
+    const bool rebuild = _relaunch.TakeRebuild();
+    if (rebuild) {
+      // Nothing of the last second is lost, and no time away is counted.
+      _office.hud->SaveTime();
+      _services.Log->Info("deskwork: starting over with the new motion setting");
+    } else {
+      _services.Log->Info(imports ? "deskwork: starting over on the imported save"
+                                  : "deskwork: starting over on the stored save after a time away");
+    }
     // The components go before the services they hold.
     _scene.Clear();
     Build();
     Start();
+    // The player changed the setting there and looks for the switch.
+    if (rebuild) _office.hud->ShowSettingsPanel();
   }
   _scene.Tick(deltaSeconds);
 }

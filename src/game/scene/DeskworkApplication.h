@@ -31,7 +31,8 @@ class DeskworkApplication : public engine::Application {
     bool developerControls = false;
     // An authored balance file's text; none plays the built-in balance.
     std::optional<std::string> balanceText;
-    // The player asked their device for less motion.
+    // The player asked their device for less motion; the "Reduce motion"
+    // setting, once set, decides instead.
     bool reducedMotion = false;
   };
 
@@ -59,7 +60,7 @@ class DeskworkApplication : public engine::Application {
   PlatformServices _services;
   // What the scene is built with, again when the game starts over.
   bool _developerControls;
-  bool _reducedMotion;
+  bool _deviceReducedMotion;
   BalanceData _balance;
   // The effects' own draws, apart from the game's.
   engine::Random _effectsRandom;

@@ -25,6 +25,7 @@
 #include "game/office/OfficeInstanceManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/HapticFeedback.h"
+#include "game/presentation/MotionSetting.h"
 #include "game/presentation/MusicLoop.h"
 #include "game/presentation/SoundBank.h"
 #include "game/presentation/SoundManager.h"
@@ -42,6 +43,7 @@
 #include "game/scene/HudBuilder.h"
 #include "game/scene/ImportConfirmPanelBuilder.h"
 #include "game/scene/InfoPanelBuilder.h"
+#include "game/scene/KeyShortcutsBuilder.h"
 #include "game/scene/NextGoalBuilder.h"
 #include "game/scene/CounterFlash.h"
 #include "game/scene/OfficeCamera.h"
@@ -190,6 +192,10 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   haptics._vibrationToggle = settings.vibrationOn;
   sound._hapticFeedback = &haptics;
   settings.vibrationToggle->OnClick().Subscribe([&haptics] { haptics.VibrationToggle(); });
+  auto& motion = scene.CreateObject("Motion").AddComponent<MotionSetting>();
+  motion._reduceMotionToggle = settings.reduceMotionOn;
+  motion._reduced = reducedMotion;
+  settings.reduceMotionToggle->OnClick().Subscribe([&motion] { motion.ReduceMotionToggle(); });
   SaveTransferUI& saveTransfer = ImportConfirmPanelBuilder::Build(canvas, settings);
   HirePanelBuilder::Build(canvas);
   OfflineIncome& offlineIncome = OfflineIncomePanelBuilder::Build(canvas);
@@ -204,6 +210,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   TutorialManager& tutorial = TutorialBuilder::Build(canvas, targets);
   // Above everything, the tutorial too: a damaged save is news before play.
   DamageNoticeUI& damageNotice = DamageNoticePanelBuilder::Build(canvas);
+  KeyShortcutsBuilder::Build(scene, sound);
 
   office.installer->_officeInstanceManager = floors.manager;
   office.installer->_deskInstance = &deskInstance;
@@ -212,6 +219,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.installer->_cameraManager = &touchCamera;
   office.installer->_offlineIncome = &offlineIncome;
   office.installer->_hapticFeedback = &haptics;
+  office.installer->_motionSetting = &motion;
   office.installer->_saveTransferUI = &saveTransfer;
   office.installer->_damageNoticeUI = &damageNotice;
 

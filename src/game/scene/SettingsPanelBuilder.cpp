@@ -20,7 +20,7 @@ constexpr float kRowStep = 170.0f;
 constexpr glm::vec2 kRowSize{900.0f, 144.0f};
 constexpr glm::vec2 kSwitchSize{190.0f, 96.0f};
 constexpr float kKnob = 80.0f;
-constexpr int kRows = 4;
+constexpr int kRows = 5;
 // The save row's two buttons share a row's width.
 constexpr float kHalfGap = 20.0f;
 constexpr glm::vec2 kHalfRowSize{(kRowSize.x - kHalfGap) / 2, kRowSize.y};
@@ -84,8 +84,11 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& can
   built.musicToggle = &SwitchRow(sheet, "MusicToggle", "Music", Sprite::Music, 0, built.musicOn);
   built.soundToggle = &SwitchRow(sheet, "SoundToggle", "Sound", Sprite::Speaker, 1, built.soundOn);
   built.vibrationToggle = &SwitchRow(sheet, "VibrationToggle", "Vibration", Sprite::Vibrate, 2, built.vibrationOn);
-  built.exportSave = &HalfRow(sheet, "ExportSaveButton", "Export save", 3, -1);
-  built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 3, 1);
+  // The star of the effects that keep still.
+  built.reduceMotionToggle =
+      &SwitchRow(sheet, "ReduceMotionToggle", "Reduce motion", Sprite::Star, 3, built.reduceMotionOn);
+  built.exportSave = &HalfRow(sheet, "ExportSaveButton", "Export save", 4, -1);
+  built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 4, 1);
   // Where an export went is worth reading on a small phone: ink, not the soft
   // grey of a hint, and a long path shrinks to the sheet's width.
   built.transferMessage = &WidgetKit::Fit(

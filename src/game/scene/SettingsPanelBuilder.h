@@ -23,7 +23,8 @@ namespace officescene {
 // row (`MusicToggle` "Music", `SoundToggle` "Sound") ends in a switch that
 // reads off (grey, knob left, "OFF") until its on-indicator
 // (`MusicToggleOn`, `SoundToggleOn`: green, knob right, "ON") is shown over
-// it; `VibrationToggle` "Vibration" is the third. A new setting is one more
+// it; `VibrationToggle` "Vibration" is the third, `ReduceMotionToggle`
+// "Reduce motion" the fourth. A new setting is one more
 // row: `Row` for an action, `SwitchRow` for a setting that is on or off, at
 // the next index.
 //
@@ -38,9 +39,11 @@ class SettingsPanelBuilder {
     engine::ui::Button* musicToggle = nullptr;
     engine::ui::Button* soundToggle = nullptr;
     engine::ui::Button* vibrationToggle = nullptr;
+    engine::ui::Button* reduceMotionToggle = nullptr;
     engine::SceneObject* musicOn = nullptr;
     engine::SceneObject* soundOn = nullptr;
     engine::SceneObject* vibrationOn = nullptr;
+    engine::SceneObject* reduceMotionOn = nullptr;
     engine::ui::Button* exportSave = nullptr;
     engine::ui::Button* importSave = nullptr;
     engine::ui::Text* transferMessage = nullptr;

@@ -92,7 +92,9 @@ void DesktopLoop::Handle(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
       if (!event.key.repeat) {
-        const char* name = SDL_GetKeyName(event.key.keysym.sym);
+        const SDL_Keycode key = event.key.keysym.sym;
+        // The game names keys as a browser does: both Enter keys are "Enter".
+        const char* name = key == SDLK_RETURN || key == SDLK_KP_ENTER ? "Enter" : SDL_GetKeyName(key);
         if (name && *name) input.KeyPressed(name);
       }
       break;

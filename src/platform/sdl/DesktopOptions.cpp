@@ -8,11 +8,11 @@
 namespace platform {
 
 const char* DesktopOptions::Usage() {
-  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]";
+  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--reduced-motion] [--dev] [--verbose]";
 }
 
 const char* DesktopOptions::Help() {
-  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n"
+  return "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--reduced-motion] [--dev] [--verbose]\n"
          "       deskwork --help | --version\n"
          "Deskwork, the office game, in a window. A value follows its option or an '=' (--store=PATH).\n"
          "\n"
@@ -22,11 +22,18 @@ const char* DesktopOptions::Help() {
 
          "  --screenshot PATH  draw, write the last frame as a PNG and quit; offscreen without a display\n"
          "  --frames N         with --screenshot: frames of 1/60 s drawn first (default 1)\n"
+         "  --reduced-motion   the cues keep still (no shakes, sways or pulses, fewer particles), as\n"
+         "                     when the desktop turns animations off (GTK's gtk-enable-animations);\n"
+         "                     the \"Reduce motion\" switch in the settings, once set, decides instead\n"
          "  --dev              the game's developer controls\n"
          "  --verbose          every log line on the terminal too; it always goes to\n"
          "                     $XDG_STATE_HOME/deskwork/deskwork.log (the run before: deskwork.log.1)\n"
          "  -h, --help         this help\n"
          "  --version          the program's version\n"
+         "\n"
+         "Keys: Escape closes the open card or panel; Enter or Space presses its main button (the\n"
+         "welcome's \"Let's go!\", \"Collect\", an employee's upgrade, \"Replace\"); M mutes or unmutes\n"
+         "music and sound together.\n"
          "\n"
          "Exit status: 0 after quitting, 1 when it cannot run (no display, no GL context, no fonts, a\n"
          "screenshot it cannot write), 2 for bad options, 3 when another game plays on the same store.\n";
@@ -35,7 +42,7 @@ const char* DesktopOptions::Help() {
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {
   static constexpr CommandLine::Option kOptions[] = {
       {"--store", true}, {"--screenshot", true}, {"--frames", true}, {"--import", true}, {"--dev"},
-      {"--verbose"},     {"--help"},             {"-h"},             {"--version"},
+      {"--reduced-motion"}, {"--verbose"},     {"--help"},             {"-h"},             {"--version"},
   };
   const auto items = CommandLine::Read(arguments, kOptions, error);
   if (!items) return std::nullopt;
@@ -48,6 +55,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const>
       return std::nullopt;
     } else if (name == "--dev") {
       options.developer = true;
+    } else if (name == "--reduced-motion") {
+      options.reducedMotion = true;
     } else if (name == "--verbose") {
       options.verbose = true;
     } else if (name == "--help" || name == "-h") {

@@ -21,6 +21,7 @@
 #include "platform/analytics/OutboxAnalyticsClient.h"
 #include "platform/openal/OpenALAudioBackend.h"
 #include "platform/ProgramVersion.h"
+#include "platform/posix/DesktopMotion.h"
 #include "platform/posix/DocumentsFolder.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/LogFile.h"
@@ -119,7 +120,10 @@ int main(int argc, char** argv) {
   engine::DeferredAudioBackend audio([&log] { return platform::OpenALAudioBackend::Open(log); });
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
   DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
-                                  &audio, {options->developer, platform::ReadProgramData("balance.json", log)});
+                                  &audio,
+                                  {.developerControls = options->developer,
+                                   .balanceText = platform::ReadProgramData("balance.json", log),
+                                   .reducedMotion = options->reducedMotion || platform::DesktopMotion::PrefersReduced()});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, audio, clock, log);
   // A save file dropped on the window, or named on the command line, is

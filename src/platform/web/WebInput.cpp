@@ -3,6 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
+#include <emscripten/emscripten.h>
+
+namespace {
+
+// Keys typed into the page belong to the page: a text field or a button of
+// the page in focus, or one of its dialogs open (its own Escape closes it).
+EM_JS(int, deskwork_page_has_keys, (), {
+  if (document.querySelector("dialog[open]")) return 1;
+  const focused = document.activeElement;
+  if (!focused || focused === document.body || focused.tagName === "CANVAS") return 0;
+  return focused.isContentEditable || ["INPUT", "TEXTAREA", "SELECT", "BUTTON"].includes(focused.tagName) ? 1 : 0;
+});
+
+}  // namespace
+
 namespace platform {
 namespace {
 
@@ -141,10 +156,11 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
     input->_onGesture();
     return EM_FALSE;
   }
-  if (event->repeat) return EM_FALSE;
+  if (event->repeat || deskwork_page_has_keys()) return EM_FALSE;
   std::string name = event->key;
   // Letters by their capital, as the desktop names them; other keys by the
-  // browser's name ("Escape", "Enter").
+  // browser's name ("Escape", "Enter"), the space bar as "Space".
+  if (name == " ") name = "Space";
   if (name.size() == 1) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   if (!name.empty()) input->_input->KeyPressed(name);
   // The browser's own shortcuts keep working.

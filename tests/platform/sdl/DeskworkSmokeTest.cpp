@@ -184,7 +184,7 @@ TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(outcome.err,
             std::string("deskwork: --frames goes with --screenshot\n") +
-                "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--dev] [--verbose]\n");
+                "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--reduced-motion] [--dev] [--verbose]\n");
 }
 
 // The game's lines go to the log file, each after its time and level, the
