@@ -125,6 +125,28 @@ async function openPage(inContext, tag = '') {
   return opened;
 }
 
+// The page as a screen reader gets it: Chromium's accessibility tree, read
+// through the DevTools protocol, as [role, name] of every node that has one.
+async function accessibilityTree() {
+  const devtools = await context.newCDPSession(page);
+  try {
+    const { nodes } = await devtools.send('Accessibility.getFullAXTree');
+    return nodes.filter((node) => !node.ignored).map((node) => [node.role?.value ?? '', node.name?.value ?? '']);
+  } finally {
+    await devtools.detach();
+  }
+}
+
+// Waits, frame by frame, until the live region has read `words`.
+async function waitAnnounced(words) {
+  for (let frame = 0; frame < 600; ++frame) {
+    const said = await page.evaluate(() => document.getElementById('announcer').textContent);
+    if (said.includes(words)) return said;
+    await game.fingers.frames(1);
+  }
+  throw new Error(`the live region never said "${words}"`);
+}
+
 // Whether the page shows that the game is open in another tab, and what it says.
 async function openElsewhere(tab) {
   return tab.evaluate(() => {
@@ -196,6 +218,18 @@ essential('the page loads and draws the office', async () => {
   measured.served = server.bytesSent;
   assert.equal(await game.storedSave(), null, 'a first launch found a stored profile');
   await screenshot('welcome');
+});
+
+// What a screen reader hears at the welcome: a named game, and the card's
+// text in a polite live region.
+check('a screen reader finds the game named and hears the welcome card', async () => {
+  const welcome = 'Welcome to your new office! Give your team tasks, earn coins and grow the company.';
+  await waitAnnounced(welcome);
+  const tree = await accessibilityTree();
+  const has = (role, name) => tree.some(([r, n]) => r === role && n === name);
+  assert.ok(has('application', 'Deskwork office game'), `no named game in ${JSON.stringify(tree)}`);
+  assert.ok(tree.some(([role]) => role === 'status'), `no live region in ${JSON.stringify(tree)}`);
+  assert.ok(has('StaticText', welcome), `the live region's text is not in the tree: ${JSON.stringify(tree)}`);
 });
 
 essential('the tutorial plays through to the end by touch', async (t) => {
@@ -295,6 +329,42 @@ check('a save exported from the settings comes back through the import dialog', 
   assert.equal((await game.liveSave())._coin, other._coin, 'a paste that is no save changed the office');
   await game.tap('SettingsCloseButton');
   await game.waitHidden('SettingsPanel');
+});
+
+// The keys act as the taps they stand for, except while the page's own
+// dialog has them: there W throws no coins and Escape closes only the dialog.
+check('Escape, M and W act on the game, but not while the import dialog is typed in', async () => {
+  await game.tap('SettingsButton');
+  await game.waitShown('SettingsPanel');
+  await page.keyboard.press('Escape');
+  await game.waitHidden('SettingsPanel');
+
+  await page.keyboard.press('m');
+  await game.fingers.frames(2);
+  let live = await game.liveSave();
+  assert.deepEqual([live._music, live._SFX], [false, false], 'M did not mute music and sound');
+  await page.keyboard.press('m');
+  await game.fingers.frames(2);
+  live = await game.liveSave();
+  assert.deepEqual([live._music, live._SFX], [true, true], 'a second M did not bring them back');
+
+  // A burst stays where it began, so the dialog is typed in before any W.
+  assert.ok(!(await game.isShown('CoinBurst')), 'a coin burst before any W');
+  await game.tap('SettingsButton');
+  await game.tap('ImportSaveButton');
+  await page.waitForSelector('#import-dialog[open]');
+  await page.focus('#import-text');
+  await page.keyboard.type('www');
+  await game.fingers.frames(4);
+  assert.ok(!(await game.isShown('CoinBurst')), 'typing "www" in the import dialog threw coins');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#import-dialog:not([open])', { state: 'attached' });
+  await game.fingers.frames(4);
+  assert.ok(await game.isShown('SettingsPanel'), "the dialog's Escape closed the settings too");
+  await game.tap('SettingsCloseButton');
+  await game.waitHidden('SettingsPanel');
+  await page.keyboard.press('w');
+  await game.waitShown('CoinBurst');
 });
 
 check('one finger pans and two fingers pinch the office', async () => {

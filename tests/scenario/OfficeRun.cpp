@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/LogAnnouncer.h"
 #include "game/composition/PlatformServices.h"
 #include "game/scene/DeskworkApplication.h"
 #include "platform/analytics/LocalAttributionClient.h"
@@ -245,9 +246,10 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
                                                 [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
   std::optional<platform::LocalAttributionClient> attribution;
   if (options.attributionToken) attribution.emplace(*options.attributionToken, services.GetLog());
+  engine::LogAnnouncer announcer(services.GetLog());
   DeskworkApplication game({&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(),
                             &services.Analytics(), attribution ? &*attribution : nullptr, options.haptics,
-                            options.transfer},
+                            options.transfer, options.announce ? &announcer : nullptr},
                            nullptr, {.balanceText = options.balance});
   std::istringstream in(script.Text());
   run.status = platform::headless::RunSimulation(game, *simOptions, in, services.Clock(), out);

@@ -180,6 +180,8 @@ struct RunOptions {
   engine::SaveTransfer* transfer = nullptr;
   // Looks at the scene as the run leaves it, for what no dump tells.
   std::function<void(engine::Scene&)> atEnd{};
+  // What a screen reader would hear, as "announce: " lines of the output.
+  bool announce = false;
 };
 
 struct OfficeRun {

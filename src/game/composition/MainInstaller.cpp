@@ -20,6 +20,7 @@
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/HapticFeedback.h"
 #include "game/presentation/MotionSetting.h"
+#include "game/ui/Announcements.h"
 #include "game/presentation/SilentSoundStandIn.h"
 #include "game/presentation/SoundManager.h"
 #include "game/storage/ProfileStorage.h"
@@ -95,6 +96,7 @@ void MainInstaller::Configure(engine::Container& container) {
   if (_offlineIncome) container.RegisterInstance<OfflineIncome>(*_offlineIncome);
   if (_hapticFeedback) container.RegisterInstance<HapticFeedback>(*_hapticFeedback);
   if (_motionSetting) container.RegisterInstance<MotionSetting>(*_motionSetting);
+  if (_announcements) container.RegisterInstance<Announcements>(*_announcements);
   if (_saveTransferUI) container.RegisterInstance<SaveTransferUI>(*_saveTransferUI);
   if (_damageNoticeUI) container.RegisterInstance<DamageNoticeUI>(*_damageNoticeUI);
   if (_stuckOfficeRescue) container.RegisterInstance<StuckOfficeRescue>(*_stuckOfficeRescue);

@@ -32,6 +32,7 @@ class EmployeeInstanceManager;
 class GamePlayUI;
 class HapticFeedback;
 class MotionSetting;
+class Announcements;
 class NextGoal;
 class OfficeInstanceManager;
 class OfflineIncome;
@@ -81,6 +82,7 @@ class MainInstaller : public engine::Component {
   OfflineIncome* _offlineIncome = nullptr;
   HapticFeedback* _hapticFeedback = nullptr;
   MotionSetting* _motionSetting = nullptr;
+  Announcements* _announcements = nullptr;
   SaveTransferUI* _saveTransferUI = nullptr;
   DamageNoticeUI* _damageNoticeUI = nullptr;
   StuckOfficeRescue* _stuckOfficeRescue = nullptr;

@@ -1,5 +1,6 @@
 #include "game/composition/PlatformServices.h"
 
+#include "engine/Announcer.h"
 #include "engine/Container.h"
 #include "engine/GameAnalyticsClient.h"
 #include "engine/Haptics.h"
@@ -17,4 +18,5 @@ void PlatformServices::RegisterIn(engine::Container& container) const {
   if (Analytics) container.RegisterInstance<engine::GameAnalyticsClient>(*Analytics);
   if (Haptics) container.RegisterInstance<engine::Haptics>(*Haptics);
   if (Transfer) container.RegisterInstance<engine::SaveTransfer>(*Transfer);
+  if (Announcer) container.RegisterInstance<engine::Announcer>(*Announcer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Announcer;
 class AttributionClient;
 class Container;
 class GameAnalyticsClient;
@@ -26,6 +27,8 @@ struct PlatformServices {
   engine::Haptics* Haptics = nullptr;
   // Where a save can be carried out of the game and into it.
   engine::SaveTransfer* Transfer = nullptr;
+  // Where a screen reader hears what the screen shows; none: nobody listens.
+  engine::Announcer* Announcer = nullptr;
 
   // Registers every service that is set; a set-up that leaves one out (a
   // harness of one module) gets a resolution error only if something asks for it.

@@ -36,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/scene/AnnouncementsBuilder.h"
 #include "game/scene/CoinBurstBuilder.h"
 #include "game/scene/DeskSlotBuilder.h"
 #include "game/scene/FloorArrival.h"
@@ -211,6 +212,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   // Above everything, the tutorial too: a damaged save is news before play.
   DamageNoticeUI& damageNotice = DamageNoticePanelBuilder::Build(canvas);
   KeyShortcutsBuilder::Build(scene, sound);
+  office.installer->_announcements = &AnnouncementsBuilder::Build(scene, office.desks, *office.infoPanel);
 
   office.installer->_officeInstanceManager = floors.manager;
   office.installer->_deskInstance = &deskInstance;

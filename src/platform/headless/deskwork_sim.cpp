@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 
+#include "engine/LogAnnouncer.h"
 #include "game/employees/StuckOfficeRescue.h"
 #include "game/scene/DeskworkApplication.h"
 #include "game/storage/SaveDocumentNormalizer.h"
@@ -115,8 +116,15 @@ int main(int argc, char* argv[]) {
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
                                               storeLock ? &*storeLock : nullptr);
-  const PlatformServices platformServices{&services.GetLog(), &services.Store(),     &services.Clock(),
-                                          &services.GetRandom(), &services.Analytics(), &services.Attribution()};
+  // What a screen reader would hear is part of the transcript.
+  engine::LogAnnouncer announcer(services.GetLog());
+  const PlatformServices platformServices{.Log = &services.GetLog(),
+                                          .Preferences = &services.Store(),
+                                          .Clock = &services.Clock(),
+                                          .Random = &services.GetRandom(),
+                                          .Analytics = &services.Analytics(),
+                                          .Attribution = &services.Attribution(),
+                                          .Announcer = &announcer};
   if (!options->balancePath) balanceText = platform::ReadProgramData("balance.json", services.GetLog());
   const auto launch = [&] {
     return std::make_unique<DeskworkApplication>(platformServices, nullptr,

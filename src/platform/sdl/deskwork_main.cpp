@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/LogAnnouncer.h"
 #include "engine/Random.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "game/scene/DeskworkApplication.h"
@@ -119,7 +120,9 @@ int main(int argc, char** argv) {
   // the game plays on in silence (Open says why).
   engine::DeferredAudioBackend audio([&log] { return platform::OpenALAudioBackend::Open(log); });
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
-  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer},
+  // What a screen reader would hear goes to the log.
+  engine::LogAnnouncer announcer(log);
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer, &announcer},
                                   &audio,
                                   {.developerControls = options->developer,
                                    .balanceText = platform::ReadProgramData("balance.json", log),

@@ -21,6 +21,7 @@
 #include "platform/web/LocalStoragePreferencesStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
+#include "platform/web/WebAnnouncer.h"
 #include "platform/web/WebHaptics.h"
 #include "platform/web/WebAtlas.h"
 #include "platform/web/WebHooks.h"
@@ -53,6 +54,7 @@ struct WebProgram {
   platform::OutboxAnalyticsClient analytics{nullptr, log};
   platform::LocalAttributionClient attribution{platform::BuildAttributionToken(), log};
   platform::WebHaptics haptics;
+  platform::WebAnnouncer announcer;
   platform::WebSaveTransfer transfer{clock};
   std::unique_ptr<platform::WebCanvas> canvas;
   std::unique_ptr<render::Renderer> renderer;
@@ -76,7 +78,8 @@ int main() {
       std::make_unique<engine::DeferredAudioBackend>([&log] { return platform::OpenALAudioBackend::Open(log); });
   program->application = std::make_unique<DeskworkApplication>(
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
-                       &program->attribution, &program->haptics, &program->transfer},
+                       &program->attribution, &program->haptics, &program->transfer,
+                       &program->announcer},
       program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
   // The renderer's own preparation needs no GL either: it too is done
   // before the context is asked for, which leaves only GL calls for after.
