@@ -1,5 +1,6 @@
 #include "game/scene/TaskBoardBuilder.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -30,6 +31,25 @@ constexpr float kStripWidth = 1080.0f;
 constexpr float kStripHeight = 300.0f;
 constexpr float kStripPadding = 20.0f;
 constexpr float kCardCorner = 34.0f;
+
+// Each colour has a shape of its own beside its name, so that the cards tell
+// apart without their colours: a disc, a square, a star, a ring, an arrow, a
+// cross and a bar, in the order of the colours (green to black).
+struct Mark {
+  Sprite sprite;
+  glm::vec2 size;
+};
+constexpr std::array<Mark, TaskDataUI::ColorCount> kMarks{{
+    {Sprite::Circle, {38.0f, 38.0f}},
+    {Sprite::None, {34.0f, 34.0f}},
+    {Sprite::Star, {46.0f, 46.0f}},
+    {Sprite::Ring, {42.0f, 42.0f}},
+    {Sprite::ArrowUp, {42.0f, 42.0f}},
+    {Sprite::Close, {38.0f, 38.0f}},
+    {Sprite::Bar, {44.0f, 20.0f}},
+}};
+// The mark's room at the left of the name's row.
+constexpr float kMarkRoom = 52.0f;
 
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -91,9 +111,13 @@ engine::SceneObject& TaskBoardBuilder::BuildCard(engine::Scene& scene, bool redu
     engine::ui::Image& face = WidgetKit::Image(look, {}, Sprite::Panel, Palette::TaskColors()[color],
                                                {{0.5f, 0.5f}, {0.0f, 6.0f}, kCardSize});
     face.SetCornerRadius(kCardCorner);
-    engine::ui::Text& type =
-        WidgetKit::Label(look, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f,
-                         Palette::TaskNameInk()[color], {{0.5f, 1.0f}, {0.0f, -42.0f}, {kCardSize.x - 20.0f, 56.0f}});
+    const glm::vec4& ink = Palette::TaskNameInk()[color];
+    engine::ui::Text& type = WidgetKit::Fit(
+        WidgetKit::Label(look, "TaskCardType", UpperCase(TaskColorName(static_cast<TaskColor>(color))), 38.0f, ink,
+                         {{0.5f, 1.0f}, {kMarkRoom / 2, -42.0f}, {kCardSize.x - 20.0f - kMarkRoom, 56.0f}}));
+    type.SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
+    WidgetKit::Image(type.Object(), "TaskCardShape", kMarks[color].sprite, ink,
+                     {{0.0f, 0.5f}, {-kMarkRoom / 2, 0.0f}, kMarks[color].size});
     face.Object().SetActive(false);
     type.Object().SetActive(false);
     view._taskInfo[color].background = &face.Object();

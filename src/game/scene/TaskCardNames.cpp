@@ -25,6 +25,8 @@ void TaskCardNames::LateUpdate() {
     // One colour's labels show; the hidden ones may share the names.
     for (const TaskDataUI::TaskInfo& entry : view->_taskInfo) {
       entry.textType->SetName(name + "Type");
+      // The colour's shape, beside its name.
+      for (engine::SceneObject* shape : entry.textType->Children()) shape->SetName(name + "Shape");
       entry.incomeText->Object().SetName(name + "Income");
     }
   }
