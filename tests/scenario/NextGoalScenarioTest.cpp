@@ -109,6 +109,28 @@ INSTANTIATE_TEST_SUITE_P(
         GoalCase{"NothingLeft", Office(2, Flags(0, 28), {8, 8, 8, 8, 8, 8, 8, 8, 8}), "", 0, ""}),
     [](const testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.name); });
 
+// The prices are the rules' own: a balance that makes the second desk or the
+// first level cheaper than the plant puts it on the chip.
+TEST(NextGoalScenarioTest, TheChipShowsThePricesOfTheBalanceInPlay) {
+  struct BalanceCase {
+    const char* balance;
+    std::string caption;
+    int price;
+  };
+  for (const BalanceCase& c :
+       {BalanceCase{R"({"EmployeeDataSO": {"HiringCost": [0, 30, 400, 2000, 6000, 15000, 30000, 60000, 90000]}})",
+                    "Hire", 30},
+        BalanceCase{R"({"EmployeeDataSO": {"UpgradeCost": [20, 500, 1500, 3000, 5000, 8000, 13000, 25000, 40000]}})",
+                    "Level up", 20}}) {
+    SCOPED_TRACE(c.balance);
+    RunOptions options{.seconds = 1.0};
+    options.balance = c.balance;
+    const OfficeRun run = Play(StoreFile(Office(0, {}, {0})), OfficeScript().Look(1.0), options);
+    EXPECT_EQ(run.At(1.0).Text("NextGoalCaption"), c.caption);
+    EXPECT_EQ(run.At(1.0).Text("NextGoalPrice"), std::to_string(c.price));
+  }
+}
+
 TEST(NextGoalScenarioTest, TheChipGlowsExactlyWhenTheCoinsCoverThePrice) {
   for (const int coins : {0, 49, 50, 51}) {
     SCOPED_TRACE(std::to_string(coins) + " coins");
