@@ -8,14 +8,20 @@
 
 namespace officescene {
 
+void NextGoalPlacement::LateUpdate() {
+  const engine::ui::Canvas* canvas = _chip->GetCanvas();
+  if (canvas && canvas->Size() != _placedFor) Place();
+}
+
 void NextGoalPlacement::Place() {
   const engine::ui::Rect first = _first->CanvasRect();
   const engine::ui::Rect left = _left->CanvasRect();
   const engine::ui::Rect right = _right->CanvasRect();
   const engine::ui::Canvas* canvas = _chip->GetCanvas();
   if (!canvas) return;
+  _placedFor = canvas->Size();
   // The canvas's top edge, from which the chip's anchor measures down.
-  const float top = canvas->Size().y;
+  const float top = _placedFor.y;
   const glm::vec2 size = _chip->Size();
   glm::vec2 at;
   if (right.min.x - left.max.x >= size.x + 2.0f * Margin) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/Component.h"
 
 namespace engine::ui {
@@ -28,7 +30,11 @@ class NextGoalPlacement : public engine::Component {
 
  protected:
   void OnEnable() override { Place(); }
-  void LateUpdate() override { Place(); }
+  // The counters move only with the screen's size: so does the chip.
+  void LateUpdate() override;
+
+ private:
+  glm::vec2 _placedFor{0.0f};  // the canvas's size at the last placing
 };
 
 }  // namespace officescene
