@@ -6,10 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/office/OfficeCatalog.h"
+#include "game/scene/FurniturePictures.h"
 #include "game/scene/NextGoalFace.h"
 #include "game/scene/NextGoalFocus.h"
 #include "game/scene/RoomView.h"
 #include "game/scene/NextGoalGlow.h"
+#include "game/scene/NextGoalPicture.h"
 #include "game/scene/NextGoalPlacement.h"
 #include "game/scene/Palette.h"
 #include "game/scene/WidgetKit.h"
@@ -29,6 +32,8 @@ using engine::ui::VerticalAlign;
 constexpr glm::vec2 kSize{300.0f, 132.0f};
 constexpr float kGlow = 10.0f;
 constexpr float kDisc = 84.0f;
+// The offers' pictures are drawn for a card about 210 units wide.
+constexpr float kPictureScale = 0.4f;
 // Where the words start, right of the picture, and the three lines under
 // one another: what it is, the price, the bar.
 constexpr float kText = 108.0f;
@@ -52,13 +57,24 @@ void BuildFace(SceneObject& disc, NextGoalFace& face) {
   face._head = &WidgetKit::Image(*face._face, {}, Sprite::Circle, Palette::White, Centred({0.0f, 8.0f}, {42.0f, 42.0f}));
 }
 
-// A potted plant: what a furniture spot first sells.
-SceneObject& BuildPlant(SceneObject& disc) {
-  SceneObject& plant = WidgetKit::Group(disc, {}, Centred({0.0f, 0.0f}, {kDisc, kDisc})).Object();
-  WidgetKit::Image(plant, {}, Sprite::Circle, Palette::Leaf, Centred({-10.0f, 12.0f}, {34.0f, 34.0f}));
-  WidgetKit::Image(plant, {}, Sprite::Circle, Palette::Leaf, Centred({10.0f, 17.0f}, {38.0f, 38.0f}));
-  WidgetKit::Image(plant, {}, Sprite::Panel, Palette::Pot, Centred({0.0f, -18.0f}, {38.0f, 28.0f}));
-  return plant;
+// Every furniture upgrade's picture, as the offers' cards draw them, small
+// enough for the disc; the one on offer shows.
+SceneObject& BuildPictures(SceneObject& disc, NextGoal& goal) {
+  SceneObject& pictures = WidgetKit::Group(disc, {}, Centred({0.0f, 0.0f}, {kDisc, kDisc})).Object();
+  pictures.SetLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
+  auto& shown = pictures.AddComponent<NextGoalPicture>();
+  shown._goal = &goal;
+  std::size_t spot = 0;
+  for (const OfficeCatalog::PurchasePoint& point : OfficeCatalog::PurchasePoints()) {
+    if (point.isFloor) continue;
+    for (std::size_t entry = 0; entry < point.upgrades.size(); ++entry) {
+      SceneObject& picture = FurniturePictures::Build(pictures, {}, spot, entry);
+      picture.SetActive(false);
+      shown._pictures.emplace_back(point.upgrades[entry].index, &picture);
+    }
+    ++spot;
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -88,7 +104,7 @@ NextGoal& NextGoalBuilder::Build(SceneObject& canvas, SceneObject& rig, bool red
   // A level's arrow sits on the face's shoulder; the lift's fills the disc.
   goal._icons[static_cast<int>(NextGoal::Kind::Level)] =
       &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({28.0f, -26.0f}, {40.0f, 40.0f})).Object();
-  goal._icons[static_cast<int>(NextGoal::Kind::Furniture)] = &BuildPlant(disc);
+  goal._icons[static_cast<int>(NextGoal::Kind::Furniture)] = &BuildPictures(disc, goal);
   goal._icons[static_cast<int>(NextGoal::Kind::Lift)] =
       &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({0.0f, 0.0f}, {60.0f, 60.0f})).Object();
 
