@@ -58,7 +58,8 @@ std::string SimOptions::Usage(std::string_view program) {
   return "usage: " + std::string(program) +
          " [--store PATH] [--seconds S] [--fps N] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS[+HH:MM]]\n" + indent +
          "[--script FILE] [--analytics PATH] [--dev] [--size WxH] [--balance FILE]\n" + indent +
-         "[--bot greedy|casual | --monkey SEED] [--report FILE.csv] [--plot FILE.svg] [--invariants]\n";
+         "[--bot greedy|casual | --monkey SEED] [--report FILE.csv] [--plot FILE.svg] [--invariants]\n" + indent +
+         "[--announce]\n";
 }
 
 std::string SimOptions::Help(std::string_view program) {
@@ -82,6 +83,7 @@ std::string SimOptions::Help(std::string_view program) {
          "  --report FILE     with a player: a CSV row per game minute\n"
          "  --plot FILE       with a player: the report's chart as SVG\n"
          "  --invariants      with a player: check the invariants after every game hour\n"
+         "  --announce        what a screen reader would hear, as \"announce: \" lines of the log\n"
          "  -h, --help        this help\n"
          "  --version         the program's version\n"
          "\n"
@@ -95,7 +97,7 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
       {"--store", true},  {"--seconds", true},   {"--fps", true},  {"--seed", true},    {"--clock", true},
       {"--script", true}, {"--analytics", true}, {"--size", true}, {"--balance", true}, {"--bot", true},
       {"--monkey", true}, {"--report", true},    {"--plot", true}, {"--dev"},           {"--invariants"},
-      {"--help"},         {"-h"},                {"--version"},
+      {"--announce"},     {"--help"},         {"-h"},                {"--version"},
   };
   const std::optional<std::vector<CommandLine::Item>> items = CommandLine::Read(args, kOptions, error);
   if (!items) return std::nullopt;
@@ -107,9 +109,11 @@ std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, s
       error = "unexpected argument \"" + item.value + "\"";
       return std::nullopt;
     }
-    if (name == "--dev" || name == "--invariants" || name == "--version" || name == "--help" || name == "-h") {
+    if (name == "--dev" || name == "--invariants" || name == "--announce" || name == "--version" || name == "--help" ||
+        name == "-h") {
       bool& flag = name == "--dev"          ? options.dev
                    : name == "--invariants" ? options.invariants
+                   : name == "--announce"   ? options.announce
                    : name == "--version"    ? options.version
                                             : options.help;
       flag = true;

@@ -39,6 +39,9 @@ struct SimOptions {
   std::optional<std::filesystem::path> reportPath;
   std::optional<std::filesystem::path> plotPath;
   bool invariants = false;
+  // What a screen reader would hear goes into the transcript; off, the
+  // transcript holds only the game's own lines.
+  bool announce = false;
   // The virtual screen in pixels.
   glm::ivec2 screenSize{1080, 1920};
   bool help = false;

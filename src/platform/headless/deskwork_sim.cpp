@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
   // Error lines go to standard output too: a run reads as one transcript.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
                                               storeLock ? &*storeLock : nullptr);
-  // What a screen reader would hear is part of the transcript.
+  // What a screen reader would hear joins the transcript only when asked for.
   engine::LogAnnouncer announcer(services.GetLog());
   const PlatformServices platformServices{.Log = &services.GetLog(),
                                           .Preferences = &services.Store(),
@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
                                           .Random = &services.GetRandom(),
                                           .Analytics = &services.Analytics(),
                                           .Attribution = &services.Attribution(),
-                                          .Announcer = &announcer};
+                                          .Announcer = options->announce ? &announcer : nullptr};
   if (!options->balancePath) balanceText = platform::ReadProgramData("balance.json", services.GetLog());
   const auto launch = [&] {
     return std::make_unique<DeskworkApplication>(platformServices, nullptr,

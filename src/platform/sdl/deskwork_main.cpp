@@ -120,9 +120,11 @@ int main(int argc, char** argv) {
   // the game plays on in silence (Open says why).
   engine::DeferredAudioBackend audio([&log] { return platform::OpenALAudioBackend::Open(log); });
   // An authored balance may ship beside the program; without one the game plays the built-in balance.
-  // What a screen reader would hear goes to the log.
+  // What a screen reader would hear goes to the log with --verbose only: the
+  // log file otherwise keeps to the game's own lines.
   engine::LogAnnouncer announcer(log);
-  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer, &announcer},
+  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer,
+                                   options->verbose ? &announcer : nullptr},
                                   &audio,
                                   {.developerControls = options->developer,
                                    .balanceText = platform::ReadProgramData("balance.json", log),

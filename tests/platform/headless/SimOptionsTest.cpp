@@ -20,13 +20,13 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   const std::optional<SimOptions> defaults = Parse({}, error);
   ASSERT_TRUE(defaults) << error;
   EXPECT_FALSE(defaults->storePath || defaults->seconds || defaults->clockStart || defaults->scriptPath ||
-               defaults->analyticsPath || defaults->dev);
+               defaults->analyticsPath || defaults->dev || defaults->announce);
   EXPECT_EQ(defaults->fps, 60);
   EXPECT_EQ(defaults->screenSize, glm::ivec2(1080, 1920));
 
   const std::optional<SimOptions> all = Parse({"--store", "s.json", "--seconds=2.5", "--fps", "30", "--seed",
                                                "4294967295", "--clock", "2024-05-01T09:30:00.25-05:30", "--script",
-                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size=390x844"},
+                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size=390x844", "--announce"},
                                               error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->storePath, "s.json");
@@ -38,6 +38,7 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(all->scriptPath, "run.txt");
   EXPECT_EQ(all->analyticsPath, "events.jsonl");
   EXPECT_TRUE(all->dev);
+  EXPECT_TRUE(all->announce);
   EXPECT_EQ(all->screenSize, glm::ivec2(390, 844));
 
   const std::optional<SimOptions> player =
