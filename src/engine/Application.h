@@ -19,6 +19,10 @@ class Application {
   virtual Scene& GetScene() = 0;
   // One frame of game time; the backend has fed this frame's input already.
   virtual void Frame(float deltaSeconds) { GetScene().Tick(deltaSeconds); }
+  // Whether the frames to come should all be drawn, asked after each Frame.
+  // When not, the platform may draw only every other one (at most 30 a
+  // second), while Frame still runs at the platform's full pace.
+  virtual bool WantsFullFrameRate() const { return true; }
   // The app went to the background, or came back.
   virtual void Pause() {}
   virtual void Resume() {}

@@ -70,6 +70,7 @@ void DeskworkApplication::Frame(float deltaSeconds) {
     if (rebuild) _office.hud->ShowSettingsPanel();
   }
   _scene.Tick(deltaSeconds);
+  _pace.Observe(_scene, _office, deltaSeconds);
 }
 
 void DeskworkApplication::Quit() {

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "game/composition/BalanceData.h"
 #include "game/composition/PlatformServices.h"
+#include "game/scene/DrawPace.h"
 #include "game/scene/OfficeScene.h"
 #include "game/storage/Relaunch.h"
 
@@ -43,6 +44,8 @@ class DeskworkApplication : public engine::Application {
   engine::Scene& GetScene() override { return _scene; }
   // Starts over first when an import asked for it.
   void Frame(float deltaSeconds) override;
+  // While something moves fast, and for a few seconds after (DrawPace).
+  bool WantsFullFrameRate() const override { return _pace.WantsFullRate(); }
   // The HUD's quit path: the time of quitting is stamped and saved.
   void Quit() override;
   // Starts over on the stored save at the next frame, as a launch: the time
@@ -70,5 +73,6 @@ class DeskworkApplication : public engine::Application {
   engine::Scene _scene;
   officescene::OfficeScene _office;
   Relaunch _relaunch;
+  officescene::DrawPace _pace;
   bool _started = false;
 };

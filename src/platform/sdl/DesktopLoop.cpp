@@ -125,14 +125,15 @@ int DesktopLoop::Run() {
     _wheel.Step(_application->GetScene().GetInput());
     _application->Frame(step);
     const bool hidden = _window->IsMinimized();
-    if (!hidden) {
+    if (!hidden && _cadence.Due(start, _application->WantsFullFrameRate())) {
       _renderer->Render(_application->GetScene());
       _window->Swap();
       // The moment a player sees the game; start-up benchmarks wait for it.
       if (!_drawn) _log->Info("deskwork: first frame drawn");
       _drawn = true;
     }
-    // Vsync may have waited already; the cap holds where it does not.
+    // Vsync may have waited already; the cap holds where it does not, and
+    // on the frames that are not drawn.
     const double left = (hidden ? kHiddenFrameSeconds : kFrameSeconds) - (Seconds() - start);
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "platform/sdl/GlWindow.h"
+#include "platform/common/DrawCadence.h"
 #include "platform/common/MouseTouch.h"
 #include "platform/common/TimeAway.h"
 #include "platform/common/WheelPinch.h"
@@ -17,7 +18,9 @@
 namespace platform {
 
 // The desktop frame loop: SDL events in (mouse as finger 0, wheel as pinch,
-// keys, window changes, dropped files, quit), one application frame, the picture out. A
+// keys, window changes, dropped files, quit), one application frame, the
+// picture out when it is due (DrawCadence: the game ticks 60 times a second,
+// the office is drawn 30 times while nothing moves fast). A
 // phone's system that sends the app to the background stops its frames: the
 // app takes its quit path as it goes, and after a long absence (TimeAway)
 // the game starts over on its save as a launch would. The
@@ -60,6 +63,7 @@ class DesktopLoop {
   TimeAway _away;
   MouseTouch _mouse;
   WheelPinch _wheel;
+  DrawCadence _cadence;
   bool _quit = false;
   bool _paused = false;
   bool _drawn = false;  // a frame has reached the window

@@ -87,7 +87,8 @@ void WebLoop::Frame() {
   if (_canvas->FollowPageSize()) ApplySizes();
   _input->Step();
   _application->Frame(step);
-  _renderer->Render(_application->GetScene());
+  // A frame with no draw call leaves the canvas's last picture on the page.
+  if (_cadence.Due(startMs / 1000.0, _application->WantsFullFrameRate())) _renderer->Render(_application->GetScene());
   if (!_interactive) _interactive = IsInteractive();
   deskwork_frame_drawn(emscripten_get_now() - startMs, _interactive ? 1 : 0);
   _drawn = true;

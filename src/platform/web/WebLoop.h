@@ -5,6 +5,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/audio/DeferredAudioBackend.h"
+#include "platform/common/DrawCadence.h"
 #include "platform/common/TimeAway.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
@@ -14,7 +15,8 @@ namespace platform {
 
 // The browser's frame loop: the browser hands out frames (requestAnimation-
 // Frame); each one sizes the canvas, feeds the wheel, runs one application
-// frame and draws it. A page that goes out of sight takes the app's quit
+// frame and draws it when it is due (DrawCadence: at most 30 times a second
+// while nothing moves fast). A page that goes out of sight takes the app's quit
 // path (the last moment a browser is sure to let it save) and pauses with no
 // frames and no game time; when it comes back it resumes, and after a long
 // absence (TimeAway) the game starts over on its save as a launch would, so
@@ -57,6 +59,7 @@ class WebLoop {
   engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
   TimeAway _away;
+  DrawCadence _cadence;
   double _lastMs = 0.0;
   bool _hidden = false;
   bool _interactive = false;

@@ -17,10 +17,14 @@ canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
 const gl = canvas.getContext('webgl2', {
   alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: false,
 });
-requestAnimationFrame(() => {
+// ?animate clears it again in every animation frame: what any animated
+// page costs by itself (bench/web/idle_page.mjs).
+const animate = location.search === '?animate';
+requestAnimationFrame(function frame() {
   gl.clearColor(0.93, 0.9, 0.95, 1);
   gl.clear(gl.COLOR_BUFFER_BIT);
-  window.firstFrame = performance.now();
+  window.firstFrame ??= performance.now();
+  if (animate) requestAnimationFrame(frame);
 });
 </script></body></html>
 `;
