@@ -84,9 +84,9 @@ function check(name, body, { essential = false } = {}) {
 
 const essential = (name, body) => check(name, body, { essential: true });
 
-async function screenshot(name) {
+async function screenshot(name, of = page) {
   const file = join(shots, `${name}.png`);
-  const png = await page.screenshot({ path: file });
+  const png = await of.screenshot({ path: file });
   const stats = colourStats(decodePng(png));
   assert.ok(
     stats.distinct >= 64 && stats.commonestShare < 0.9,
@@ -415,6 +415,32 @@ check('a screenshot shows the office drawn', async () => {
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const [framesNow, now] = await page.evaluate(() => [window.deskwork.frames(), performance.now()]);
   measured.fps = ((framesNow - frames) * 1000) / (now - since);
+});
+
+// The canvas's pixels to its CSS pixels: at most two on the phone of three by
+// default, the screen's own three once the DrawingResolution key says so;
+// the office is drawn either way.
+const canvasRatio = (of) => of.evaluate(() => {
+  const canvas = document.querySelector('#canvas');
+  return [canvas.width / canvas.clientWidth, canvas.height / canvas.clientHeight];
+});
+check('the office is drawn at two device pixels to the CSS pixel, and at three when asked', async () => {
+  for (const ratio of await canvasRatio(page)) assert.ok(Math.abs(ratio - 2) < 0.01, `drawn at ${ratio} by default`);
+  const office = await page.evaluate(() => localStorage.getItem('deskwork.Profile'));
+  const sharp = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  try {
+    await sharp.addInitScript((profile) => {
+      localStorage.setItem('deskwork.Profile', profile);
+      localStorage.setItem('deskwork.DrawingResolution', 'screen');
+    }, office);
+    const tab = await openPage(sharp, '(sharp) ');
+    await tab.goto(measured.url, { timeout: kLoad });
+    await new GamePage(tab, new Fingers(tab)).waitInteractive(kLoad);
+    for (const ratio of await canvasRatio(tab)) assert.ok(Math.abs(ratio - 3) < 0.01, `drawn at ${ratio} when asked for 3`);
+    await screenshot('office-sharp', tab);
+  } finally {
+    await sharp.close();
+  }
 });
 
 // What an install dialog and a home screen read: every icon and screenshot

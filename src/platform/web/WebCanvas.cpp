@@ -1,5 +1,6 @@
 #include "platform/web/WebCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <emscripten/html5.h>
@@ -16,7 +17,7 @@ std::string GlText(GLenum name) {
 
 }  // namespace
 
-std::unique_ptr<WebCanvas> WebCanvas::Open(engine::Log& log, std::string selector) {
+std::unique_ptr<WebCanvas> WebCanvas::Open(engine::Log& log, std::string selector, double maxPixelRatio) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -38,21 +39,22 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(engine::Log& log, std::string selecto
   // Shaders then build on the browser's own threads while the renderer
   // sends its buffers; a browser without it builds them in turn.
   emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile");
-  std::unique_ptr<WebCanvas> canvas(new WebCanvas(std::move(selector), context));
+  std::unique_ptr<WebCanvas> canvas(new WebCanvas(std::move(selector), context, maxPixelRatio));
   canvas->_description = GlText(GL_VERSION) + " on " + GlText(GL_RENDERER);
   canvas->FollowPageSize();
   return canvas;
 }
 
-WebCanvas::WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
-    : _selector(std::move(selector)), _context(context) {}
+WebCanvas::WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, double maxPixelRatio)
+    : _selector(std::move(selector)), _maxPixelRatio(maxPixelRatio), _context(context) {}
 
 WebCanvas::~WebCanvas() { emscripten_webgl_destroy_context(_context); }
 
 bool WebCanvas::FollowPageSize() {
   double width = 0.0, height = 0.0;
   emscripten_get_element_css_size(_selector.c_str(), &width, &height);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double device = emscripten_get_device_pixel_ratio();
+  const double ratio = _maxPixelRatio > 0.0 ? std::min(device, _maxPixelRatio) : device;
   const glm::ivec2 pixels(std::max(1L, std::lround(width * ratio)), std::max(1L, std::lround(height * ratio)));
   _cssSize = glm::vec2(static_cast<float>(width), static_cast<float>(height));
   if (pixels == _pixelSize) return false;

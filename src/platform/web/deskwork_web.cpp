@@ -42,6 +42,19 @@ EM_JS(void, deskwork_show_no_webgl2, (), {
   if (Module.onNoWebGL2) Module.onNoWebGL2();
 });
 
+// The canvas draws at most two device pixels to the CSS pixel, unless the
+// preferences key DrawingResolution says "screen": then at the screen's own
+// ratio, sharper on a three-pixel phone and dearer by more than half.
+double MaxPixelRatio(const engine::PreferencesStore& store, engine::Log& log) {
+  constexpr const char* kKey = "DrawingResolution";
+  if (!store.HasKey(kKey)) return platform::WebCanvas::kDefaultMaxPixelRatio;
+  const std::string value = store.GetString(kKey);
+  if (value == "screen") return 0.0;
+  log.Warning(std::string("deskwork: ") + kKey + " \"" + value +
+              "\" is not \"screen\"; drawing at up to two device pixels to the CSS pixel");
+  return platform::WebCanvas::kDefaultMaxPixelRatio;
+}
+
 // Everything the game runs on. The page's runtime outlives main, so this is
 // made once and never destroyed.
 struct WebProgram {
@@ -85,7 +98,7 @@ int main() {
   // before the context is asked for, which leaves only GL calls for after.
   std::optional<render::RendererAssets> assets;
   if (auto atlas = platform::WebAtlas::Take(log)) assets = render::RendererAssets::Make(std::move(*atlas));
-  program->canvas = platform::WebCanvas::Open(log, "#canvas");
+  program->canvas = platform::WebCanvas::Open(log, "#canvas", MaxPixelRatio(program->store, log));
   if (!program->canvas) {
     deskwork_show_no_webgl2();
     return 1;
