@@ -22,8 +22,9 @@ GLenum WindowColorFormat() {
 
 }  // namespace
 
-FrameTarget::FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage)
-    : _log(&log), _multisampleStorage(multisampleStorage) {
+FrameTarget::FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage,
+                         FramebufferCheck check)
+    : _log(&log), _check(check), _multisampleStorage(multisampleStorage) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   _colorFormat = WindowColorFormat();
@@ -60,7 +61,7 @@ void FrameTarget::Make(glm::ivec2 size) {
   // all, from the first frame on. Only a context of our own resolves with
   // the average, and it answers at once, with no GPU process to wait for.
   if (_average) glGetIntegerv(GL_SAMPLES, &_samplesMade);
-  _unchecked = true;
+  _unchecked = _check == FramebufferCheck::Ask;
 }
 
 void FrameTarget::CheckMade() {

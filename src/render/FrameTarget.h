@@ -18,13 +18,20 @@ namespace render {
 // goes straight to the window. Given glTexStorage2DMultisample, the samples
 // live in a texture that SampleAverage resolves; otherwise in a renderbuffer
 // that glBlitFramebuffer resolves.
+// Whether buffers made are asked if they are complete. WebGL2 promises
+// that these formats are at any sample count up to GL_MAX_SAMPLES, and
+// asking makes a browser's page wait for its GPU process: most of half a
+// second on a phone's first frames.
+enum class FramebufferCheck { Ask, Trust };
+
 class FrameTarget {
  public:
-  FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage);
+  FrameTarget(engine::Log& log, int wantedSamples, MultisampleStorage multisampleStorage,
+              FramebufferCheck check = FramebufferCheck::Ask);
 
   // Binds the target for a frame of this size, (re)making its buffers when
   // the size changed. Buffers made in one frame are checked at the start of
-  // the next: asking whether they are complete waits for the driver to have
+  // the next (FramebufferCheck::Ask): asking whether they are complete waits for the driver to have
   // made them, which a browser's software GPU takes a tenth of a second
   // for, and a first frame should not wait for. A frame drawn into buffers
   // that turn out incomplete is lost; the frames after it go to the window.
@@ -42,6 +49,7 @@ class FrameTarget {
   GLint _samplesMade = 0;  // what the driver gave for _samples
   GLenum _colorFormat = GL_RGBA8;
   glm::ivec2 _size{0};
+  FramebufferCheck _check;
   bool _unchecked = false;
   GlFramebuffer _framebuffer;
   MultisampleStorage _multisampleStorage;

@@ -22,7 +22,7 @@ std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas, Mu
 }
 
 std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, RendererAssets assets,
-                                           MultisampleStorage multisampleStorage) {
+                                           MultisampleStorage multisampleStorage, FramebufferCheck check) {
   // Both programs build while the meshes and the atlas go up.
   ShaderProgramBuild modelShaders = ModelPass::StartShaders();
   ShaderProgramBuild uiShaders = UiPass::StartShaders();
@@ -31,15 +31,15 @@ std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, RendererAssets asse
   auto widgets = UiPass::Create(log, std::move(uiShaders), assets.atlas, assets.atlasLevels);
   if (!widgets) return nullptr;
   return std::unique_ptr<Renderer>(
-      new Renderer(log, std::move(assets.atlas), std::move(*models), std::move(*widgets), multisampleStorage));
+      new Renderer(log, std::move(assets.atlas), std::move(*models), std::move(*widgets), multisampleStorage, check));
 }
 
 Renderer::Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets,
-                   MultisampleStorage multisampleStorage)
+                   MultisampleStorage multisampleStorage, FramebufferCheck check)
     : _atlas(std::move(atlas)),
       _models(std::move(models)),
       _widgets(std::move(widgets)),
-      _target(log, kSamples, multisampleStorage),
+      _target(log, kSamples, multisampleStorage, check),
       _painter(_atlas) {}
 
 void Renderer::Render(const engine::Scene& scene) {

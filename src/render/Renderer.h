@@ -52,7 +52,8 @@ class Renderer {
   // The same with everything but the GL objects made beforehand, before
   // there was a context.
   static std::unique_ptr<Renderer> Create(engine::Log& log, RendererAssets assets,
-                                          MultisampleStorage multisampleStorage = nullptr);
+                                          MultisampleStorage multisampleStorage = nullptr,
+                                          FramebufferCheck check = FramebufferCheck::Ask);
 
   void SetLighting(const Lighting& lighting) { _lighting = lighting; }
   // One frame into the window's framebuffer, at the scene's screen size.
@@ -63,7 +64,8 @@ class Renderer {
   int Samples() const { return _target.Samples(); }
 
  private:
-  Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets, MultisampleStorage multisampleStorage);
+  Renderer(engine::Log& log, FontAtlas atlas, ModelPass models, UiPass widgets, MultisampleStorage multisampleStorage,
+           FramebufferCheck check);
   void Draw(glm::ivec2 size);
 
   FontAtlas _atlas;

@@ -176,6 +176,13 @@ before(async () => {
   const url = await server.start();
   browser = await launchChromium(chromiumPath);
   context = await browser.newContext(phone);
+  // The page's long tasks (over 50 ms) from its start, for the measurements.
+  await context.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.longTasks.push({ start: task.startTime, duration: task.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  });
   page = await openPage(context);
   game = new GamePage(page, new Fingers(page));
   measured.url = url;
@@ -190,6 +197,7 @@ after(async () => {
       parts.push(`a blank WebGL2 page's first frame ${measured.blankFirstFrame.toFixed(0)} ms ` +
         `(the game's ${(measured.times.firstFrame / measured.blankFirstFrame).toFixed(2)} times that)`);
   }
+  if (measured.longestTask !== undefined) parts.push(`longest task after the first frame ${measured.longestTask.toFixed(0)} ms`);
   if (measured.frameMedian !== undefined) {
     parts.push(`median frame work ${measured.frameMedian.toFixed(2)} ms (${measured.frameCount} frames)`);
     parts.push(`${measured.fps.toFixed(1)} frames/s`);
@@ -216,6 +224,11 @@ essential('the page loads and draws the office', async () => {
     `odd start-up times ${JSON.stringify(measured.times)}`);
   measured.bytes = await resourceBytes();
   measured.served = server.bytesSent;
+  // The longest task from the first frame until a second after the page
+  // could be played, untouched; none over 50 ms is reported as 0.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  measured.longestTask = await page.evaluate((first) => Math.max(0, ...window.longTasks
+    .filter((task) => task.start >= first).map((task) => task.duration)), measured.times.firstFrame);
   assert.equal(await game.storedSave(), null, 'a first launch found a stored profile');
   await screenshot('welcome');
 });

@@ -19,12 +19,11 @@ EM_JS(void, deskwork_frame_drawn, (double workMs, int interactive), {
 namespace platform {
 
 WebLoop::WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-                 engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log)
+                 const engine::LocalClock& clock, engine::Log& log)
     : _application(&application),
       _canvas(&canvas),
       _renderer(&renderer),
       _input(&input),
-      _audio(&audio),
       _log(&log),
       _away(clock) {
   ApplySizes();
@@ -80,7 +79,6 @@ void WebLoop::Show() {
 }
 
 void WebLoop::Frame() {
-  if (_drawn) _audio->Open();
   const double startMs = emscripten_get_now();
   const float step = std::min(static_cast<float>((startMs - _lastMs) / 1000.0), kLongestStep);
   _lastMs = startMs;
@@ -91,7 +89,6 @@ void WebLoop::Frame() {
   if (_cadence.Due(startMs / 1000.0, _application->WantsFullFrameRate())) _renderer->Render(_application->GetScene());
   if (!_interactive) _interactive = IsInteractive();
   deskwork_frame_drawn(emscripten_get_now() - startMs, _interactive ? 1 : 0);
-  _drawn = true;
 }
 
 bool WebLoop::IsInteractive() const {

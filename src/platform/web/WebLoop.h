@@ -4,7 +4,6 @@
 #include "engine/Application.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
-#include "engine/audio/DeferredAudioBackend.h"
 #include "platform/common/DrawCadence.h"
 #include "platform/common/TimeAway.h"
 #include "platform/web/WebCanvas.h"
@@ -22,13 +21,11 @@ namespace platform {
 // absence (TimeAway) the game starts over on its save as a launch would, so
 // that the time away is paid as after a reload. Each frame is
 // reported to the page (Module.onFrame), which keeps the counts and times
-// the page's test hooks give out. The sound device opens at the start of
-// the second frame, once the first is on the screen: making a browser's
-// audio context takes long, and nothing sounds before the first touch.
+// the page's test hooks give out.
 class WebLoop {
  public:
   WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
-          engine::DeferredAudioBackend& audio, const engine::LocalClock& clock, engine::Log& log);
+          const engine::LocalClock& clock, engine::Log& log);
   WebLoop(const WebLoop&) = delete;
   WebLoop& operator=(const WebLoop&) = delete;
 
@@ -56,14 +53,12 @@ class WebLoop {
   WebCanvas* _canvas;
   render::Renderer* _renderer;
   WebInput* _input;
-  engine::DeferredAudioBackend* _audio;
   engine::Log* _log;
   TimeAway _away;
   DrawCadence _cadence;
   double _lastMs = 0.0;
   bool _hidden = false;
   bool _interactive = false;
-  bool _drawn = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "game/scene/DeskworkApplication.h"
 #include "platform/analytics/BuildAttributionToken.h"
 #include "platform/analytics/LocalAttributionClient.h"
@@ -84,9 +85,9 @@ int main() {
   engine::Log& log = program->log;
   // The scene is built first, before the GL context is asked for: making it
   // blocks until the browser's GPU side is up, which it brings up meanwhile.
-  // The sound device opens after the first frame (WebLoop); without one the
-  // game plays on in silence (Open says why). A browser starts a page's
-  // sound only after a gesture: every release resumes it.
+  // The sound device opens at the first touch (below); without one the
+  // game plays on in silence (Open says why). A browser may hold a page's
+  // sound again later: every release resumes it.
   program->audio =
       std::make_unique<engine::DeferredAudioBackend>([&log] { return platform::OpenALAudioBackend::Open(log); });
   program->application = std::make_unique<DeskworkApplication>(
@@ -104,15 +105,24 @@ int main() {
     return 1;
   }
   log.Info("deskwork: " + program->canvas->Description());
-  if (assets) program->renderer = render::Renderer::Create(log, std::move(*assets));
+  if (assets)
+    program->renderer = render::Renderer::Create(log, std::move(*assets), nullptr, render::FramebufferCheck::Trust);
   if (!program->renderer) {
     deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
     return 1;
   }
+  // The sound device opens at the first touch's release, inside its handler:
+  // a browser starts a page's sound only in a gesture's, and making the
+  // audio context and the music that waits for it takes a good part of a
+  // second, which the first frames should not wait for.
+  engine::DeferredAudioBackend& audio = *program->audio;
   program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
-                                                        platform::ResumeWebAudio);
+                                                        [&audio] {
+                                                          audio.Open();
+                                                          platform::ResumeWebAudio();
+                                                        });
   program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
-                                                      *program->input, *program->audio, program->clock, log);
+                                                      *program->input, program->clock, log);
   program->application->Start();
   platform::AttachWebHooks(*program->application, *program->canvas, *program->loop);
   program->loop->Start();
