@@ -143,8 +143,8 @@ class FilePreferencesStore : public engine::PreferencesStore {
   SaveFailureReport _failures;
   StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
   std::string _setAside;  // where a damaged file found at the start was moved
-  bool _readOnly = false;
-  bool _writeProtected = false;  // the file on disk has no write permission at all  // the file on disk could not be read and must not be replaced
+  bool _readOnly = false;  // nothing is written this run (a file that could not be read, or one write-protected)
+  bool _writeProtected = false;  // the file on disk has no write permission at all
   bool _held = false;
   std::vector<std::string> _unwritten;  // the keys set while held, each once
 };
