@@ -4,14 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/LocalClock.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
-#include "engine/Random.h"
-#include "engine/SilentGameAnalyticsClient.h"
-#include "game/domain/Profile.h"
-#include "game/scene/DeskworkApplication.h"
-#include "game/storage/ProfileJsonWriter.h"
+#include "scenario/InProcessOffice.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;
@@ -39,37 +32,6 @@ TEST(CoinBurstScenarioTest, TheWKeyThrowsCoinsUpFromTheMiddleOfTheOfficeAndEachP
   // first one once, once again, and then beside the second press's burst.
   EXPECT_EQ(run.Lines("ui: CoinBurst " + std::to_string(start.x) + " " + std::to_string(start.y)), 4);
 }
-
-namespace {
-
-// The office after the tutorial, run in this process so that the test can
-// count the scene's objects.
-class InProcessOffice {
- public:
-  InProcessOffice()
-      : _clock(engine::DateTime()), _random(1), _game({&_log, &_store, &_clock, &_random, &_analytics}, nullptr, {}) {
-    Profile profile;
-    profile.FinishTutorial();
-    _store.SetString("Profile", ProfileJsonWriter::Write(profile));
-    _game.Start();
-  }
-  void Frames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) _game.GetScene().Tick(1.0f / kFps);
-  }
-  void PressW() { _game.GetScene().GetInput().KeyPressed("W"); }
-  std::size_t ObjectCount() { return _game.GetScene().Objects().size(); }
-  engine::Scene& Scene() { return _game.GetScene(); }
-
- private:
-  engine::Log _log;
-  engine::MemoryPreferencesStore _store;
-  engine::ManualClock _clock;
-  engine::Random _random;
-  engine::SilentGameAnalyticsClient _analytics;
-  DeskworkApplication _game;
-};
-
-}  // namespace
 
 // Every press throws a burst of its own, and each goes once all its coins
 // have arrived: after many presses the scene holds what it held before.

@@ -36,12 +36,9 @@ int LargestSwing(const OfficeRun& run, const std::vector<double>& times, const s
 
 }  // namespace
 
-TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsOverTheDeskAndTheCounterCountsUpToThem) {
-  // Right after the tutorial the first card is Green (24 s) or Blue (34 s).
+TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsOverTheDeskAndTheCounterWaitsForThem) {
   const StoredProfile profile{};
-  const Card card = BoardAt(profile, 1.0).at(0);
-  const float seconds = card.type == "GREEN" ? 24.0f : 34.0f;
-  const int paying = DropFrame(FrameAt(1.0)) + WorkTicks(seconds) * kFramesPerWorkTick;
+  const auto [card, paying] = FirstPayout(profile);
 
   OfficeScript script;
   script.At(1.0, "drag TaskCard0 Desk0").Look(FrameTime(paying - 2));
@@ -53,10 +50,10 @@ TEST(FeedbackScenarioTest, APayoutRaisesItsCoinsOverTheDeskAndTheCounterCountsUp
   ASSERT_EQ(paid.Coins(), card.income);
   EXPECT_EQ(paid.Text("Desk0PayoutText"), "+" + std::to_string(card.income));
   // The balance's label has the new balance at once; the number shown
-  // counts up to it over half a second.
+  // waits for the coins, which land on the counter later (CoinFlightScenarioTest).
   EXPECT_EQ(paid.Text("CoinLabel"), std::to_string(card.income));
   EXPECT_LT(std::stoi(paid.Text("CoinCount")), card.income);
-  EXPECT_EQ(run.At(FrameTime(paying + 40)).Text("CoinCount"), std::to_string(card.income));
+  EXPECT_LT(std::stoi(run.At(FrameTime(paying + 40)).Text("CoinCount")), card.income);
   // It rises (up the screen) and is gone after its second.
   const Look& later = run.At(FrameTime(paying + 40));
   ASSERT_TRUE(later.Shows("Desk0PayoutText"));

@@ -288,6 +288,13 @@ std::vector<Card> BoardAt(const StoredProfile& profile, double seconds, std::uin
   return run.looks.empty() ? std::vector<Card>() : run.looks.front().Cards();
 }
 
+Payout FirstPayout(const StoredProfile& profile) {
+  // Right after the tutorial the first card is Green (24 s) or Blue (34 s).
+  const Card card = BoardAt(profile, 1.0).at(0);
+  const float seconds = card.type == "GREEN" ? 24.0f : 34.0f;
+  return {card, DropFrame(FrameAt(1.0)) + WorkTicks(seconds) * kFramesPerWorkTick};
+}
+
 std::optional<Deal> FindDeal(const StoredProfile& profile, const std::string& type, double seconds) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     const std::vector<Card> cards = BoardAt(profile, seconds, seed);

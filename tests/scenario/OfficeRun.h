@@ -206,6 +206,14 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
 // the board first and then write the script that plays it.
 std::vector<Card> BoardAt(const StoredProfile& profile, double seconds, std::uint32_t seed = 1);
 
+// The first card of the board at 1 s, dragged then onto Desk0 (a script's
+// "1 drag TaskCard0 Desk0"), and the frame in which its payout comes.
+struct Payout {
+  Card card;
+  int frame = 0;
+};
+Payout FirstPayout(const StoredProfile& profile);
+
 // A seed whose board shows a card of `type` at `seconds`, and the card's place.
 struct Deal {
   std::uint32_t seed = 1;

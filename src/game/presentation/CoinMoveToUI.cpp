@@ -48,6 +48,7 @@ void CoinMoveToUI::Update() {
 
   const glm::vec3 left = target - coin.Position();
   if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < 1.0f) {
+    OnArrived.Raise(coin.Position());
     coin.SetActive(false);
     _canMove = false;
     coin.SetPosition(_originPosition);

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace engine {
 class Random;
@@ -14,6 +15,10 @@ class Random;
 class CoinMoveToUI : public engine::Component {
  public:
   void PlayCoin();
+
+  // Raised as the coin vanishes near the counter, with where it vanished
+  // (world space), so that a coin on the screen can take its flight on.
+  engine::Event<const glm::vec3&> OnArrived;
 
   // Scene data: where the pop-up impulse draws its sideways push.
   engine::Random* _random = nullptr;

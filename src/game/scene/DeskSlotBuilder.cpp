@@ -52,9 +52,11 @@ constexpr float kStatusPixelsPerUnit = 150.0f;
 // The hire price over an empty desk of the back row reads on a small phone too.
 constexpr float kHireOfferPixelsPerUnit = 132.0f;
 constexpr std::size_t kPayoutCoins = 5;
-// Each coin is heavy enough that the fixed pop-up impulse lifts it about
-// a desk's height before it falls.
-constexpr float kCoinMass = 24.0f;
+// Each coin is heavy enough that the fixed pop-up impulse, against the
+// scene's gentle gravity, lifts it two units and brings it back down to the
+// desk as its two seconds end; a higher throw, or a wider row of coins,
+// spreads them past the edge of a narrow phone from the outer desks.
+constexpr float kCoinMass = 39.0f;
 
 SceneObject& Child(SceneObject& parent, const std::string& name = {}) {
   return parent.GetScene().CreateObject(name, &parent);
@@ -176,7 +178,7 @@ void BuildPayout(EmployeeInstance& slot, SceneObject& object, const std::string&
   auto& burst = payout.AddComponent<CoinEffectManager>();
   for (std::size_t i = 0; i < kPayoutCoins; ++i) {
     SceneObject& coin = Child(payout, name + "Coin" + std::to_string(i));
-    coin.SetLocalPosition({-0.4f + 0.2f * static_cast<float>(i), 1.05f, 0.1f});
+    coin.SetLocalPosition({-0.24f + 0.12f * static_cast<float>(i), 1.05f, 0.1f});
     coin.SetRotation(glm::angleAxis(-0.9f, glm::vec3(1.0f, 0.0f, 0.0f)));
     FurnitureModels::Coin(coin.AddComponent<engine::Model>());
     coin.AddComponent<engine::Rigidbody>().SetMass(kCoinMass);

@@ -16,7 +16,8 @@ class FurnitureModels {
   static void Lock(engine::Model& model);
   // A mirror ball hanging from the ceiling and a speaker on the desk.
   static void DanceProps(engine::Model& model);
-  // One gold coin, flat side to the front.
+  // One gold coin, flat side to the front, CoinDiameter across.
+  static constexpr float CoinDiameter = 0.34f;
   static void Coin(engine::Model& model);
   // A potted plant; `size` 1 is knee high.
   static void Plant(engine::Model& model, float size);

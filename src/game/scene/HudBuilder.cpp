@@ -86,7 +86,9 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   // The number grows from its left end when it pulses, away from the icon,
   // and has room for the largest balance at a size that reads.
   engine::SceneObject& coins = Counter(canvas, "CoinPanel", {{0.8f, 1.0f}, {-10.0f, kTopRow}, {420.0f, 120.0f}});
-  WidgetKit::Image(coins, "CoinIcon", Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {62.0f, 0.0f}, {92.0f, 92.0f}});
+  engine::SceneObject& icon =
+      WidgetKit::Image(coins, "CoinIcon", Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {62.0f, 0.0f}, {92.0f, 92.0f}})
+          .Object();
   hud._coinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(coins, "CoinLabel", "0", 64.0f, Palette::Ink,
                                                                {{0.0f, 0.5f}, {116.0f, 0.0f}, {290.0f, 96.0f}, {0.0f, 0.5f}})));
   hud._coinText->Object().AddComponent<engine::AnimationPlayer>().AddClip("coin",
@@ -98,6 +100,11 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   countUp._shown = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(hud._coinText->Object(), "CoinCount", "0", 64.0f,
                                                                 Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 96.0f}})));
   countUp._reducedMotion = reducedMotion;
+  // The icon bounces a little under every coin that lands on it.
+  if (!reducedMotion) {
+    countUp._iconPulse = &icon.AddComponent<engine::AnimationPlayer>();
+    countUp._iconPulse->AddClip("land", engine::AnimationClip::Pulse(0.18f, 1.22f));
+  }
 
   hud._cheatMoney = &WidgetKit::Button(canvas, "CoinButton", Palette::DevOrange,
                                        {{0.8f, 1.0f}, {0.0f, kTopRow - 130.0f}, {260.0f, 96.0f}});

@@ -38,6 +38,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/scene/AnnouncementsBuilder.h"
 #include "game/scene/CoinBurstBuilder.h"
+#include "game/scene/CoinLandingBuilder.h"
 #include "game/scene/DeskSlotBuilder.h"
 #include "game/scene/FloorArrival.h"
 #include "game/scene/HirePanelBuilder.h"
@@ -200,6 +201,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   SaveTransferUI& saveTransfer = ImportConfirmPanelBuilder::Build(canvas, settings);
   HirePanelBuilder::Build(canvas);
   OfflineIncome& offlineIncome = OfflineIncomePanelBuilder::Build(canvas);
+  CoinLandingBuilder::Build(canvas, office.desks, offlineIncome);
 
   // Last, so that its start-up hides what the others' start-ups have shown.
   TutorialBuilder::Targets targets;

@@ -21,7 +21,8 @@ OfflineIncome& OfflineIncomePanelBuilder::Build(engine::SceneObject& canvas) {
   WidgetKit::Label(card, "OfflineIncomeText", "While you were away, your team earned", 40.0f, Palette::SoftInk,
                    {{0.5f, 1.0f}, {0.0f, -190.0f}, {800.0f, 70.0f}}, false);
   // The amount reads on from the coin and has the card's width for a long number.
-  WidgetKit::Image(card, {}, engine::ui::Sprite::Coin, Palette::White, {{0.5f, 1.0f}, {-200.0f, -300.0f}, {110.0f, 110.0f}});
+  WidgetKit::Image(card, "OfflineIncomeCoin", engine::ui::Sprite::Coin, Palette::White,
+                   {{0.5f, 1.0f}, {-200.0f, -300.0f}, {110.0f, 110.0f}});
   income._incomeText = &WidgetKit::Fit(WidgetKit::Label(card, "OfflineIncomeAmount", "0", 80.0f, Palette::Ink,
                                                          {{0.5f, 1.0f}, {137.0f, -300.0f}, {520.0f, 110.0f}}));
   income._incomeText->SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
