@@ -6,55 +6,38 @@
 #include <functional>
 #include <string>
 
-#include "engine/LocalClock.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
-#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/SilentGameAnalyticsClient.h"
 #include "engine/camera/Camera.h"
-#include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinEffectManager.h"
 #include "game/presentation/CoinMoveToUI.h"
 #include "game/scene/DeskworkApplication.h"
-#include "game/storage/ProfileJsonWriter.h"
+#include "scenario/InProcessOffice.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;
 
 namespace {
 
+// The real office, asked after each frame whether it wants full rate.
 class PacedOffice {
  public:
-  PacedOffice()
-      : _clock(engine::DateTime()), _random(1), _game({&_log, &_store, &_clock, &_random, &_analytics}, nullptr, {}) {
-    Profile profile;
-    profile.FinishTutorial();
-    _store.SetString("Profile", ProfileJsonWriter::Write(profile));
-    _game.Start();
-  }
   // Runs `seconds` of 60 Hz frames; the frames that asked for full rate, as
   // a share of them.
   double FullRateShare(double seconds) {
     const int frames = static_cast<int>(seconds * kFps + 0.5);
     int full = 0;
     for (int frame = 0; frame < frames; ++frame) {
-      _game.Frame(1.0f / kFps);
-      if (_game.WantsFullFrameRate()) ++full;
+      _office.Frames(1);
+      if (Game().WantsFullFrameRate()) ++full;
     }
     return static_cast<double>(full) / frames;
   }
-  DeskworkApplication& Game() { return _game; }
-  engine::Input& Input() { return _game.GetScene().GetInput(); }
+  DeskworkApplication& Game() { return _office.Game(); }
+  engine::Input& Input() { return _office.Scene().GetInput(); }
 
  private:
-  engine::Log _log;
-  engine::MemoryPreferencesStore _store;
-  engine::ManualClock _clock;
-  engine::Random _random;
-  engine::SilentGameAnalyticsClient _analytics;
-  DeskworkApplication _game;
+  InProcessOffice _office;
 };
 
 // Off the board and the HUD: the floor between the desks.
