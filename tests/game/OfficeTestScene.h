@@ -16,9 +16,9 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/composition/BalanceData.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Employee.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 
 namespace engine {
 class Camera;

@@ -20,9 +20,9 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/cues/LandingCoin.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinEffectManager.h"
-#include "game/scene/LandingCoin.h"
 #include "scenario/InProcessOffice.h"
 #include "scenario/OfficeRun.h"
 

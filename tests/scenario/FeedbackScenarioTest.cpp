@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;

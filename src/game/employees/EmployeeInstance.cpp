@@ -13,11 +13,11 @@
 #include "engine/ui/Text.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
 #include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorController.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void EmployeeInstance::Init(

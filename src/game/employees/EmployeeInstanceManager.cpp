@@ -13,11 +13,11 @@
 #include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorController.h"
 #include "game/MiniModule/StaffManager/StaffListController.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void EmployeeInstanceManager::Inject(engine::Container& container) {

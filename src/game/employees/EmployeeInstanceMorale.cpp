@@ -8,10 +8,10 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void EmployeeInstance::ResetMorale() {

@@ -13,12 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerController.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorController.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinEffectManager.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void EmployeeInstance::StartNewTask(std::shared_ptr<Task> task) {

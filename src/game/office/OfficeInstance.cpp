@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeInstanceManager.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void OfficeInstance::SetData(SoundManagerController& soundManagerController,

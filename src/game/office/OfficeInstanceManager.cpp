@@ -6,12 +6,12 @@
 #include "engine/Container.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/office/OfficeFloorRange.h"
 #include "game/office/OfficeInstance.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 void OfficeInstanceManager::Inject(engine::Container& container) {

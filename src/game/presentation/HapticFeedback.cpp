@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
 #include "engine/SceneObject.h"
-#include "game/composition/SoundManagerController.h"
+#include "game/services/SoundManagerController.h"
 
 void HapticFeedback::Inject(engine::Container& container) {
   if (container.IsRegistered<engine::Haptics>()) _haptics = &container.Resolve<engine::Haptics>();

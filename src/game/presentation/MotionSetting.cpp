@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PreferencesStore.h"
 #include "engine/SceneObject.h"
-#include "game/composition/SoundManagerController.h"
+#include "game/services/SoundManagerController.h"
 #include "game/storage/Relaunch.h"
 
 bool MotionSetting::Reduced(engine::PreferencesStore& preferences, bool deviceReduced, engine::Log& log) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "game/composition/SoundManagerController.h"
+#include "game/services/SoundManagerController.h"
 
 // Serves the sound interface until the sound component replaces it: every
 // effect is asked for and nothing is heard.

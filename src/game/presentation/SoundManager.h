@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "game/composition/SoundManagerController.h"
+#include "game/services/SoundManagerController.h"
 
 namespace engine {
 class AudioClip;

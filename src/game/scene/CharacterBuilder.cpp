@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/model/Model.h"
+#include "game/look/ModelKit.h"
+#include "game/look/Palette.h"
 #include "game/scene/CharacterLook.h"
-#include "game/scene/ModelKit.h"
-#include "game/scene/Palette.h"
 
 namespace officescene {
 

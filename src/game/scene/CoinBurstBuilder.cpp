@@ -7,11 +7,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 #include "game/presentation/CoinEffect.h"
 #include "game/presentation/CoinEffectCloner.h"
 #include "game/presentation/CoinMovement.h"
-#include "game/scene/Palette.h"
-#include "game/scene/WidgetKit.h"
 
 namespace officescene {
 namespace {

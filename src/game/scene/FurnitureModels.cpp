@@ -1,8 +1,8 @@
 #include "game/scene/FurnitureModels.h"
 
 #include "engine/model/Model.h"
-#include "game/scene/ModelKit.h"
-#include "game/scene/Palette.h"
+#include "game/look/ModelKit.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

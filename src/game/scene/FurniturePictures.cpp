@@ -3,8 +3,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/Palette.h"
-#include "game/scene/WidgetKit.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 
 namespace officescene {
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/ActionEcho.h"
-#include "game/scene/CoinCountUp.h"
-#include "game/scene/Palette.h"
-#include "game/scene/PayAllAlert.h"
-#include "game/scene/WidgetKit.h"
+#include "game/cues/ActionEcho.h"
+#include "game/cues/CoinCountUp.h"
+#include "game/cues/PayAllAlert.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 #include "game/ui/GamePlayUI.h"
 
 namespace officescene {

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/domain/Employee.h"
+#include "game/look/Palette.h"
 #include "game/scene/CharacterLook.h"
-#include "game/scene/Palette.h"
 #include "game/ui/EmployeeInfoUI.h"
 
 namespace officescene {

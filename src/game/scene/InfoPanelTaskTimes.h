@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 
 namespace engine {
 class SceneObject;

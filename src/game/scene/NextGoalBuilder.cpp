@@ -11,11 +11,11 @@
 #include "game/scene/NextGoalFace.h"
 #include "game/scene/NextGoalFocus.h"
 #include "game/scene/RoomView.h"
-#include "game/scene/NextGoalGlow.h"
+#include "game/cues/NextGoalGlow.h"
 #include "game/scene/NextGoalPicture.h"
 #include "game/scene/NextGoalPlacement.h"
-#include "game/scene/Palette.h"
-#include "game/scene/WidgetKit.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 #include "game/ui/NextGoal.h"
 
 namespace officescene {

@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/cues/FloorArrival.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 #include "game/office/OfficeCatalog.h"
 #include "game/office/OfficeInstance.h"
 #include "game/office/OfficeInstanceManager.h"
-#include "game/scene/FloorArrival.h"
-#include "game/scene/Palette.h"
 #include "game/scene/PurchasePointBuilder.h"
 #include "game/scene/RoomBuilder.h"
-#include "game/scene/WidgetKit.h"
 
 namespace officescene {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scene/Palette.h"
-#include "game/scene/SheetKit.h"
-#include "game/scene/WidgetKit.h"
+#include "game/look/Palette.h"
+#include "game/look/SheetKit.h"
+#include "game/look/WidgetKit.h"
 #include "game/ui/OfflineIncome.h"
 
 namespace officescene {

@@ -13,16 +13,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/cues/CueClips.h"
+#include "game/cues/MissingCoinsTag.h"
+#include "game/look/ModelKit.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 #include "game/office/OfficeInstance.h"
 #include "game/presentation/UILookAtCamera.h"
-#include "game/scene/CueClips.h"
 #include "game/scene/FurniturePictures.h"
-#include "game/scene/MissingCoinsTag.h"
-#include "game/scene/ModelKit.h"
 #include "game/scene/OfferPicture.h"
-#include "game/scene/Palette.h"
 #include "game/scene/SpotModels.h"
-#include "game/scene/WidgetKit.h"
 
 namespace officescene {
 

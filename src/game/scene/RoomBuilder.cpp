@@ -8,10 +8,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/model/Model.h"
+#include "game/look/ModelKit.h"
+#include "game/look/Palette.h"
 #include "game/scene/FurnitureModels.h"
-#include "game/scene/ModelKit.h"
 #include "game/scene/OfficeLayout.h"
-#include "game/scene/Palette.h"
 
 namespace officescene {
 

@@ -1,9 +1,9 @@
 #include "game/scene/SpotModels.h"
 
 #include "engine/model/Model.h"
+#include "game/look/ModelKit.h"
+#include "game/look/Palette.h"
 #include "game/scene/FurnitureModels.h"
-#include "game/scene/ModelKit.h"
-#include "game/scene/Palette.h"
 
 namespace officescene {
 

@@ -8,9 +8,9 @@
 #include "engine/SceneObject.h"
 #include "game/MiniModule/StaffManager/StaffListController.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/tasks/TaskDataUI.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "game/composition/TutorialManagerController.h"
+#include "game/services/TutorialManagerController.h"
 
 // Serves the tutorial's interface until the tutorial component replaces it:
 // every signal is ignored and every flag reads false, so the game runs its

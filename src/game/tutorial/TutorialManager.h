@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "game/composition/TutorialManagerController.h"
+#include "game/services/TutorialManagerController.h"
 
 namespace engine {
 class Container;

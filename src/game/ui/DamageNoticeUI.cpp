@@ -5,7 +5,7 @@
 #include "engine/Container.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "game/composition/SoundManagerController.h"
+#include "game/services/SoundManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
 #include "game/domain/Employee.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/employees/EmployeeInstanceManager.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
 namespace {

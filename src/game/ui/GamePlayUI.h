@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "game/composition/GamePlayUIController.h"
+#include "game/services/GamePlayUIController.h"
 
 namespace engine {
 class Container;

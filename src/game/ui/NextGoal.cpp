@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
-#include "game/composition/GamePlayUIController.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/employees/EmployeeInstanceManager.h"
 #include "game/office/OfficeInstance.h"
 #include "game/office/OfficeInstanceManager.h"
+#include "game/services/GamePlayUIController.h"
 #include "game/storage/IProfileStorage.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/composition/GamePlayUIController.h"
-#include "game/composition/SoundManagerController.h"
-#include "game/composition/TutorialManagerController.h"
+#include "game/services/GamePlayUIController.h"
+#include "game/services/SoundManagerController.h"
+#include "game/services/TutorialManagerController.h"
 
 class EmployeeInstance;
 

@@ -1,4 +1,4 @@
-#include "game/scene/WidgetKit.h"
+#include "game/look/WidgetKit.h"
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/LabelFit.h"
+#include "game/look/LabelFit.h"
 
 namespace officescene {
 

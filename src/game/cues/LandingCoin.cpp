@@ -1,4 +1,4 @@
-#include "game/scene/LandingCoin.h"
+#include "game/cues/LandingCoin.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/scene/MissingCoinsTag.h"
+#include "game/cues/MissingCoinsTag.h"
 
 #include "engine/NumberFormat.h"
 #include "engine/Scene.h"
@@ -6,8 +6,8 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/CueClips.h"
-#include "game/scene/Palette.h"
+#include "game/cues/CueClips.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

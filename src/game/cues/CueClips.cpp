@@ -1,10 +1,10 @@
-#include "game/scene/CueClips.h"
+#include "game/cues/CueClips.h"
 
 #include <cmath>
 
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "game/scene/MissingCoinsTag.h"
+#include "game/cues/MissingCoinsTag.h"
 
 namespace officescene {
 

@@ -1,4 +1,4 @@
-#include "game/scene/LevelUpBurst.h"
+#include "game/cues/LevelUpBurst.h"
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/ParticleEffect.h"

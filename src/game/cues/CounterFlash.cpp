@@ -1,10 +1,10 @@
-#include "game/scene/CounterFlash.h"
+#include "game/cues/CounterFlash.h"
 
 #include <algorithm>
 
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

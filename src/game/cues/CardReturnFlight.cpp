@@ -1,11 +1,11 @@
-#include "game/scene/CardReturnFlight.h"
+#include "game/cues/CardReturnFlight.h"
 
 #include <cmath>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/cues/PlateFlash.h"
 #include "game/employees/EmployeeInstance.h"
-#include "game/scene/PlateFlash.h"
 #include "game/tasks/DragTaskEvent.h"
 
 namespace officescene {

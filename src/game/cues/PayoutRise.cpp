@@ -1,4 +1,4 @@
-#include "game/scene/PayoutRise.h"
+#include "game/cues/PayoutRise.h"
 
 #include <algorithm>
 #include <string>

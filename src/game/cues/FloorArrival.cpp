@@ -1,4 +1,4 @@
-#include "game/scene/FloorArrival.h"
+#include "game/cues/FloorArrival.h"
 
 #include <algorithm>
 #include <string>

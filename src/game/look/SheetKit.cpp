@@ -1,11 +1,11 @@
-#include "game/scene/SheetKit.h"
+#include "game/look/SheetKit.h"
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/Palette.h"
-#include "game/scene/WidgetKit.h"
+#include "game/look/Palette.h"
+#include "game/look/WidgetKit.h"
 
 namespace officescene {
 

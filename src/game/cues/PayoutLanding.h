@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "game/scene/HeldCoins.h"
+#include "game/cues/HeldCoins.h"
 
 class CoinMoveToUI;
 class EmployeeInstance;

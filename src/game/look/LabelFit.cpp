@@ -1,4 +1,4 @@
-#include "game/scene/LabelFit.h"
+#include "game/look/LabelFit.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Component.h"
-#include "game/scene/HeldCoins.h"
+#include "game/cues/HeldCoins.h"
 
 namespace engine {
 class SceneObject;

@@ -1,4 +1,4 @@
-#include "game/scene/CoinCountUp.h"
+#include "game/cues/CoinCountUp.h"
 
 #include <algorithm>
 #include <charconv>

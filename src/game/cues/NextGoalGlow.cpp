@@ -1,4 +1,4 @@
-#include "game/scene/NextGoalGlow.h"
+#include "game/cues/NextGoalGlow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/scene/ActionEcho.h"
+#include "game/cues/ActionEcho.h"
 
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"

@@ -1,13 +1,13 @@
-#include "game/scene/PayAllAlert.h"
+#include "game/cues/PayAllAlert.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "game/cues/MoraleBubble.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/employees/EmployeeInstanceManager.h"
-#include "game/scene/MoraleBubble.h"
 
 namespace officescene {
 

@@ -1,4 +1,4 @@
-#include "game/scene/MoraleBubble.h"
+#include "game/cues/MoraleBubble.h"
 
 #include <cmath>
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/employees/EmployeeInstance.h"
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

@@ -1,13 +1,13 @@
-#include "game/scene/PayoutLanding.h"
+#include "game/cues/PayoutLanding.h"
 
 #include <glm/geometric.hpp>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
+#include "game/cues/LandingCoin.h"
 #include "game/employees/EmployeeInstance.h"
 #include "game/presentation/CoinMoveToUI.h"
-#include "game/scene/LandingCoin.h"
 
 namespace officescene {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "game/scene/WidgetKit.h"
+#include "game/look/WidgetKit.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -1,4 +1,4 @@
-#include "game/scene/PlateFlash.h"
+#include "game/cues/PlateFlash.h"
 
 #include <cmath>
 

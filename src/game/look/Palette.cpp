@@ -1,4 +1,4 @@
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

@@ -1,4 +1,4 @@
-#include "game/scene/ModelKit.h"
+#include "game/look/ModelKit.h"
 
 #include <glm/trigonometric.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/scene/CoinCountUp.h"
+#include "game/cues/CoinCountUp.h"
 
 namespace officescene {
 

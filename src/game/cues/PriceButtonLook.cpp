@@ -1,8 +1,8 @@
-#include "game/scene/PriceButtonLook.h"
+#include "game/cues/PriceButtonLook.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/scene/Palette.h"
+#include "game/look/Palette.h"
 
 namespace officescene {
 

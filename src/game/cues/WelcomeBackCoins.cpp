@@ -1,4 +1,4 @@
-#include "game/scene/WelcomeBackCoins.h"
+#include "game/cues/WelcomeBackCoins.h"
 
 #include <cmath>
 #include <cstddef>
@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/scene/CoinCountUp.h"
-#include "game/scene/LandingCoin.h"
+#include "game/cues/CoinCountUp.h"
+#include "game/cues/LandingCoin.h"
 
 namespace officescene {
 
