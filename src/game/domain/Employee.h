@@ -51,8 +51,8 @@ class Employee {
   std::int32_t Reward = 0;
 
  private:
-  friend class ProfileJsonReader;  // fills the persisted fields when loading
-  friend class ProfileSanitizer;   // brings stored values into range
+  friend struct SaveMemberTable;  // names the persisted fields for the save
+  friend class ProfileSanitizer;  // brings stored values into range
 
   std::int32_t _level = 0;
   std::int32_t _moralLevel = 0;

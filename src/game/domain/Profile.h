@@ -65,7 +65,7 @@ class Profile {
   bool IsMovingTask = false;
 
  private:
-  friend class ProfileJsonReader;
+  friend struct SaveMemberTable;
   friend class ProfileSanitizer;
 
   std::int32_t _coin = 0;

@@ -10,17 +10,13 @@ class LocalClock;
 }
 
 // Reads a save document into a new Profile. Each key is applied in document
-// order to the member of the same name, or, failing that, of the same name
-// ignoring letter case; keys of read-only properties and unknown keys are
-// skipped without a look at their values. Arrays take the stored length.
-// Shared records are not shared after loading: every nested object is new.
-//
-// Values must have the member's type: integers are JSON integers within 32
-// bits, reals any JSON number that is finite as a 32-bit float, booleans
-// true or false, date-times the save format's text. A `null` array reads as
-// an empty one, a `null` employee as a default employee, a `null` task as no
-// task. Anything else, or a document over MaxDocumentBytes, is a document we
-// can't read.
+// order to the member of the same key in SaveMemberTable, or, failing that,
+// of the same key ignoring letter case; keys the table does not read back and
+// unknown keys are skipped without a look at their values. Arrays take the
+// stored length. Shared records are not shared after loading: every nested
+// object is new. A value that is not of its member's type (as the table
+// tells them), or a document over MaxDocumentBytes, is a document we can't
+// read.
 class ProfileJsonReader {
  public:
   // The largest document read. A save the game writes is 6-8 KB; a larger
@@ -30,8 +26,4 @@ class ProfileJsonReader {
   // The profile, or nothing when the document can't be read. Offsets of
   // stored times are turned into the local time zone of `clock`.
   static std::unique_ptr<Profile> Read(std::string_view text, const engine::LocalClock& clock);
-
- private:
-  // Which key fills which member; it names the records' private fields.
-  struct MemberTables;
 };

@@ -3,10 +3,8 @@
 
 class Profile;
 
-// Writes the profile as the save document: one compact JSON object whose
-// members follow the records' declaration order (persisted fields first,
-// then the readable properties, which repeat the fields' values). Earlier
-// runs' documents must keep loading, so the key list and order never change.
+// Writes the profile as the save document: one compact JSON object with the
+// keys of SaveMemberTable, in its order.
 class ProfileJsonWriter {
  public:
   static std::string Write(const Profile& profile);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
-#include <cmath>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 
 #include "game/storage/ProfileJsonWriter.h"
+#include "game/storage/SaveMemberTable.h"
 #include "game/storage/SaveTestData.h"
 
 namespace {
@@ -27,75 +32,102 @@ TEST_F(ProfileJsonReaderTest, AHandWrittenDocumentWithEveryEncodingLoadsAsTheGam
   EXPECT_EQ(ProfileJsonWriter::Write(*profile), ReadSave("every_encoding.expected.json"));
 }
 
-TEST_F(ProfileJsonReaderTest, EveryStoredMemberRoundTrips) {
-  Profile profile;
-  profile.AddCoin(500);
-  profile.AddCoin(-120);
-  profile.UpdateLevel(true);
-  for (int i = 0; i < 3; ++i) profile.UpdateOfficeLevel();
-  profile.UpdateOfficeFloorLevel();
-  for (int i = 0; i < 5; ++i) profile.AddTotalTask();
-  profile.UpdateBoughtOffice(2, true);
-  profile.UpdateBoughtOffice(27, true);
-  profile.FinishTutorial();
-  profile.currentTileCount = 9;
-  profile.EnableSFX(false);
-  profile.EnableMusic(false);
-  profile.SetTime(*engine::DateTime::FromParts(2024, 5, 1, 9, 30, 15, 5'000'001, engine::DateTimeKind::Local, 120));
-  profile.IsScrolling = true;
-  profile.IsMovingTask = true;
-  auto worker = std::make_shared<Employee>(EmployeeType::B2);
-  worker->AddLevel();
-  worker->SetMoraleState(4);
-  worker->AddTaskDone();
-  worker->AddTotalTask();
-  worker->AddTotalTask();
-  worker->Hire();
-  worker->SpentTimeInCurrentMorale = -3;
-  worker->Reward = 250;
-  worker->taskDoing = std::make_shared<Task>(5, 0.1f, TaskColor::Red, 1e-8f, 3.4e38f);
-  worker->taskDoing->RemainingTime = -0.0f;
-  worker->taskDoing->Income = 123.456f;
-  profile.SetEmployees({worker, std::make_shared<Employee>()});
+// Gives every member of the tables a value unlike its default, cycling
+// through values at the edges of their encodings.
+class Filler {
+ public:
+  template <typename Record, typename Member, std::size_t Count>
+  void Fill(Record& record, const SaveMember<Member> (&members)[Count]) {
+    for (std::size_t i = 0; i < Count; ++i)
+      if (IsFirstRowOfItsMember(members, i)) std::visit([&](auto field) { Set(record.*field); }, members[i].member);
+  }
 
+ private:
+  // A read-only key repeats a member that an earlier row already names.
+  template <typename Member, std::size_t Count>
+  static bool IsFirstRowOfItsMember(const SaveMember<Member> (&members)[Count], std::size_t row) {
+    for (std::size_t i = 0; i < row; ++i)
+      if (members[i].member == members[row].member) return false;
+    return true;
+  }
+
+  void Set(std::int32_t& value) { value = Next(std::array{INT_MIN, INT_MAX, -3, 250, 9, 1}); }
+  void Set(float& value) { value = Next(std::array{0.1f, 1e-8f, 3.4e38f, -0.0f, 123.456f, -2.5f, 1e7f}); }
+  void Set(bool& value) { value = !value; }
+  template <typename Enumeration>
+    requires std::is_enum_v<Enumeration>
+  void Set(Enumeration& value) {
+    value = static_cast<Enumeration>(Next(std::array{4, 2, 5}));
+  }
+  void Set(engine::DateTime& value) {
+    value = *engine::DateTime::FromParts(2024, 5, 1, 9, 30, 15, 5'000'001, engine::DateTimeKind::Local, 120);
+  }
+  void Set(std::vector<bool>& value) { value = {true, false, false, true, true}; }
+  void Set(std::shared_ptr<Task>& value) {
+    value = std::make_shared<Task>(0, 0.0f, TaskColor::Green, 0.0f, 0.0f);
+    Fill(*value, SaveMemberTable::task);
+  }
+  // A working employee beside one as a fresh profile has it.
+  void Set(std::vector<std::shared_ptr<Employee>>& value) {
+    auto worker = std::make_shared<Employee>();
+    Fill(*worker, SaveMemberTable::employee);
+    value = {worker, std::make_shared<Employee>()};
+  }
+
+  template <typename T, std::size_t Count>
+  T Next(const std::array<T, Count>& values) {
+    return values[_count++ % Count];
+  }
+  std::size_t _count = 0;
+};
+
+Profile Blank(const Profile&) { return Profile(); }
+Employee Blank(const Employee&) { return Employee(); }
+Task Blank(const Task&) { return Task(0, 0.0f, TaskColor::Green, 0.0f, 0.0f); }
+
+template <typename Record, typename Member, std::size_t Count>
+void ExpectLoaded(const Record& loaded, const Record& written, const SaveMember<Member> (&members)[Count]);
+
+// Bit for bit: -0.0 must come back negative.
+void ExpectSame(float loaded, float written) {
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(written));
+}
+template <typename T>
+void ExpectSame(const T& loaded, const T& written) {
+  EXPECT_EQ(loaded, written);
+}
+void ExpectSame(const std::shared_ptr<Task>& loaded, const std::shared_ptr<Task>& written) {
+  ASSERT_EQ(!loaded, !written);
+  if (!loaded) return;
+  EXPECT_NE(loaded, written);  // a new object, not the one written
+  ExpectLoaded(*loaded, *written, SaveMemberTable::task);
+}
+void ExpectSame(const std::vector<std::shared_ptr<Employee>>& loaded,
+                const std::vector<std::shared_ptr<Employee>>& written) {
+  ASSERT_EQ(loaded.size(), written.size());
+  for (std::size_t i = 0; i < loaded.size(); ++i) ExpectLoaded(*loaded[i], *written[i], SaveMemberTable::employee);
+}
+
+// A member that some row reads back has its written value; any other keeps
+// the default of a record built without the document.
+template <typename Record, typename Member, std::size_t Count>
+void ExpectLoaded(const Record& loaded, const Record& written, const SaveMember<Member> (&members)[Count]) {
+  const Record blank = Blank(written);
+  for (const SaveMember<Member>& row : members) {
+    SCOPED_TRACE(row.key);
+    const bool readBack = std::any_of(std::begin(members), std::end(members), [&](const SaveMember<Member>& other) {
+      return other.member == row.member && other.readBack == ReadBack::Yes;
+    });
+    std::visit([&](auto field) { ExpectSame(loaded.*field, readBack ? written.*field : blank.*field); }, row.member);
+  }
+}
+
+TEST_F(ProfileJsonReaderTest, EveryMemberTheTableReadsBackRoundTripsAndTheOthersKeepTheirDefaults) {
+  Profile profile;
+  Filler().Fill(profile, SaveMemberTable::profile);
   const auto loaded = Read(ProfileJsonWriter::Write(profile));
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->Coin(), 380);
-  EXPECT_EQ(loaded->TotalIncomeInLastPlay(), 500);
-  EXPECT_EQ(loaded->CurrentLevel(), 1);
-  EXPECT_EQ(loaded->OfficeLevel(), 3);
-  EXPECT_EQ(loaded->OfficeFloor(), 1);
-  EXPECT_EQ(loaded->TotalTaskDone(), 5);
-  EXPECT_EQ(loaded->OfficeUpgradeBought(), profile.OfficeUpgradeBought());
-  EXPECT_TRUE(loaded->IsTutorialDone());
-  EXPECT_EQ(loaded->currentTileCount, 9);
-  EXPECT_FALSE(loaded->SFX());
-  EXPECT_FALSE(loaded->Music());
-  EXPECT_EQ(loaded->LastTimeInGame(), profile.LastTimeInGame());
-  EXPECT_TRUE(loaded->IsScrolling);
-  EXPECT_TRUE(loaded->IsMovingTask);
-  ASSERT_EQ(loaded->Employees().size(), 2u);
-  const Employee& e = *loaded->Employees()[0];
-  EXPECT_EQ(e.Level(), 1);
-  EXPECT_EQ(e.MoralLevel(), 4);
-  EXPECT_EQ(e.TaskDoneForDance(), 1);
-  EXPECT_EQ(e.TotalTaskDone(), 2);
-  EXPECT_TRUE(e.IsHired());
-  EXPECT_EQ(e.SpentTimeInCurrentMorale, -3);
-  EXPECT_EQ(e.Reward, 250);
-  ASSERT_TRUE(e.taskDoing);
-  EXPECT_NE(e.taskDoing, worker->taskDoing);  // a new object, not the one written
-  EXPECT_EQ(e.taskDoing->Level, 5);
-  EXPECT_EQ(e.taskDoing->BaseTime, 0.1f);
-  EXPECT_EQ(e.taskDoing->Color, TaskColor::Red);
-  EXPECT_EQ(e.taskDoing->MinIncome, 1e-8f);
-  EXPECT_EQ(e.taskDoing->MaxIncome, 3.4e38f);
-  EXPECT_TRUE(std::signbit(e.taskDoing->RemainingTime));
-  EXPECT_EQ(e.taskDoing->Income, 123.456f);
-  EXPECT_FALSE(loaded->Employees()[1]->taskDoing);
-  // Morale state and grade are not read back: the desk slot sets them.
-  EXPECT_EQ(e.MoraleState(), EmployeeMoraleState::Motivated);
-  EXPECT_EQ(e.Type(), EmployeeType::D1);
+  ExpectLoaded(*loaded, profile, SaveMemberTable::profile);
 }
 
 struct Accepted {
