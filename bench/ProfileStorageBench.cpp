@@ -2,9 +2,6 @@
 // it back at start-up, and one whole SaveProfile() into the desktop file
 // store.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "engine/Container.h"
 #include "engine/SilentGameAnalyticsClient.h"
@@ -16,6 +13,7 @@
 #include "game/storage/ProfileJsonWriter.h"
 #include "game/storage/ProfileStorage.h"
 #include "platform/posix/FilePreferencesStore.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -71,15 +69,11 @@ BENCHMARK(ReadProfile);
 // a new document to write. The store's own preferences (the backup the
 // launch keeps) sit beside the Profile, as in play.
 void SaveProfileToFile(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "deskwork-bench-XXXXXX").string();
-  if (!::mkdtemp(folder.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
+  const TemporaryFolder folder;
   {
     engine::ManualClock clock = Clock();
     engine::Log log;
-    platform::FilePreferencesStore preferences(std::filesystem::path(folder) / "preferences.json", log);
+    platform::FilePreferencesStore preferences(folder.Path() / "preferences.json", log);
     engine::SilentGameAnalyticsClient analytics;
     engine::Container container;
     container.RegisterInstance<platform::FilePreferencesStore, engine::PreferencesStore>(preferences);
@@ -97,7 +91,6 @@ void SaveProfileToFile(benchmark::State& state) {
       storage.SaveProfile();
     }
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProfileToFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

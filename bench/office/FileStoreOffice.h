@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "PlayClockDisk.h"
-#include "ScratchFolder.h"
+#include "TemporaryFolder.h"
 #include "WorkingOffice.h"
 #include "engine/Log.h"
 #include "platform/posix/FilePreferencesStore.h"
@@ -25,7 +25,7 @@ class FileStoreOffice {
     return store;
   }
 
-  ScratchFolder _folder;
+  TemporaryFolder _folder;
   engine::Log _storeLog;
   PlayClockDisk _disk{_folder.Path() / "preferences.json"};
   platform::FilePreferencesStore _store{_folder.Path() / "preferences.json", _storeLog, {}, _disk};

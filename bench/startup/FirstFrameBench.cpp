@@ -34,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TemporaryFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -118,8 +120,8 @@ void Finish(const Child& child) {
 
 // Milliseconds from exec to the first frame, or nothing when it never came.
 std::optional<double> TimeOneStart(const std::string& program, const std::vector<std::string>& env) {
-  const fs::path folder = fs::temp_directory_path() / ("first-frame-bench-" + std::to_string(getpid()));
-  fs::remove_all(folder);
+  const TemporaryFolder scratch;
+  const fs::path& folder = scratch.Path();
   const auto started = Clock::now();
   // Its log file and analytics outbox go to the scratch folder too; the
   // log's lines come on standard output as well (--verbose).
@@ -132,7 +134,6 @@ std::optional<double> TimeOneStart(const std::string& program, const std::vector
   const bool drawn = WaitFor(*child, kFirstFrame, seen);
   const auto drawnAt = Clock::now();
   Finish(*child);
-  fs::remove_all(folder);
   if (!drawn) {
     std::fprintf(stderr, "first_frame_bench: %s drew no frame; it said:\n%s\n", program.c_str(), seen.c_str());
     return std::nullopt;

@@ -4,7 +4,6 @@
 // for every input: no crash, hang or sanitizer report; a store that started
 // takes a save, which the next start reads back; and what it writes is no
 // larger than a few times what it found.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "engine/Log.h"
 #include "platform/posix/FilePreferencesStore.h"
 
@@ -30,15 +30,8 @@ void Require(bool condition, const char* what) {
 // A folder of this process's own, in memory where there is one: the store
 // syncs every replacement.
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path shm = "/dev/shm";
-    std::string pattern =
-        ((std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) / "deskwork-fuzz-XXXXXX")
-            .string();
-    Require(::mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+  static const TemporaryFolder folder(TemporaryFolder::Place::InMemory);
+  return folder.Path();
 }
 
 std::uintmax_t BytesInFolder() {

@@ -9,7 +9,6 @@
 // the game saves at least every second.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "engine/Log.h"
 #include "platform/posix/FilePreferencesStore.h"
 #include "platform/posix/StoreDisk.h"
@@ -210,17 +210,8 @@ std::map<std::string, std::string> CrashState(const std::vector<Event>& events, 
 
 class PowerCutTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const std::filesystem::path shm = "/dev/shm";
-    std::string pattern =
-        ((std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) / "deskwork-cut-XXXXXX")
-            .string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
-
-  std::filesystem::path _folder;
+  const TemporaryFolder _temporary{TemporaryFolder::Place::InMemory};
+  const std::filesystem::path& _folder = _temporary.Path();
 };
 
 TEST_F(PowerCutTest, EveryStateAPowerCutCanLeaveLoadsAndLosesAtMostAboutSixSeconds) {

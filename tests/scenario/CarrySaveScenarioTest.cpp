@@ -20,7 +20,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "platform/sdl/DesktopSaveTransfer.h"
-#include "platform/posix/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 #include "platform/sdl/HeldClipboard.h"
 #include "scenario/OfficeRun.h"
 

@@ -1,26 +1,19 @@
 #include "platform/analytics/OutboxAnalyticsClient.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "game/domain/Profile.h"
 
 namespace {
 
 class OutboxAnalyticsClientTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deskwork-outbox-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    path = folder / "deskwork" / "analytics-outbox.jsonl";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   std::vector<std::string> Lines() const {
     std::ifstream file(path);
     std::vector<std::string> lines;
@@ -36,8 +29,9 @@ class OutboxAnalyticsClientTest : public testing::Test {
     client.NewResourceEvent(engine::ResourceFlowType::Source, "Coin", static_cast<float>(amount), "Coin", "Coin");
   }
 
-  std::filesystem::path folder;
-  std::filesystem::path path;
+  const TemporaryFolder temporary;
+  const std::filesystem::path folder = temporary.Path();
+  const std::filesystem::path path = folder / "deskwork" / "analytics-outbox.jsonl";
   engine::CapturedLog log;
 };
 

@@ -1,19 +1,19 @@
 #include "platform/headless/HeadlessServices.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TemporaryFolder.h"
+
 using platform::headless::HeadlessServices;
 using platform::headless::SimOptions;
 
 TEST(HeadlessServicesTest, TheAnalyticsEventsGoToTheGivenOutboxAndNowhereWithout) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "deskwork-sim-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const TemporaryFolder temporary;
+  const std::filesystem::path& folder = temporary.Path();
   const std::filesystem::path outbox = folder / "events.jsonl";
 
   SimOptions options;
@@ -38,5 +38,4 @@ TEST(HeadlessServicesTest, TheAnalyticsEventsGoToTheGivenOutboxAndNowhereWithout
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1u);  // the outbox of the first run, and nothing beside the store
-  std::filesystem::remove_all(folder);
 }

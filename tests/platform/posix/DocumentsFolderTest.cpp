@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "platform/posix/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "platform/posix/FilePreferencesStore.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +9,10 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "TemporaryFolder.h"
 #include "platform/posix/FileWrite.h"
 #include "platform/posix/StoreText.h"
 
@@ -21,20 +20,7 @@ namespace {
 
 class FilePreferencesStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deskwork-prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-    _path = _folder / "deskwork" / "preferences.json";
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
-
-  static std::string Contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  static std::string Contents(const std::filesystem::path& path) { return TemporaryFolder::Contents(path); }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(_path.parent_path()))
@@ -71,8 +57,9 @@ class FilePreferencesStoreTest : public testing::Test {
     ASSERT_TRUE(WIFEXITED(status));
   }
 
-  std::filesystem::path _folder;
-  std::filesystem::path _path;
+  const TemporaryFolder _temporary;
+  const std::filesystem::path _folder = _temporary.Path();
+  const std::filesystem::path _path = _folder / "deskwork" / "preferences.json";
   engine::CapturedLog _log;
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/posix/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/posix/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 
 namespace {
 

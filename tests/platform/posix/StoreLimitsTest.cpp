@@ -2,7 +2,6 @@
 // game's limit for a save, can bloat the game: it loads in little memory,
 // and what the game writes afterwards stays within a few times its size.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TemporaryFolder.h"
 #include "engine/Container.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
@@ -83,13 +83,6 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class StoreLimitsTest : public testing::TestWithParam<Case> {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deskwork-limits-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(_folder); }
-
   // The bytes of every file the store keeps, leaving out a damaged file set
   // aside: that is the input itself, moved, not written.
   std::uintmax_t WrittenBytes() const {
@@ -99,7 +92,8 @@ class StoreLimitsTest : public testing::TestWithParam<Case> {
     return total;
   }
 
-  std::filesystem::path _folder;
+  const TemporaryFolder _temporary;
+  const std::filesystem::path& _folder = _temporary.Path();
 };
 
 constexpr std::size_t kDocument = ProfileJsonReader::MaxDocumentBytes;

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "TemporaryFolder.h"
 #include "engine/Log.h"
 #include "platform/posix/FilePreferencesStore.h"
 
@@ -16,18 +16,8 @@ namespace {
 
 class StoreLockTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "deskwork-lock-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-    _store = _folder / "new" / "preferences.json";
-    _lockFile = _store;
-    _lockFile += ".lock";
-  }
-  void TearDown() override {
-    SetImmutable(false);
-    std::filesystem::remove_all(_folder);
-  }
+  // The folder goes only once the lock file may be removed again.
+  void TearDown() override { SetImmutable(false); }
 
   // What a second game on the store says, and whether it may play.
   std::pair<bool, std::string> SecondGame() {
@@ -49,7 +39,10 @@ class StoreLockTest : public testing::Test {
     ::close(fd);
   }
 
-  std::filesystem::path _folder, _store, _lockFile;
+  const TemporaryFolder _temporary;
+  const std::filesystem::path& _folder = _temporary.Path();
+  const std::filesystem::path _store = _folder / "new" / "preferences.json";
+  const std::filesystem::path _lockFile = std::filesystem::path(_store) += ".lock";
 };
 
 TEST_F(StoreLockTest, OneHolderAtATimeAndTheLockGoesWithIt) {

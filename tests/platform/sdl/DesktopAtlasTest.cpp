@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TemporaryFolder.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "render/FontAtlasFile.h"
 
@@ -22,13 +23,6 @@ class DesktopAtlasTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete built; }
 
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("deskwork-atlas-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   fs::path Write(const std::vector<std::uint8_t>& bytes) const {
     const fs::path file = dir / "atlas.bin";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -44,7 +38,8 @@ class DesktopAtlasTest : public ::testing::Test {
   }
 
   static render::FontAtlas* built;
-  fs::path dir;
+  const TemporaryFolder temporary;
+  const fs::path& dir = temporary.Path();
 };
 
 render::FontAtlas* DesktopAtlasTest::built = nullptr;

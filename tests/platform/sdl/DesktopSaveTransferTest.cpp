@@ -10,7 +10,7 @@
 
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
-#include "platform/posix/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 #include "platform/sdl/HeldClipboard.h"
 
 namespace {
