@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/Container.h"
 #include "engine/GameAnalyticsClient.h"
@@ -25,16 +24,8 @@ class Camera;
 namespace ui {
 class Button;
 class Canvas;
-class Image;
-class Text;
 }  // namespace ui
 }  // namespace engine
-namespace EmployeeDataGiver::config {
-class EmployeeDataSOHolder;
-}
-namespace MiniModule::EmployeeTaskManager {
-class EmployeeTaskManagerImp;
-}
 namespace MiniModule::TaskGenerationManager {
 class TaskGenerationManagerController;
 }
@@ -42,8 +33,7 @@ class EmployeeInfoUI;
 class EmployeeInstance;
 class EmployeeInstanceManager;
 class GamePlayUI;
-class IProfileStorage;
-class MainInstaller;
+class HireEmployeeUI;
 class Profile;
 class TaskDataUI;
 class TaskManagerUI;
@@ -127,11 +117,12 @@ struct SlotRecord {
   EmployeeMoraleState morale = EmployeeMoraleState::Motivated;
 };
 
-// A small office: a portrait screen canvas with the HUD, the task board and
-// the employee panels, an event system, a camera looking straight down at a
-// row of desk slots with their colliders, the roster, the real rule services
-// over the built-in balance (wired by the composition root) and recording
-// stand-ins for the tutorial and the sound. Acts through the input.
+// A small office built by the game's own builders: the camera, the desk
+// slots of `Options::slots` in the office's places, the roster, the HUD, the
+// task board, the employee, settings and hire panels on the screen canvas, and the
+// real rule services over the built-in balance (wired by the composition
+// root), with recording stand-ins for the tutorial and the sound. Acts
+// through the input.
 class OfficeTestScene {
  public:
   struct Options {
@@ -146,8 +137,8 @@ class OfficeTestScene {
   OfficeTestScene();
   ~OfficeTestScene();
 
-  // Builds the container, sets the profile up as `options` says and runs the
-  // first frame (every start-up step).
+  // Builds the scene and the container, sets the profile up as `options`
+  // says and runs the first frame (every start-up step).
   void Start(const Options& options);
 
   void Frame();
@@ -163,10 +154,13 @@ class OfficeTestScene {
   void HoldAndMove(glm::vec2 from, glm::vec2 to);
   void Release(glm::vec2 at);
 
+  // Where a tap on the desk and its employee lands.
   glm::vec2 ScreenPointOf(const EmployeeInstance& slot) const;
   glm::vec2 ScreenPointOf(const engine::SceneObject& widgetObject) const;
   // A point of the office floor where no collider lies.
   glm::vec2 EmptyFloor() const;
+  // Whether a widget takes a press at the point before the office could.
+  bool Covered(glm::vec2 screen) const;
 
   // The cards on the board, in board order.
   std::vector<TaskDataUI*> Cards() const;
@@ -181,6 +175,7 @@ class OfficeTestScene {
   engine::MemoryPreferencesStore preferences;
   engine::ManualClock clock;
   engine::Random random{7};
+  engine::Random effectsRandom{11};
   ProgressionAnalytics analytics;
   BalanceData balance;
   engine::Scene scene;
@@ -194,42 +189,8 @@ class OfficeTestScene {
   TaskManagerUI* board = nullptr;
   GamePlayUI* hud = nullptr;
   EmployeeInfoUI* infoPanel = nullptr;
+  HireEmployeeUI* hirePanel = nullptr;
   std::vector<EmployeeInstance*> slots;
-
-  // HUD widgets.
-  engine::ui::Text* coinText = nullptr;
-  engine::ui::Text* totalTaskText = nullptr;
-  engine::ui::Text* fullPayCoinText = nullptr;
-  engine::ui::Button* payAllButton = nullptr;
-  engine::ui::Button* tapToWorkButton = nullptr;
-  engine::ui::Button* settingsButton = nullptr;
-  engine::ui::Button* settingsCloseButton = nullptr;
-  engine::ui::Button* cheatButton = nullptr;
-  engine::SceneObject* settingsPanel = nullptr;
-  engine::SceneObject* strip = nullptr;
-
-  // Information panel widgets.
-  engine::ui::Button* infoCloseButton = nullptr;
-  engine::ui::Button* infoUpgradeButton = nullptr;
-  engine::ui::Button* infoPayButton = nullptr;
-  engine::ui::Text* toLvlText = nullptr;
-  engine::ui::Text* nextLvlCostText = nullptr;
-  engine::ui::Text* payCostText = nullptr;
-  engine::ui::Text* totalTaskDoneText = nullptr;
-  engine::SceneObject* sliderObject = nullptr;
-  engine::ui::Image* slider = nullptr;
-  engine::ui::Image* moraleIcon = nullptr;
-
- private:
-  void BuildHud();
-  void BuildInfoPanel();
-  void BuildBoard();
-  EmployeeInstance& BuildSlot(std::size_t index);
-  static engine::SceneObject& BuildCard(engine::Scene& scene);
-
-  MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp* _timer = nullptr;
-  EmployeeDataGiver::config::EmployeeDataSOHolder* _holder = nullptr;
-  MainInstaller* _installer = nullptr;
 };
 
 }  // namespace officetest

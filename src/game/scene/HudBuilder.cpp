@@ -147,4 +147,10 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   return hud;
 }
 
+void HudBuilder::AttachPanels(GamePlayUI& hud, EmployeeInfoUI& infoPanel, const SettingsPanelBuilder::Built& settings) {
+  hud._showEmployeeStatePanel = &infoPanel;
+  hud._settingsPanel = settings.panel;
+  hud._settingsCloseButton = settings.closeButton;
+}
+
 }  // namespace officescene

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/scene/SettingsPanelBuilder.h"
+
 namespace engine {
 class SceneObject;
 }
+class EmployeeInfoUI;
 class EmployeeInstanceManager;
 class GamePlayUI;
 
@@ -22,6 +25,8 @@ class HudBuilder {
 
   static GamePlayUI& Build(engine::SceneObject& canvas, EmployeeInstanceManager& roster, bool developerControls,
                            bool reducedMotion);
+  // Hands the HUD the panels it opens and closes.
+  static void AttachPanels(GamePlayUI& hud, EmployeeInfoUI& infoPanel, const SettingsPanelBuilder::Built& settings);
 };
 
 }  // namespace officescene

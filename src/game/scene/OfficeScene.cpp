@@ -67,34 +67,6 @@ constexpr glm::vec3 kCoinGravity{0.0f, -4.0f, 0.0f};
 // The furniture spots of the ground floor, the tutorial's floor.
 constexpr std::ptrdiff_t kGroundFloorSpots = 3;
 
-// The camera hangs from a rig that the touch camera moves: the rig's local
-// position is what the pan and zoom bounds keep in their box, and what the
-// room's view then keeps inside the room.
-engine::Camera& BuildCamera(engine::Scene& scene) {
-  engine::SceneObject& rig = scene.CreateObject("CameraRig");
-  engine::SceneObject& object = scene.CreateObject("MainCamera", &rig);
-  object.SetTag("MainCamera");
-  object.SetPosition(OfficeLayout::CameraPosition);
-  auto& camera = object.AddComponent<engine::Camera>();
-  camera.fieldOfView = OfficeLayout::CameraFieldOfView;
-  camera.LookAt(OfficeLayout::CameraTarget);
-  // Framed for the screen now, so that the desks' plates, which copy the
-  // camera's turn when they are built, face it as it will look.
-  auto& framing = object.AddComponent<OfficeCamera>();
-  framing._camera = &camera;
-  object.AddComponent<RoomView>()._camera = &camera;
-  framing.Frame();
-  return camera;
-}
-
-// The composition root's references to the scene's objects and data sets.
-void Wire(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) {
-  installer._employeeTaskManagerImp =
-      &scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  installer.UseBalance(balance,
-                       scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>());
-}
-
 // The effects and the music play on separate sources, so that switching one
 // off leaves the other. Every clip is made here, at start-up, and rendered
 // when it first plays.
@@ -133,15 +105,60 @@ void FlashTheCounterOnRefusals(const OfficeScene& office, const OfficeInstanceMa
 
 }  // namespace
 
+MainInstaller& OfficeScene::BuildInstaller(engine::Scene& scene, const PlatformServices& platform) {
+  auto& installer = scene.CreateObject("MainInstaller").AddComponent<MainInstaller>();
+  installer.Platform = platform;
+  return installer;
+}
+
+// The camera hangs from a rig that the touch camera moves: the rig's local
+// position is what the pan and zoom bounds keep in their box, and what the
+// room's view then keeps inside the room.
+engine::Camera& OfficeScene::BuildCamera(engine::Scene& scene) {
+  engine::SceneObject& rig = scene.CreateObject("CameraRig");
+  engine::SceneObject& object = scene.CreateObject("MainCamera", &rig);
+  object.SetTag("MainCamera");
+  object.SetPosition(OfficeLayout::CameraPosition);
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.fieldOfView = OfficeLayout::CameraFieldOfView;
+  camera.LookAt(OfficeLayout::CameraTarget);
+  // Framed for the screen now, so that the desks' plates, which copy the
+  // camera's turn when they are built, face it as it will look.
+  auto& framing = object.AddComponent<OfficeCamera>();
+  framing._camera = &camera;
+  object.AddComponent<RoomView>()._camera = &camera;
+  framing.Frame();
+  return camera;
+}
+
+void OfficeScene::WireRules(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) {
+  installer._employeeTaskManagerImp =
+      &scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
+  installer.UseBalance(balance,
+                       scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>());
+}
+
+EmployeeInstanceManager& OfficeScene::BuildRoster(engine::Scene& scene, const std::vector<EmployeeInstance*>& desks) {
+  auto& roster = scene.CreateObject("Roster").AddComponent<EmployeeInstanceManager>();
+  roster.Employees = desks;
+  return roster;
+}
+
+void OfficeScene::HandOver() const {
+  installer->_employeeInstanceManager = roster;
+  installer->_stuckOfficeRescue = rescue;
+  installer->_taskManagerUI = board;
+  installer->_gamePlayUI = hud;
+}
+
 OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
                                engine::Random& effectsRandom, bool developerControls, bool reducedMotion) {
   OfficeScene office;
-  office.installer = &scene.CreateObject("MainInstaller").AddComponent<MainInstaller>();
-  office.installer->Platform = platform;
+  office.installer = &BuildInstaller(scene, platform);
   office.camera = &BuildCamera(scene);
   scene.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   scene.GetPhysicsWorld().SetGravity(kCoinGravity);
-  Wire(*office.installer, balance, scene);
+  WireRules(*office.installer, balance, scene);
   SoundManager& sound = BuildSound(scene);
   BuildAnalytics(scene, platform);
 
@@ -165,8 +182,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   auto& touchCamera = scene.CreateObject("TouchCamera").AddComponent<CameraManager>();
   touchCamera._camera = office.camera->Object().Parent();
 
-  office.roster = &scene.CreateObject("Roster").AddComponent<EmployeeInstanceManager>();
-  office.roster->Employees = office.desks;
+  office.roster = &BuildRoster(scene, office.desks);
   office.rescue = &scene.CreateObject("OfficeRescue").AddComponent<StuckOfficeRescue>();
   office.rescue->_roster = office.roster;
 
@@ -182,10 +198,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   // The panels come last, so that they cover the board.
   office.infoPanel = &InfoPanelBuilder::Build(canvas, reducedMotion);
   FlashTheCounterOnRefusals(office, *floors.manager, *scene.Find("CoinPanel"));
-  office.hud->_showEmployeeStatePanel = office.infoPanel;
   const SettingsPanelBuilder::Built settings = SettingsPanelBuilder::Build(canvas);
-  office.hud->_settingsPanel = settings.panel;
-  office.hud->_settingsCloseButton = settings.closeButton;
+  HudBuilder::AttachPanels(*office.hud, *office.infoPanel, settings);
   sound._musicToggle = settings.musicOn;
   sound._soundToggle = settings.soundOn;
   settings.musicToggle->OnClick().Subscribe([&sound] { sound.MusicToggle(); });
@@ -226,11 +240,7 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   office.installer->_motionSetting = &motion;
   office.installer->_saveTransferUI = &saveTransfer;
   office.installer->_damageNoticeUI = &damageNotice;
-
-  office.installer->_employeeInstanceManager = office.roster;
-  office.installer->_stuckOfficeRescue = office.rescue;
-  office.installer->_taskManagerUI = office.board;
-  office.installer->_gamePlayUI = office.hud;
+  office.HandOver();
   return office;
 }
 

@@ -39,6 +39,20 @@ struct OfficeScene {
   // sways or pulses, fewer particles, counters that jump.
   static OfficeScene Build(engine::Scene& scene, BalanceData& balance, const PlatformServices& platform,
                            engine::Random& effectsRandom, bool developerControls, bool reducedMotion = false);
+
+  // The steps of Build that an office of a few parts (a test's) takes too,
+  // so that each reference is set in one place.
+  static MainInstaller& BuildInstaller(engine::Scene& scene, const PlatformServices& platform);
+  // The main camera on the rig that the touch camera moves, framed for the
+  // scene's screen size.
+  static engine::Camera& BuildCamera(engine::Scene& scene);
+  // The rule services' scene objects (the work timer, the employees' data)
+  // and the balance's data sets, handed to the composition root.
+  static void WireRules(MainInstaller& installer, BalanceData& balance, engine::Scene& scene);
+  static EmployeeInstanceManager& BuildRoster(engine::Scene& scene, const std::vector<EmployeeInstance*>& desks);
+  // Hands the roster, the rescue, the board and the HUD, those that were
+  // built, to the composition root.
+  void HandOver() const;
 };
 
 }  // namespace officescene

@@ -76,7 +76,7 @@ TEST(AnalyticsEventsTest, AFinishedTaskPayingTwentyIsOneSourceEventOfTwentyAfter
 TEST(AnalyticsEventsTest, PayingAllForOneHundredFiftyIsOneSinkEventAfterTheBalanceDropped) {
   // Three employees at the top level are paid 50 each.
   RecordedOffice recorded({.coins = 400, .slots = {{.level = 8}, {.level = 8}, {.level = 8}}});
-  recorded.office.Tap(*recorded.office.payAllButton);
+  recorded.office.Tap(*recorded.office.hud->_payAllButtonButton);
   recorded.ExpectOneEvent(engine::ResourceFlowType::Sink, 150.0f, 250);
 }
 

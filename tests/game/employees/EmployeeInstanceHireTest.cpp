@@ -31,7 +31,7 @@ TEST_F(HireTest, HiringNeedsTheWholePrice) {
   StartGame();
   Run(0.5f);
   EmployeeInstance& desk = *slots[1];
-  EXPECT_EQ(desk._coinIndicator->Color(), kCantPay);
+  EXPECT_EQ(desk._coinIndicator->Color(), officescene::Palette::CantPay);
   EXPECT_TRUE(Shown(desk._groundLock));
   Take();
 
@@ -45,7 +45,7 @@ TEST_F(HireTest, HiringNeedsTheWholePrice) {
   GetProfile().AddCoin(1);
   Frames(1);
   // The offer follows the coins from the next frame on.
-  EXPECT_EQ(desk._coinIndicator->Color(), kCanPay);
+  EXPECT_EQ(desk._coinIndicator->Color(), officescene::Palette::CanPay);
   EXPECT_FALSE(Shown(desk._groundLock));
 
   const int writes = preferences.WriteCount();

@@ -103,9 +103,9 @@ TEST_F(RosterTest, TheHighestLevelCountsEveryDeskAsItStands) {
   stored.employees[7] = {5, 0, true};
   StoreProfile(stored);
   StartGame();
-  EXPECT_EQ(roster.GetHighestEmployeeLevel(), 6);
+  EXPECT_EQ(roster->GetHighestEmployeeLevel(), 6);
   Run(0.5f);
-  EXPECT_EQ(roster.GetHighestEmployeeLevel(), 5);
+  EXPECT_EQ(roster->GetHighestEmployeeLevel(), 5);
 }
 
 TEST_F(RosterTest, TapToWorkShortensRunningTasksExceptAnAngryEmployees) {
@@ -125,7 +125,7 @@ TEST_F(RosterTest, TapToWorkShortensRunningTasksExceptAnAngryEmployees) {
   slots[1]->_employee->SetMoraleState(4);
   const float angryLeft = angry->RemainingTime;
 
-  roster.DecreaseAllTime();
+  roster->DecreaseAllTime();
   EXPECT_LT(working->RemainingTime, 0.0f);
   EXPECT_EQ(angry->RemainingTime, angryLeft);
   EXPECT_EQ(slots[2]->_currentTask, nullptr);
@@ -146,7 +146,7 @@ TEST_F(RosterTest, PayAllRestoresEveryDeskAndSaves) {
   Run(0.5f);
   const int writes = preferences.WriteCount();
 
-  roster.FullPayEverybody();
+  roster->FullPayEverybody();
   EXPECT_EQ(preferences.WriteCount(), writes + 1);
   for (int i = 0; i < kSlots; ++i) {
     EXPECT_EQ(slots[i]->_employee->MoraleState(), EmployeeMoraleState::Motivated) << i;
@@ -162,7 +162,7 @@ TEST_F(RosterTest, SavingTheEmployeesWritesWhatTheDesksChanged) {
   StartGame();
   Run(0.5f);
   slots[0]->_employee->AddLevel();  // as the information panel's upgrade does
-  roster.SaveEmployees();
+  roster->SaveEmployees();
   EXPECT_NE(preferences.GetString("Profile").find("\"_employees\":[{\"_level\":1"), std::string::npos);
 }
 

@@ -57,7 +57,7 @@ TEST_F(WorkTest, StartingATaskComputesItsTimeAndShowsTheWork) {
   EXPECT_TRUE(First()._taskStarted);
   EXPECT_TRUE(First()._animator->GetBool("working"));
   EXPECT_TRUE(Shown(&First()._timer->Object()));
-  EXPECT_EQ(First()._timer->Color(), TaskColour(3));
+  EXPECT_EQ(First()._timer->Color(), officescene::Palette::TaskColors()[3]);
   EXPECT_FALSE(First()._sleepingEffect->IsPlaying());
   EXPECT_TRUE(First()._startTaskEffect->IsPlaying());
   EXPECT_EQ(Take(), CallList{"AssignTaskSound"});
@@ -111,7 +111,7 @@ TEST_F(WorkTest, AnAngryEmployeesTaskIsFrozenUntilMoraleIsRestored) {
   const float frozen = task->RemainingTime;
   EXPECT_GT(frozen, 0.0f);
 
-  roster.DecreaseAllTime();
+  roster->DecreaseAllTime();
   Run(5.0f);
   EXPECT_EQ(task->RemainingTime, frozen);
   EXPECT_EQ(First()._powerPercentage->GetText(), "0%");
@@ -131,7 +131,7 @@ TEST_F(WorkTest, ThePowerLabelFollowsTheMorale) {
     First()._employee->SetMoraleState(morale);
     Frames(1);
     EXPECT_EQ(First()._powerPercentage->GetText(), texts[static_cast<std::size_t>(morale)]) << morale;
-    EXPECT_EQ(First()._powerPercentage->Color(), PowerColour(morale)) << morale;
+    EXPECT_EQ(First()._powerPercentage->Color(), officescene::Palette::MoraleColors()[static_cast<std::size_t>(morale)]) << morale;
   }
   EXPECT_EQ(First()._lvlIndicator->GetText(), "LVL 1");
   // The pay figure follows the level.

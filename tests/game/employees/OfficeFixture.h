@@ -19,11 +19,8 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
-#include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerImp.h"
 #include "game/MiniModule/StaffManager/StaffListController.h"
 #include "game/composition/BalanceData.h"
 #include "game/composition/MainInstaller.h"
@@ -32,6 +29,10 @@
 #include "game/employees/EmployeeInstanceManager.h"
 #include "game/presentation/CoinEffectManager.h"
 #include "game/presentation/CoinMoveToUI.h"
+#include "game/scene/DeskSlotBuilder.h"
+#include "game/scene/OfficeLayout.h"
+#include "game/scene/OfficeScene.h"
+#include "game/look/Palette.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/employees/SceneServiceFakes.h"
 
@@ -81,40 +82,42 @@ inline StoredProfile OnlyFirstHired(std::int32_t coin = 0) {
   return stored;
 }
 
-// A small office: nine desk slots with every part a slot drives, the real
-// rule services and profile storage through the composition root, and
-// recording stand-ins for the HUD, the tutorial and the sound. The slots'
-// grades run D1 to S in slot order. Time is virtual: StartGame runs the
-// start-up frame at time 0, and every later frame lasts kFrame seconds.
+// A small office: the game's camera and its nine desk slots, built by the
+// game's builders with every part a slot drives, the real rule services and
+// profile storage through the composition root, and recording stand-ins for
+// the HUD, the tutorial and the sound. The slots' grades run D1 to S in slot
+// order. Time is virtual: StartGame runs the start-up frame at time 0, and
+// every later frame lasts kFrame seconds.
 class OfficeFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.05f;
   static constexpr int kSlots = kDeskCount;
 
+  // In the order of the game's own build.
   OfficeFixture() {
-    installer.Platform = {&log, &preferences, &clock, &random, &analytics};
-    installer._employeeTaskManagerImp = &timer;
-    installer.UseBalance(balance, holder);
-
-    engine::SceneObject& cameraObject = scene.CreateObject("Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.SetPosition({0.0f, 14.0f, 10.0f});
-    camera = &cameraObject.AddComponent<engine::Camera>();
-    camera->LookAt({0.0f, 0.0f, 0.0f});
-
-    for (int i = 0; i < kSlots; ++i) slots.push_back(&BuildSlot(i));
-    roster.Employees = slots;
+    using officescene::OfficeScene;
+    OfficeScene office;
+    installer = office.installer = &OfficeScene::BuildInstaller(scene, {&log, &preferences, &clock, &random, &analytics});
+    camera = &OfficeScene::BuildCamera(scene);
+    OfficeScene::WireRules(*installer, balance, scene);
+    engine::SceneObject& room = scene.CreateObject("Office");
+    for (int i = 0; i < kSlots; ++i) {
+      slots.push_back(&officescene::DeskSlotBuilder::Build(room, static_cast<std::size_t>(i), *camera, effectsRandom, false));
+      // No pose is drawn: the triggers the slot sets stay for the test to read.
+      slots.back()->_animator->SetDriver(nullptr);
+    }
+    roster = office.roster = &OfficeScene::BuildRoster(scene, slots);
+    office.HandOver();
   }
 
   void StoreProfile(const StoredProfile& stored) { preferences.SetString("Profile", stored.Document()); }
 
   // Composition, injection and the start-up frame.
   void StartGame() {
-    installer.Configure(container);
+    installer->Configure(container);
     container.RegisterInstance<RecordingHud, GamePlayUIController>(hud);
     container.RegisterInstance<RecordingTutorial, TutorialManagerController>(tutorial);
     container.RegisterInstance<RecordingSound, SoundManagerController>(sound);
-    container.RegisterInstance<EmployeeInstanceManager>(roster);
     container.Build();
     scene.Tick(0.0f);
   }
@@ -126,7 +129,8 @@ class OfficeFixture : public ::testing::Test {
   void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
   // Press on the slot's desk and release a frame later, through the real input path.
   void Tap(const EmployeeInstance& slot) {
-    const glm::vec2 point(camera->WorldToScreenPoint(slot.Object().Position()));
+    const glm::vec2 point(
+        camera->WorldToScreenPoint(slot.Object().Position() + officescene::DeskSlotBuilder::TapCentre));
     scene.GetInput().FingerDown(0, point);
     scene.Tick(kFrame);
     scene.GetInput().FingerUp(0, point);
@@ -172,21 +176,15 @@ class OfficeFixture : public ::testing::Test {
   static engine::BoxCollider& Collider(const EmployeeInstance& slot) {
     return *slot.Object().GetComponent<engine::BoxCollider>();
   }
-
-  // Colours and sprites that tell the table entries apart.
-  static glm::vec4 TaskColour(int color) { return {0.1f * static_cast<float>(color), 0.5f, 0.5f, 1.0f}; }
-  static glm::vec4 PowerColour(int morale) { return {0.5f, 0.1f * static_cast<float>(morale), 0.5f, 1.0f}; }
   static glm::vec3 FloorPosition(int slot, int floor) {
-    return {static_cast<float>(slot % 3) * 3.0f - 3.0f, 0.0f,
-            static_cast<float>(slot / 3) * 3.0f - 3.0f - 40.0f * static_cast<float>(floor)};
+    return officescene::OfficeLayout::DeskPositionsOnFloors(static_cast<std::size_t>(slot)).at(floor);
   }
-  static constexpr glm::vec4 kCanPay{0.0f, 1.0f, 0.0f, 1.0f};
-  static constexpr glm::vec4 kCantPay{1.0f, 0.0f, 0.0f, 1.0f};
 
   engine::CapturedLog log;
   engine::MemoryPreferencesStore preferences;
   engine::ManualClock clock{engine::DateTime()};
   engine::Random random{7};
+  engine::Random effectsRandom{11};
   engine::SilentGameAnalyticsClient analytics;
   engine::Scene scene{log};
   BalanceData balance;
@@ -195,87 +193,8 @@ class OfficeFixture : public ::testing::Test {
   RecordingTutorial tutorial{calls};
   RecordingSound sound{calls};
   engine::Container container;
+  MainInstaller* installer = nullptr;
   engine::Camera* camera = nullptr;
-  MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp& timer =
-      scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  EmployeeDataGiver::config::EmployeeDataSOHolder& holder =
-      scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>();
-  MainInstaller& installer = scene.CreateObject("Installer").AddComponent<MainInstaller>();
-  EmployeeInstanceManager& roster = scene.CreateObject("Roster").AddComponent<EmployeeInstanceManager>();
   std::vector<EmployeeInstance*> slots;
-
- private:
-  engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
-    return scene.CreateObject(name, &parent);
-  }
-  engine::ParticleEffect& Effect(engine::SceneObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::ParticleEffect>();
-  }
-
-  // The slot's scene object under its floor parent, as the office scene builds it:
-  // the waiting face shows the empty desk until the slot settles.
-  EmployeeInstance& BuildSlot(int index) {
-    engine::SceneObject& parent = scene.CreateObject("DeskPlace" + std::to_string(index));
-    parent.SetLocalPosition(FloorPosition(index, 0));
-    engine::SceneObject& object = Child(parent, "Desk" + std::to_string(index));
-    object.SetTag("Employee");
-    object.AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(1.5f));
-    EmployeeInstance& slot = object.AddComponent<EmployeeInstance>();
-    slot._employee = std::make_shared<Employee>(static_cast<EmployeeType>(index));
-
-    engine::SceneObject& character = Child(object, "Character");
-    slot._animator = &character.AddComponent<engine::Animator>();
-    character.SetActive(false);
-    for (int level = 0; level < 9; ++level) slot._upgrades.push_back(&Child(character, "Look" + std::to_string(level)));
-    slot._empty = &Child(object, "EmptyDesk");
-    slot._desk = &Child(object, "DeskWithComputer");
-    slot._desk->SetActive(false);
-    slot._groundLock = &Child(object, "Lock");
-    slot._danceObject = &Child(object, "DanceProps");
-    slot._danceObject->SetActive(false);
-
-    engine::SceneObject& info = Child(object, "StatusPanel");
-    slot._employeeInfoCanvas = &info;
-    slot._timer = &Child(info, "Ring").AddComponent<engine::ui::Image>();
-    slot._timer->Object().SetActive(false);
-    engine::SceneObject& face = Child(info, "Face");
-    slot._morale = &face.AddComponent<engine::ui::Image>();
-    slot._moraleAnimation = &face.AddComponent<engine::AnimationPlayer>();
-    slot._moraleAnimation->AddClip("morale", engine::AnimationClip::Pulse());
-    slot._lvlIndicator = &Child(info, "Level").AddComponent<engine::ui::Text>();
-    slot._powerPercentage = &Child(info, "Power").AddComponent<engine::ui::Text>();
-    info.SetActive(false);
-
-    engine::SceneObject& offer = Child(object, "HireOffer");
-    slot._emprtySlotCanvas = &offer;
-    slot._coinToHire = &Child(offer, "Price").AddComponent<engine::ui::Text>();
-    slot._coinIndicator = &Child(offer, "CoinIcon").AddComponent<engine::ui::Image>();
-    slot._canPayColor = kCanPay;
-    slot._cantPayColor = kCantPay;
-
-    slot._startTaskEffect = &Effect(object, "StartSparkle");
-    slot._hireEffect = &Effect(object, "HireBurst");
-    slot._sleepingEffect = &Effect(object, "Sleeping");
-    slot._danceEffect = &Effect(object, "DanceEffect");
-
-    engine::SceneObject& burst = Child(object, "Payout");
-    slot._payEffect = &burst.AddComponent<CoinEffectManager>();
-    for (int c = 0; c < 2; ++c) {
-      engine::SceneObject& coin = Child(burst, "Coin" + std::to_string(c));
-      coin.SetLocalPosition({0.2f * static_cast<float>(c), 1.0f, 0.0f});
-      coin.AddComponent<engine::Rigidbody>();
-      CoinMoveToUI& mover = coin.AddComponent<CoinMoveToUI>();
-      mover._random = &random;
-      slot._payEffect->_coins.push_back(&mover);
-      coin.SetActive(false);
-    }
-
-    for (int color = 0; color < 7; ++color) slot._taskColors.push_back(TaskColour(color));
-    slot._moraleSprites = {engine::ui::Sprite::FaceHappy, engine::ui::Sprite::FaceSmile,
-                           engine::ui::Sprite::FaceNeutral, engine::ui::Sprite::FaceTired,
-                           engine::ui::Sprite::FaceAngry, engine::ui::Sprite::FaceAngry};
-    for (int morale = 0; morale < 6; ++morale) slot._powerColors.push_back(PowerColour(morale));
-    for (int floor = 0; floor < 3; ++floor) slot._deskPositionsOnFloors.push_back(FloorPosition(index, floor));
-    return slot;
-  }
+  EmployeeInstanceManager* roster = nullptr;
 };

@@ -58,11 +58,11 @@ TEST_F(EmployeeInfoUITest, TheLabelsShowTheWayToTheNextLevelItsPriceAndThePay) {
     SCOPED_TRACE(rows[desk].level);
     Open(desk);
     EXPECT_EQ(office.log.Texts().back(), "open level:" + std::to_string(rows[desk].level));
-    EXPECT_EQ(office.toLvlText->GetText(), rows[desk].toLevel);
-    EXPECT_EQ(office.nextLvlCostText->GetText(), rows[desk].price);
-    EXPECT_EQ(office.payCostText->GetText(), rows[desk].pay);
-    EXPECT_EQ(office.totalTaskDoneText->GetText(), "0");
-    office.Tap(*office.infoCloseButton);
+    EXPECT_EQ(office.infoPanel->_toLvlTxt->GetText(), rows[desk].toLevel);
+    EXPECT_EQ(office.infoPanel->_nextLvlCost->GetText(), rows[desk].price);
+    EXPECT_EQ(office.infoPanel->_payCost->GetText(), rows[desk].pay);
+    EXPECT_EQ(office.infoPanel->_totalTaskDoneText->GetText(), "0");
+    office.Tap(*office.infoPanel->_closeBtn);
     EXPECT_FALSE(office.infoPanel->Object().ActiveSelf());
   }
   // Every close takes the tutorial's closing hint away and brings its
@@ -74,20 +74,20 @@ TEST_F(EmployeeInfoUITest, TheLabelsShowTheWayToTheNextLevelItsPriceAndThePay) {
 TEST_F(EmployeeInfoUITest, AnUpgradeCostsExactlyItsPriceAndCheersTheEmployeeUp) {
   StartWith({.coins = 200, .slots = {{.morale = Morale::Angry}}});
   Open(0);
-  office.Tap(*office.infoUpgradeButton);
+  office.Tap(*office.infoPanel->_updateButton);
   EXPECT_EQ(office.log.Texts()[office.log.Texts().size() - 1], "cost :0");
   EXPECT_EQ(Record(0).Level(), 1);
   EXPECT_EQ(Record(0).MoraleState(), Morale::Motivated);
   EXPECT_EQ(office.GetProfile().Coin(), 0);
-  EXPECT_EQ(office.coinText->GetText(), "0");
-  EXPECT_EQ(office.toLvlText->GetText(), "To Lvl 3");
-  EXPECT_EQ(office.nextLvlCostText->GetText(), std::to_string(Upgrades()[1]));
+  EXPECT_EQ(office.hud->_coinText->GetText(), "0");
+  EXPECT_EQ(office.infoPanel->_toLvlTxt->GetText(), "To Lvl 3");
+  EXPECT_EQ(office.infoPanel->_nextLvlCost->GetText(), std::to_string(Upgrades()[1]));
   EXPECT_EQ(office.sound->Count("UpgradeEmployeeSound"), 1);
   EXPECT_EQ(office.GetProfile().Employees()[0]->Level(), 1);
 
   // One coin short of the next price: the error sound, and nothing else.
   office.GetProfile().AddCoin(Upgrades()[1] - 1);
-  office.Tap(*office.infoUpgradeButton);
+  office.Tap(*office.infoPanel->_updateButton);
   EXPECT_EQ(Record(0).Level(), 1);
   EXPECT_EQ(office.GetProfile().Coin(), Upgrades()[1] - 1);
   EXPECT_EQ(office.sound->Count("ErrorSound"), 1);
@@ -98,12 +98,12 @@ TEST_F(EmployeeInfoUITest, OnePressUpgradesOnceHoweverOftenThePanelWasShown) {
   StartWith({.coins = 100000, .slots = {{.morale = Morale::Tired}}});
   for (int showing = 0; showing < 3; ++showing) {
     Open(0);
-    office.Tap(*office.infoCloseButton);
+    office.Tap(*office.infoPanel->_closeBtn);
   }
   Open(0);
-  office.Tap(*office.infoPayButton);  // the piled-up pay bindings find a Motivated employee after the first
+  office.Tap(*office.infoPanel->_payButton);  // the piled-up pay bindings find a Motivated employee after the first
   EXPECT_EQ(office.GetProfile().Coin(), 100000 - 5);
-  office.Tap(*office.infoUpgradeButton);
+  office.Tap(*office.infoPanel->_updateButton);
   EXPECT_EQ(Record(0).Level(), 1);
   EXPECT_EQ(office.GetProfile().Coin(), 100000 - 5 - 200);
 }
@@ -111,7 +111,7 @@ TEST_F(EmployeeInfoUITest, OnePressUpgradesOnceHoweverOftenThePanelWasShown) {
 TEST_F(EmployeeInfoUITest, TheTopLevelOffersNoUpgrade) {
   StartWith({.coins = 100000, .slots = {{.level = 8}}});
   Open(0);
-  office.Tap(*office.infoUpgradeButton);
+  office.Tap(*office.infoPanel->_updateButton);
   EXPECT_EQ(office.log.Texts().back(), "cost :8");
   EXPECT_EQ(Record(0).Level(), 8);
   EXPECT_EQ(office.GetProfile().Coin(), 100000);
@@ -122,48 +122,52 @@ TEST_F(EmployeeInfoUITest, PayingRestoresMoraleAtThePayOfTheLevelButNotForAMotiv
   StartWith({.coins = 5, .slots = {{.morale = Morale::Tired}, {}}});
   Open(1);
   office.Frame();
-  EXPECT_FALSE(office.infoPayButton->Interactable());  // Motivated: nothing to restore
+  EXPECT_FALSE(office.infoPanel->_payButton->Interactable());  // Motivated: nothing to restore
   office.hud->CloseAllPanels();
 
   office.GetProfile().AddCoin(-1);
   Open(0);
   office.Frame();
-  EXPECT_TRUE(office.infoPayButton->Interactable());
-  office.Tap(*office.infoPayButton);  // one coin short: silently refused
+  EXPECT_TRUE(office.infoPanel->_payButton->Interactable());
+  office.Tap(*office.infoPanel->_payButton);  // one coin short: silently refused
   EXPECT_EQ(Record(0).MoraleState(), Morale::Tired);
   EXPECT_TRUE(office.sound->calls.empty());
 
   office.GetProfile().AddCoin(1);
-  office.Tap(*office.infoPayButton);
+  office.Tap(*office.infoPanel->_payButton);
   EXPECT_EQ(Record(0).MoraleState(), Morale::Motivated);
   EXPECT_EQ(office.GetProfile().Coin(), 0);
   EXPECT_EQ(office.sound->Count("CoinSound"), 1);
   EXPECT_EQ(office.tutorial->Count("RemoveUpgradeEmployee"), 1);
   EXPECT_EQ(office.GetProfile().Employees()[0]->MoralLevel(), 0);
   office.Frame();
-  EXPECT_FALSE(office.infoPayButton->Interactable());
+  EXPECT_FALSE(office.infoPanel->_payButton->Interactable());
 }
 
 TEST_F(EmployeeInfoUITest, TheBarAndTheFaceFollowTheLiveRecordOfAnEmployeeWhoWasWorking) {
   StartWith({.slots = {{}, {}}});
   office.DragCardTo(*office.Cards()[0], office.Slot(0));
   Open(0);
-  EXPECT_TRUE(office.sliderObject->ActiveSelf());
+  EXPECT_TRUE(office.infoPanel->_sliderObj->ActiveSelf());
   office.Run(1.0f);
   const Task& task = *Record(0).taskDoing;
-  EXPECT_GT(office.slider->FillAmount(), 0.0f);
-  EXPECT_FLOAT_EQ(office.slider->FillAmount(), 1.0f - task.RemainingTime / task.BaseTime);
+  EXPECT_GT(office.infoPanel->_slider->FillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(office.infoPanel->_slider->FillAmount(), 1.0f - task.RemainingTime / task.BaseTime);
   Record(0).SetMoraleState(static_cast<int>(Morale::Tired));
   office.Frame();
-  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceTired);
+  EXPECT_EQ(office.infoPanel->_morale->GetSprite(), engine::ui::Sprite::FaceTired);
 
-  // Opened on an idle employee the bar stays hidden, even once a task is given.
-  office.Tap(*office.infoCloseButton);
+  // Opened on an idle employee the bar stays hidden, even once a task is
+  // given. The sheet covers the board, so the task is handed over as a drop
+  // hands it.
+  office.Tap(*office.infoPanel->_closeBtn);
   Open(1);
-  EXPECT_FALSE(office.sliderObject->ActiveSelf());
-  office.DragCardTo(*office.Cards()[0], office.Slot(1));
+  EXPECT_FALSE(office.infoPanel->_sliderObj->ActiveSelf());
+  office.Slot(1)._taskStarted = true;
+  office.Slot(1).StartNewTask(office.Cards()[0]->taskInfo);
+  ASSERT_NE(office.Slot(1)._currentTask, nullptr);
   office.Run(0.5f);
-  EXPECT_FALSE(office.sliderObject->ActiveSelf());
+  EXPECT_FALSE(office.infoPanel->_sliderObj->ActiveSelf());
 }
 
 TEST_F(EmployeeInfoUITest, ThePanelClosesItselfWhenItsRecordIsNotHired) {
@@ -181,10 +185,10 @@ TEST_F(EmployeeInfoUITest, TheFaceShowsTheMoraleOfAnEmployeeWhoNeverWorkedAndFol
   StartWith({.coins = 100, .slots = {{.morale = Morale::Angry}}});
   ASSERT_FALSE(Record(0).taskDoing);
   Open(0);
-  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceAngry);
+  EXPECT_EQ(office.infoPanel->_morale->GetSprite(), engine::ui::Sprite::FaceAngry);
   Record(0).SetMoraleState(static_cast<int>(Morale::Normal));
   office.Frame();
-  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceNeutral);
-  office.Tap(*office.infoPayButton);
-  EXPECT_EQ(office.moraleIcon->GetSprite(), engine::ui::Sprite::FaceHappy);
+  EXPECT_EQ(office.infoPanel->_morale->GetSprite(), engine::ui::Sprite::FaceNeutral);
+  office.Tap(*office.infoPanel->_payButton);
+  EXPECT_EQ(office.infoPanel->_morale->GetSprite(), engine::ui::Sprite::FaceHappy);
 }

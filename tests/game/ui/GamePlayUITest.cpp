@@ -35,13 +35,13 @@ bool InfoPanelShown(const OfficeTestScene& office) { return office.infoPanel->Ob
 TEST(GamePlayUITest, TheCountersFollowTheProfileAndTheCoinLabelPulsesAfterARefresh) {
   OfficeTestScene office;
   office.Start({.coins = 120});
-  EXPECT_EQ(office.coinText->GetText(), "120");
-  EXPECT_EQ(office.totalTaskText->GetText(), "0");
+  EXPECT_EQ(office.hud->_coinText->GetText(), "120");
+  EXPECT_EQ(office.hud->_totalTaskText->GetText(), "0");
   ASSERT_EQ(office.analytics.progressions.size(), 1u);
   EXPECT_EQ(office.analytics.progressions[0],
             std::make_pair(engine::ProgressionStatus::Start, std::string("level Main")));
 
-  const auto& pulse = *office.coinText->Object().GetComponent<engine::AnimationPlayer>();
+  const auto& pulse = *office.hud->_coinText->Object().GetComponent<engine::AnimationPlayer>();
   office.Run(0.15f);
   EXPECT_FALSE(pulse.IsPlaying("coin"));
   office.Run(0.1f);
@@ -50,8 +50,8 @@ TEST(GamePlayUITest, TheCountersFollowTheProfileAndTheCoinLabelPulsesAfterARefre
   office.GetProfile().AddCoin(-20);
   office.GetProfile().AddTotalTask();
   office.hud->RefreshUI();
-  EXPECT_EQ(office.coinText->GetText(), "100");
-  EXPECT_EQ(office.totalTaskText->GetText(), "1");
+  EXPECT_EQ(office.hud->_coinText->GetText(), "100");
+  EXPECT_EQ(office.hud->_totalTaskText->GetText(), "1");
 }
 
 TEST(GamePlayUITest, PayAllCostsThePayOfEveryHiredEmployeeAndIsRefusedForOneCoinLess) {
@@ -63,10 +63,10 @@ TEST(GamePlayUITest, PayAllCostsThePayOfEveryHiredEmployeeAndIsRefusedForOneCoin
     office.Start({.coins = coins, .slots = desks});
     office.Slot(2)._employee->Reward = 1000;  // a record may carry a reward; only the hired are paid
     office.Run(0.1f);
-    EXPECT_EQ(office.fullPayCoinText->GetText(), "20");
+    EXPECT_EQ(office.hud->_fullPayCoinText->GetText(), "20");
     const int writes = office.preferences.WriteCount();
 
-    office.Tap(*office.payAllButton);
+    office.Tap(*office.hud->_payAllButtonButton);
     EXPECT_EQ(office.log.Texts().back(), "pay is:20");
     const bool paid = coins == 20;
     EXPECT_EQ(office.GetProfile().Coin(), paid ? 0 : coins);
@@ -95,7 +95,7 @@ TEST(GamePlayUITest, TapToWorkShortensEveryRunningTaskButAnAngryEmployees) {
   const float frozen = office.Slot(1)._currentTask->RemainingTime;
 
   // A tap in frames that take no time, so that no work tick falls in between.
-  const glm::vec2 button = office.ScreenPointOf(office.tapToWorkButton->Object());
+  const glm::vec2 button = office.ScreenPointOf(office.hud->_tapToWorkButton->Object());
   office.scene.GetInput().FingerDown(0, button);
   office.scene.Tick(0.0f);
   office.scene.GetInput().FingerUp(0, button);
@@ -110,13 +110,13 @@ TEST(GamePlayUITest, TapToWorkShortensEveryRunningTaskButAnAngryEmployees) {
 TEST(GamePlayUITest, WhileTheTutorialRunsSettingsStayShutAndTheUpgradeStepWaitsForFiftyCoins) {
   OfficeTestScene office;
   office.Start({.freshProfile = true});
-  office.Tap(*office.settingsButton);
-  EXPECT_FALSE(office.settingsPanel->ActiveSelf());
+  office.Tap(*office.hud->_settingsButton);
+  EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
   office.hud->ShowSettingsPanel();
-  EXPECT_FALSE(office.settingsPanel->ActiveSelf());
+  EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
   EXPECT_EQ(office.sound->Count("ClickSound"), 0);
 
-  office.Tap(*office.tapToWorkButton);
+  office.Tap(*office.hud->_tapToWorkButton);
   EXPECT_EQ(office.tutorial->Count("RemoveWorkFasterTutorial"), 1);
 
   office.GetProfile().AddCoin(49);
@@ -133,31 +133,35 @@ TEST(GamePlayUITest, WhileTheTutorialRunsSettingsStayShutAndTheUpgradeStepWaitsF
 }
 
 TEST(GamePlayUITest, TheSettingsPanelAndTheInformationPanelShareTheScreenByTheirRules) {
+  // A desk of the back row, which the settings sheet leaves uncovered.
+  constexpr std::size_t kBackDesk = 6;
   OfficeTestScene office;
-  office.Start({.slots = {{}}});
+  office.Start({.slots = std::vector<SlotRecord>(kBackDesk + 1)});
   office.Run(0.6f);
-  office.Tap(*office.settingsButton);
-  EXPECT_TRUE(office.settingsPanel->ActiveSelf());
+  office.Tap(*office.hud->_settingsButton);
+  EXPECT_TRUE(office.hud->_settingsPanel->ActiveSelf());
   EXPECT_EQ(office.sound->Count("ClickSound"), 1);
 
-  office.Tap(office.ScreenPointOf(office.Slot(0)));  // ignored while the settings are open
+  const glm::vec2 desk = office.ScreenPointOf(office.Slot(kBackDesk));
+  ASSERT_FALSE(office.Covered(desk));
+  office.Tap(desk);  // ignored while the settings are open
   EXPECT_FALSE(InfoPanelShown(office));
-  office.Tap(*office.settingsCloseButton);
-  EXPECT_FALSE(office.settingsPanel->ActiveSelf());
+  office.Tap(*office.hud->_settingsCloseButton);
+  EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
   EXPECT_EQ(office.sound->Count("ClickSound"), 2);
 
-  office.Tap(office.ScreenPointOf(office.Slot(0)));
+  office.Tap(desk);
   ASSERT_TRUE(InfoPanelShown(office));
   EXPECT_FALSE(office.hud->CanOpenInfoPanel());
-  office.Tap(*office.settingsButton);  // the button leaves the information panel open
+  office.Tap(*office.hud->_settingsButton);  // the button leaves the information panel open
   EXPECT_TRUE(InfoPanelShown(office));
-  EXPECT_TRUE(office.settingsPanel->ActiveSelf());
+  EXPECT_TRUE(office.hud->_settingsPanel->ActiveSelf());
 
-  office.Tap(*office.settingsCloseButton);
+  office.Tap(*office.hud->_settingsCloseButton);
   office.hud->ShowSettingsPanel();  // the interface closes it first, silently
   EXPECT_FALSE(InfoPanelShown(office));
   EXPECT_TRUE(office.hud->CanOpenInfoPanel());
-  EXPECT_TRUE(office.settingsPanel->ActiveSelf());
+  EXPECT_TRUE(office.hud->_settingsPanel->ActiveSelf());
   EXPECT_EQ(office.sound->Count("ClickSound"), 4);
 }
 
@@ -186,14 +190,14 @@ TEST(GamePlayUITest, TheTimeIsStampedAndSavedEverySecondAndOnQuit) {
 TEST(GamePlayUITest, TheDeveloperCoinButtonShowsOnlyInDeveloperBuildsAndGrantsCoinsAtOnce) {
   OfficeTestScene player;
   player.Start({});
-  EXPECT_FALSE(player.cheatButton->Object().ActiveSelf());
+  EXPECT_FALSE(player.hud->_cheatMoney->Object().ActiveSelf());
 
   OfficeTestScene developer;
   developer.Start({.coins = 7, .developerControls = true});
-  ASSERT_TRUE(developer.cheatButton->Object().ActiveSelf());
-  developer.Tap(*developer.cheatButton);
+  ASSERT_TRUE(developer.hud->_cheatMoney->Object().ActiveSelf());
+  developer.Tap(*developer.hud->_cheatMoney);
   EXPECT_EQ(developer.GetProfile().Coin(), 100007);
   EXPECT_EQ(Stored(developer)->Coin(), 100007);
-  EXPECT_EQ(developer.coinText->GetText(), "100007");
+  EXPECT_EQ(developer.hud->_coinText->GetText(), "100007");
   EXPECT_TRUE(developer.sound->calls.empty());
 }
