@@ -1,7 +1,7 @@
 #include "OfficeTestScene.h"
 
-#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
@@ -28,16 +28,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-int CountOf(const std::vector<std::string>& calls, const std::string& call) {
-  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 }  // namespace
 
 namespace officetest {
-
-int RecordingTutorial::Count(const std::string& call) const { return CountOf(calls, call); }
-int RecordingSound::Count(const std::string& call) const { return CountOf(calls, call); }
 
 OfficeTestScene::OfficeTestScene() : clock(engine::DateTime(0, engine::DateTimeKind::Local)), scene(log) {}
 
@@ -54,9 +47,7 @@ void OfficeTestScene::Start(const Options& options) {
   camera = &OfficeScene::BuildCamera(scene);
   scene.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   OfficeScene::WireRules(*office.installer, balance, scene);
-  tutorial = &scene.CreateObject("Tutorial").AddComponent<RecordingTutorial>();
-  tutorial->hireIsDone = options.tutorialHireDone;
-  sound = &scene.CreateObject("Sound").AddComponent<RecordingSound>();
+  tutorial.hireIsDone = options.tutorialHireDone;
 
   engine::SceneObject& room = scene.CreateObject("Office");
   for (std::size_t desk = 0; desk < options.slots.size(); ++desk)
@@ -74,8 +65,8 @@ void OfficeTestScene::Start(const Options& options) {
 
   // The recording stand-ins take the tutorial's and the sound's places.
   office.installer->Configure(container);
-  container.RegisterInstance<RecordingTutorial, TutorialManagerController>(*tutorial);
-  container.RegisterInstance<RecordingSound, SoundManagerController>(*sound);
+  container.RegisterInstance<RecordingTutorial, TutorialManagerController>(tutorial);
+  container.RegisterInstance<RecordingSound, SoundManagerController>(sound);
   container.Build();
 
   if (!options.freshProfile) {

@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +12,9 @@
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "game/SceneServiceFakes.h"
 #include "game/composition/BalanceData.h"
 #include "game/domain/Employee.h"
-#include "game/services/SoundManagerController.h"
-#include "game/services/TutorialManagerController.h"
 
 namespace engine {
 class Camera;
@@ -38,60 +35,8 @@ class Profile;
 class TaskDataUI;
 class TaskManagerUI;
 
-// Test helpers of the board and HUD tests, kept apart from the other test
-// fakes of the same kind so that no two classes share a name.
+// The office of the board, HUD and panel tests.
 namespace officetest {
-
-// Every tutorial signal by name, and flags a test can set.
-class RecordingTutorial : public engine::Component, public TutorialManagerController {
- public:
-  void RemoveTaskTutorial() override { calls.push_back("RemoveTaskTutorial"); }
-  void HireEmployee() override { calls.push_back("HireEmployee"); }
-  void RemoveHireTutorial() override { calls.push_back("RemoveHireTutorial"); }
-  void RemoveUpgradeTutorial() override { calls.push_back("RemoveUpgradeTutorial"); }
-  void RemovePayAllTutorial() override { calls.push_back("RemovePayAllTutorial"); }
-  void RemoveInfoTutorial() override { calls.push_back("RemoveInfoTutorial"); }
-  void RemoveWorkFasterTutorial() override { calls.push_back("RemoveWorkFasterTutorial"); }
-  bool CanOpenInfo() const override { return canOpenInfo; }
-  void SetCanOpenInfo(bool value) override { canOpenInfo = value; }
-  void StartUpgrade() override { calls.push_back("StartUpgrade"); }
-  bool _hireIsDone() const override { return hireIsDone; }
-  void Set_hireIsDone(bool value) override { hireIsDone = value; }
-  bool PayAllTime() const override { return payAllTime; }
-  void SetPayAllTime(bool value) override { payAllTime = value; }
-  bool WorkFasterEnable() const override { return workFasterEnable; }
-  void SetWorkFasterEnable(bool value) override { workFasterEnable = value; }
-  void PayAll() override { calls.push_back("PayAll"); }
-  void RemoveUpgradeEmployee() override { calls.push_back("RemoveUpgradeEmployee"); }
-  void WorkFaster() override { calls.push_back("WorkFaster"); }
-  void ShowEverything() override { calls.push_back("ShowEverything"); }
-
-  int Count(const std::string& call) const;
-
-  std::vector<std::string> calls;
-  bool canOpenInfo = false;
-  bool hireIsDone = false;
-  bool payAllTime = false;
-  bool workFasterEnable = false;
-};
-
-// Every sound asked for, by name.
-class RecordingSound : public engine::Component, public SoundManagerController {
- public:
-  void AssignTaskSound() override { calls.push_back("AssignTaskSound"); }
-  void FinishTaskSound() override { calls.push_back("FinishTaskSound"); }
-  void UpgradeEmployeeSound() override { calls.push_back("UpgradeEmployeeSound"); }
-  void UpgradeOfficeSound() override { calls.push_back("UpgradeOfficeSound"); }
-  void CoinSound() override { calls.push_back("CoinSound"); }
-  void ClickSound() override { calls.push_back("ClickSound"); }
-  void ErrorSound() override { calls.push_back("ErrorSound"); }
-  void DanceSound() override { calls.push_back("DanceSound"); }
-  void StopSFX() override { calls.push_back("StopSFX"); }
-
-  int Count(const std::string& call) const;
-
-  std::vector<std::string> calls;
-};
 
 // Keeps the progression events; the resource events are counted only.
 class ProgressionAnalytics : public engine::GameAnalyticsClient {
@@ -172,6 +117,10 @@ class OfficeTestScene {
   MiniModule::TaskGenerationManager::TaskGenerationManagerController& Generation();
 
   engine::CapturedLog log;
+  CallList tutorialCalls;
+  CallList soundCalls;
+  RecordingTutorial tutorial{tutorialCalls};
+  RecordingSound sound{soundCalls};
   engine::MemoryPreferencesStore preferences;
   engine::ManualClock clock;
   engine::Random random{7};
@@ -183,8 +132,6 @@ class OfficeTestScene {
 
   engine::ui::Canvas* canvas = nullptr;
   engine::Camera* camera = nullptr;
-  RecordingTutorial* tutorial = nullptr;
-  RecordingSound* sound = nullptr;
   EmployeeInstanceManager* roster = nullptr;
   TaskManagerUI* board = nullptr;
   GamePlayUI* hud = nullptr;

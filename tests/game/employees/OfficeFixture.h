@@ -34,7 +34,7 @@
 #include "game/scene/OfficeScene.h"
 #include "game/look/Palette.h"
 #include "game/storage/IProfileStorage.h"
-#include "game/employees/SceneServiceFakes.h"
+#include "game/SceneServiceFakes.h"
 
 // The desk slots of the test office.
 inline constexpr int kDeskCount = 9;

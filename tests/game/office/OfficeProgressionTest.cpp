@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/composition/ComposedScene.h"
 #include "game/domain/Profile.h"
-#include "game/employees/SceneServiceFakes.h"
+#include "game/SceneServiceFakes.h"
 #include "game/office/DeskInstance.h"
 #include "game/office/OfficeCatalog.h"
 #include "game/office/OfficeInstance.h"

@@ -81,7 +81,7 @@ TEST(DragTaskEventTest, ACardDroppedOnAnIdleEmployeeIsHandedOverAndGoes) {
   EXPECT_EQ(slot._employee->taskDoing, task);
   EXPECT_EQ(Listed(office, task), listed - 1);
   EXPECT_FALSE(office.GetProfile().IsMovingTask);
-  EXPECT_EQ(office.sound->Count("AssignTaskSound"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "AssignTaskSound"), 1);
   const std::vector<TaskDataUI*> cards = office.Cards();
   EXPECT_EQ(std::find(cards.begin(), cards.end(), &card), cards.end());
   EXPECT_EQ(cards.size(), 4u);
@@ -109,7 +109,7 @@ TEST(DragTaskEventTest, ARefusedCardReturnsToItsPlaceAndNothingChanges) {
     const glm::vec3 origin = card.Object().Position();
     const std::vector<TaskDataUI*> before = office.Cards();
     const long listed = Listed(office, card.taskInfo);
-    const int assigned = office.sound->Count("AssignTaskSound");
+    const int assigned = Count(office.soundCalls, "AssignTaskSound");
     const std::size_t logged = office.log.Lines().size();
 
     office.Drag(office.ScreenPointOf(card.Object()), drop.target(office));
@@ -119,7 +119,7 @@ TEST(DragTaskEventTest, ARefusedCardReturnsToItsPlaceAndNothingChanges) {
     EXPECT_EQ(office.Cards(), before);
     EXPECT_EQ(Listed(office, card.taskInfo), listed);
     EXPECT_FALSE(office.GetProfile().IsMovingTask);
-    EXPECT_EQ(office.sound->Count("AssignTaskSound"), assigned);
+    EXPECT_EQ(Count(office.soundCalls, "AssignTaskSound"), assigned);
     EXPECT_EQ(office.log.Lines().size(), logged);
     for (std::size_t desk = 0; desk < office.slots.size(); ++desk)
       if (office.Slot(desk)._currentTask == card.taskInfo) ADD_FAILURE() << "desk " << desk << " took the task";

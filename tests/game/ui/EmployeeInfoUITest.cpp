@@ -67,8 +67,8 @@ TEST_F(EmployeeInfoUITest, TheLabelsShowTheWayToTheNextLevelItsPriceAndThePay) {
   }
   // Every close takes the tutorial's closing hint away and brings its
   // controls back, once per showing so far: the close bindings pile up.
-  EXPECT_EQ(office.tutorial->Count("RemoveUpgradeEmployee"), 1 + 2 + 3 + 4);
-  EXPECT_EQ(office.tutorial->Count("ShowEverything"), 1 + 2 + 3 + 4);
+  EXPECT_EQ(Count(office.tutorialCalls, "RemoveUpgradeEmployee"), 1 + 2 + 3 + 4);
+  EXPECT_EQ(Count(office.tutorialCalls, "ShowEverything"), 1 + 2 + 3 + 4);
 }
 
 TEST_F(EmployeeInfoUITest, AnUpgradeCostsExactlyItsPriceAndCheersTheEmployeeUp) {
@@ -82,7 +82,7 @@ TEST_F(EmployeeInfoUITest, AnUpgradeCostsExactlyItsPriceAndCheersTheEmployeeUp) 
   EXPECT_EQ(office.hud->_coinText->GetText(), "0");
   EXPECT_EQ(office.infoPanel->_toLvlTxt->GetText(), "To Lvl 3");
   EXPECT_EQ(office.infoPanel->_nextLvlCost->GetText(), std::to_string(Upgrades()[1]));
-  EXPECT_EQ(office.sound->Count("UpgradeEmployeeSound"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "UpgradeEmployeeSound"), 1);
   EXPECT_EQ(office.GetProfile().Employees()[0]->Level(), 1);
 
   // One coin short of the next price: the error sound, and nothing else.
@@ -90,8 +90,8 @@ TEST_F(EmployeeInfoUITest, AnUpgradeCostsExactlyItsPriceAndCheersTheEmployeeUp) 
   office.Tap(*office.infoPanel->_updateButton);
   EXPECT_EQ(Record(0).Level(), 1);
   EXPECT_EQ(office.GetProfile().Coin(), Upgrades()[1] - 1);
-  EXPECT_EQ(office.sound->Count("ErrorSound"), 1);
-  EXPECT_EQ(office.sound->Count("UpgradeEmployeeSound"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "ErrorSound"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "UpgradeEmployeeSound"), 1);
 }
 
 TEST_F(EmployeeInfoUITest, OnePressUpgradesOnceHoweverOftenThePanelWasShown) {
@@ -115,7 +115,7 @@ TEST_F(EmployeeInfoUITest, TheTopLevelOffersNoUpgrade) {
   EXPECT_EQ(office.log.Texts().back(), "cost :8");
   EXPECT_EQ(Record(0).Level(), 8);
   EXPECT_EQ(office.GetProfile().Coin(), 100000);
-  EXPECT_TRUE(office.sound->calls.empty());
+  EXPECT_TRUE(office.soundCalls.empty());
 }
 
 TEST_F(EmployeeInfoUITest, PayingRestoresMoraleAtThePayOfTheLevelButNotForAMotivatedEmployee) {
@@ -131,14 +131,14 @@ TEST_F(EmployeeInfoUITest, PayingRestoresMoraleAtThePayOfTheLevelButNotForAMotiv
   EXPECT_TRUE(office.infoPanel->_payButton->Interactable());
   office.Tap(*office.infoPanel->_payButton);  // one coin short: silently refused
   EXPECT_EQ(Record(0).MoraleState(), Morale::Tired);
-  EXPECT_TRUE(office.sound->calls.empty());
+  EXPECT_TRUE(office.soundCalls.empty());
 
   office.GetProfile().AddCoin(1);
   office.Tap(*office.infoPanel->_payButton);
   EXPECT_EQ(Record(0).MoraleState(), Morale::Motivated);
   EXPECT_EQ(office.GetProfile().Coin(), 0);
-  EXPECT_EQ(office.sound->Count("CoinSound"), 1);
-  EXPECT_EQ(office.tutorial->Count("RemoveUpgradeEmployee"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "CoinSound"), 1);
+  EXPECT_EQ(Count(office.tutorialCalls, "RemoveUpgradeEmployee"), 1);
   EXPECT_EQ(office.GetProfile().Employees()[0]->MoralLevel(), 0);
   office.Frame();
   EXPECT_FALSE(office.infoPanel->_payButton->Interactable());
@@ -176,7 +176,7 @@ TEST_F(EmployeeInfoUITest, ThePanelClosesItselfWhenItsRecordIsNotHired) {
   EXPECT_TRUE(office.infoPanel->Object().ActiveSelf());
   office.Frame();
   EXPECT_FALSE(office.infoPanel->Object().ActiveSelf());
-  EXPECT_EQ(office.tutorial->Count("ShowEverything"), 1);
+  EXPECT_EQ(Count(office.tutorialCalls, "ShowEverything"), 1);
 }
 
 TEST_F(EmployeeInfoUITest, TheFaceShowsTheMoraleOfAnEmployeeWhoNeverWorkedAndFollowsIt) {

@@ -72,8 +72,8 @@ TEST(GamePlayUITest, PayAllCostsThePayOfEveryHiredEmployeeAndIsRefusedForOneCoin
     EXPECT_EQ(office.GetProfile().Coin(), paid ? 0 : coins);
     EXPECT_EQ(office.Slot(0)._employee->MoraleState(), paid ? Morale::Motivated : Morale::Tired);
     EXPECT_EQ(office.Slot(1)._employee->MoraleState(), paid ? Morale::Motivated : Morale::Angry);
-    EXPECT_EQ(office.sound->Count("CoinSound"), paid ? 1 : 0);
-    EXPECT_EQ(office.tutorial->Count("RemovePayAllTutorial"), paid ? 1 : 0);
+    EXPECT_EQ(Count(office.soundCalls, "CoinSound"), paid ? 1 : 0);
+    EXPECT_EQ(Count(office.tutorialCalls, "RemovePayAllTutorial"), paid ? 1 : 0);
     EXPECT_EQ(office.preferences.WriteCount() > writes, paid);
     if (paid) {
       const std::unique_ptr<Profile> stored = Stored(office);
@@ -103,8 +103,8 @@ TEST(GamePlayUITest, TapToWorkShortensEveryRunningTaskButAnAngryEmployees) {
   EXPECT_EQ(office.Slot(0)._currentTask->RemainingTime, working - 1.0f);
   EXPECT_EQ(office.Slot(1)._currentTask->RemainingTime, frozen);
   EXPECT_EQ(office.Slot(2)._currentTask, nullptr);
-  EXPECT_EQ(office.sound->Count("ClickSound"), 1);
-  EXPECT_EQ(office.tutorial->Count("RemoveWorkFasterTutorial"), 0);
+  EXPECT_EQ(Count(office.soundCalls, "ClickSound"), 1);
+  EXPECT_EQ(Count(office.tutorialCalls, "RemoveWorkFasterTutorial"), 0);
 }
 
 TEST(GamePlayUITest, WhileTheTutorialRunsSettingsStayShutAndTheUpgradeStepWaitsForFiftyCoins) {
@@ -114,22 +114,22 @@ TEST(GamePlayUITest, WhileTheTutorialRunsSettingsStayShutAndTheUpgradeStepWaitsF
   EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
   office.hud->ShowSettingsPanel();
   EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
-  EXPECT_EQ(office.sound->Count("ClickSound"), 0);
+  EXPECT_EQ(Count(office.soundCalls, "ClickSound"), 0);
 
   office.Tap(*office.hud->_tapToWorkButton);
-  EXPECT_EQ(office.tutorial->Count("RemoveWorkFasterTutorial"), 1);
+  EXPECT_EQ(Count(office.tutorialCalls, "RemoveWorkFasterTutorial"), 1);
 
   office.GetProfile().AddCoin(49);
   office.hud->RefreshUI();
-  EXPECT_EQ(office.tutorial->Count("StartUpgrade"), 0);
+  EXPECT_EQ(Count(office.tutorialCalls, "StartUpgrade"), 0);
   office.GetProfile().AddCoin(1);
   office.hud->RefreshUI();
   office.hud->RefreshUI();
-  EXPECT_EQ(office.tutorial->Count("StartUpgrade"), 2);
+  EXPECT_EQ(Count(office.tutorialCalls, "StartUpgrade"), 2);
 
   office.GetProfile().FinishTutorial();
   office.hud->RefreshUI();
-  EXPECT_EQ(office.tutorial->Count("StartUpgrade"), 2);
+  EXPECT_EQ(Count(office.tutorialCalls, "StartUpgrade"), 2);
 }
 
 TEST(GamePlayUITest, TheSettingsPanelAndTheInformationPanelShareTheScreenByTheirRules) {
@@ -140,7 +140,7 @@ TEST(GamePlayUITest, TheSettingsPanelAndTheInformationPanelShareTheScreenByTheir
   office.Run(0.6f);
   office.Tap(*office.hud->_settingsButton);
   EXPECT_TRUE(office.hud->_settingsPanel->ActiveSelf());
-  EXPECT_EQ(office.sound->Count("ClickSound"), 1);
+  EXPECT_EQ(Count(office.soundCalls, "ClickSound"), 1);
 
   const glm::vec2 desk = office.ScreenPointOf(office.Slot(kBackDesk));
   ASSERT_FALSE(office.Covered(desk));
@@ -148,7 +148,7 @@ TEST(GamePlayUITest, TheSettingsPanelAndTheInformationPanelShareTheScreenByTheir
   EXPECT_FALSE(InfoPanelShown(office));
   office.Tap(*office.hud->_settingsCloseButton);
   EXPECT_FALSE(office.hud->_settingsPanel->ActiveSelf());
-  EXPECT_EQ(office.sound->Count("ClickSound"), 2);
+  EXPECT_EQ(Count(office.soundCalls, "ClickSound"), 2);
 
   office.Tap(desk);
   ASSERT_TRUE(InfoPanelShown(office));
@@ -162,7 +162,7 @@ TEST(GamePlayUITest, TheSettingsPanelAndTheInformationPanelShareTheScreenByTheir
   EXPECT_FALSE(InfoPanelShown(office));
   EXPECT_TRUE(office.hud->CanOpenInfoPanel());
   EXPECT_TRUE(office.hud->_settingsPanel->ActiveSelf());
-  EXPECT_EQ(office.sound->Count("ClickSound"), 4);
+  EXPECT_EQ(Count(office.soundCalls, "ClickSound"), 4);
 }
 
 TEST(GamePlayUITest, TheTimeIsStampedAndSavedEverySecondAndOnQuit) {
@@ -199,5 +199,5 @@ TEST(GamePlayUITest, TheDeveloperCoinButtonShowsOnlyInDeveloperBuildsAndGrantsCo
   EXPECT_EQ(developer.GetProfile().Coin(), 100007);
   EXPECT_EQ(Stored(developer)->Coin(), 100007);
   EXPECT_EQ(developer.hud->_coinText->GetText(), "100007");
-  EXPECT_TRUE(developer.sound->calls.empty());
+  EXPECT_TRUE(developer.soundCalls.empty());
 }

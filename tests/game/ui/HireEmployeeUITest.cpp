@@ -20,5 +20,5 @@ TEST(HireEmployeeUITest, BothButtonsOnlyHideThePanel) {
     EXPECT_FALSE(hire.Object().ActiveSelf());
   }
   EXPECT_EQ(office.GetProfile().Coin(), 500000);
-  EXPECT_TRUE(office.sound->calls.empty());
+  EXPECT_TRUE(office.soundCalls.empty());
 }

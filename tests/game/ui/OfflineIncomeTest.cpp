@@ -14,7 +14,7 @@
 #include "game/composition/ComposedScene.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstanceManager.h"
-#include "game/employees/SceneServiceFakes.h"
+#include "game/SceneServiceFakes.h"
 #include "game/storage/IProfileStorage.h"
 #include "game/ui/GamePlayUI.h"
 

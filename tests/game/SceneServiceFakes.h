@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,14 @@
 class EmployeeInstance;
 
 // Stand-ins for the HUD, the tutorial and the sound that write every call
-// they receive into one shared list, so tests can check calls and their order.
+// they receive into a list, one they share so that tests can check calls and
+// their order, or each its own.
 using CallList = std::vector<std::string>;
+
+// How often the list holds `call`.
+inline int Count(const CallList& calls, const std::string& call) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
 
 class RecordingHud : public GamePlayUIController {
  public:
