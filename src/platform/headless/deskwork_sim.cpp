@@ -1,5 +1,5 @@
 // deskwork-sim: the game on the headless platform, on a virtual clock, driven
-// by a script or played by a simulated player. See README.md ("Simulation:
+// by a script or played by a simulated player. See docs/tools.md ("Simulation:
 // deskwork-sim").
 #include <fstream>
 #include <iostream>

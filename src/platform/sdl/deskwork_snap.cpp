@@ -1,7 +1,7 @@
 // deskwork-snap: deskwork-sim with pictures. It takes deskwork-sim's options
 // and script, runs the game the same way on a virtual clock, and draws the
 // screen offscreen for each `screenshot PATH` line of the script, so that
-// any moment of a scripted play can be looked at. See README.md.
+// any moment of a scripted play can be looked at. See docs/tools.md.
 #include <fstream>
 #include <iostream>
 #include <span>
