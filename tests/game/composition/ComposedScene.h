@@ -7,21 +7,20 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SilentGameAnalyticsClient.h"
-#include "game/EmployeeDataGiver/config/EmployeeDataSOHolder.h"
-#include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerImp.h"
 #include "game/composition/BalanceData.h"
 #include "game/composition/MainInstaller.h"
+#include "game/scene/OfficeScene.h"
 
 // A scene whose composition root is wired to a store of the test's, a
-// manual clock and the built-in balance, for tests that build one part of
-// the game scene: they add their components, set the installer's fields for
-// them, register their stand-ins after Configure and then Build.
+// manual clock and the built-in balance as the office scene wires it, for
+// tests that build one part of the game scene: they add their components,
+// set the installer's fields for them, register their stand-ins after
+// Configure and then Build.
 struct ComposedScene {
   explicit ComposedScene(engine::MemoryPreferencesStore& preferences, engine::DateTime now = engine::DateTime())
-      : clock(now) {
-    installer.Platform = {&log, &preferences, &clock, &random, &analytics};
-    installer._employeeTaskManagerImp = &timer;
-    installer.UseBalance(balance, holder);
+      : clock(now),
+        installer(officescene::OfficeScene::BuildInstaller(scene, {&log, &preferences, &clock, &random, &analytics})) {
+    officescene::OfficeScene::WireRules(installer, balance, scene);
   }
 
   engine::CapturedLog log;
@@ -31,9 +30,5 @@ struct ComposedScene {
   engine::Scene scene{log};
   BalanceData balance;
   engine::Container container;
-  MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp& timer =
-      scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  EmployeeDataGiver::config::EmployeeDataSOHolder& holder =
-      scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>();
-  MainInstaller& installer = scene.CreateObject("Installer").AddComponent<MainInstaller>();
+  MainInstaller& installer;
 };
