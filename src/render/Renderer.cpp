@@ -22,13 +22,14 @@ std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, FontAtlas atlas, Mu
 }
 
 std::unique_ptr<Renderer> Renderer::Create(engine::Log& log, RendererAssets assets,
-                                           MultisampleStorage multisampleStorage, FramebufferCheck check) {
+                                           MultisampleStorage multisampleStorage, FramebufferCheck check,
+                                           ShaderBuilds builds) {
   // Both programs build while the meshes and the atlas go up.
   ShaderProgramBuild modelShaders = ModelPass::StartShaders();
   ShaderProgramBuild uiShaders = UiPass::StartShaders();
   auto models = ModelPass::Create(log, std::move(modelShaders), assets.meshes);
   if (!models) return nullptr;
-  auto widgets = UiPass::Create(log, std::move(uiShaders), assets.atlas, assets.atlasLevels);
+  auto widgets = UiPass::Create(log, std::move(uiShaders), assets.atlas, assets.atlasLevels, builds);
   if (!widgets) return nullptr;
   return std::unique_ptr<Renderer>(
       new Renderer(log, std::move(assets.atlas), std::move(*models), std::move(*widgets), multisampleStorage, check));

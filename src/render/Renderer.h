@@ -53,7 +53,8 @@ class Renderer {
   // there was a context.
   static std::unique_ptr<Renderer> Create(engine::Log& log, RendererAssets assets,
                                           MultisampleStorage multisampleStorage = nullptr,
-                                          FramebufferCheck check = FramebufferCheck::Ask);
+                                          FramebufferCheck check = FramebufferCheck::Ask,
+                                          ShaderBuilds builds = ShaderBuilds::Wait);
 
   void SetLighting(const Lighting& lighting) { _lighting = lighting; }
   // One frame into the window's framebuffer, at the scene's screen size.

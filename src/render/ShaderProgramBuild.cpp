@@ -44,6 +44,14 @@ ShaderProgramBuild ShaderProgramBuild::Start(std::string_view name, std::string_
 ShaderProgramBuild::ShaderProgramBuild(std::string_view name, GlShader vertex, GlShader fragment, GlProgram program)
     : _name(name), _vertex(std::move(vertex)), _fragment(std::move(fragment)), _program(std::move(program)) {}
 
+bool ShaderProgramBuild::Done() const {
+  // KHR_parallel_shader_compile's query (GLES2/gl2ext.h).
+  constexpr GLenum kCompletionStatus = 0x91B1;
+  GLint done = GL_FALSE;
+  glGetProgramiv(_program.Name(), kCompletionStatus, &done);
+  return done == GL_TRUE;
+}
+
 std::optional<ShaderProgram> ShaderProgramBuild::Finish(engine::Log& log) {
   GLint linked = GL_FALSE;
   glGetProgramiv(_program.Name(), GL_LINK_STATUS, &linked);

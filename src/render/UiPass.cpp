@@ -1,5 +1,6 @@
 #include "render/UiPass.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ ShaderProgramBuild UiPass::StartShaders() {
 }
 
 std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shaders, const FontAtlas& atlas,
-                                     std::span<const GrayImage> levels) {
+                                     std::span<const GrayImage> levels, ShaderBuilds builds) {
   GlTexture texture = MakeTexture();
   glBindTexture(GL_TEXTURE_2D, texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -31,7 +32,7 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shader
 
   auto program = shaders.Finish(log);
   if (!program) return std::nullopt;
-  UiPass pass(log, std::move(*program));
+  UiPass pass(log, std::move(*program), builds);
   pass._atlas = std::move(texture);
 
   pass._indices = MakeBuffer();
@@ -55,7 +56,7 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shader
   return pass;
 }
 
-UiPass::UiPass(engine::Log& log, ShaderProgram full) : _log(&log) {
+UiPass::UiPass(engine::Log& log, ShaderProgram full, ShaderBuilds builds) : _log(&log), _builds(builds) {
   _programs.push_back(Prepare(kAllUiShaderParts, std::move(full)));
 }
 
@@ -71,7 +72,23 @@ UiPass::Program UiPass::Prepare(UiShaderParts parts, ShaderProgram program) {
 const UiPass::Program& UiPass::ProgramFor(UiShaderParts parts) {
   for (const Program& program : _programs)
     if (program.parts == parts) return program;
-  auto built = ShaderProgramBuild::Start("ui", UiVertexShader(), UiFragmentShader(parts)).Finish(*_log);
+  auto build = [parts] { return ShaderProgramBuild::Start("ui", UiVertexShader(), UiFragmentShader(parts)); };
+  if (_builds == ShaderBuilds::Background) {
+    // The full program draws the same picture meanwhile, only dearer.
+    auto building = std::find_if(_building.begin(), _building.end(), [parts](const Building& b) { return b.parts == parts; });
+    if (building == _building.end()) {
+      _building.push_back(Building{parts, build()});
+      return _programs[0];
+    }
+    if (!building->build.Done()) return _programs[0];
+    auto built = building->build.Finish(*_log);
+    _building.erase(building);
+    return Remember(parts, std::move(built));
+  }
+  return Remember(parts, build().Finish(*_log));
+}
+
+const UiPass::Program& UiPass::Remember(UiShaderParts parts, std::optional<ShaderProgram> built) {
   // A driver that refuses the smaller program still draws with the full
   // one: remember that it does, so that it is asked only once.
   _programs.push_back(built ? Prepare(parts, std::move(*built))

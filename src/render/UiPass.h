@@ -30,7 +30,7 @@ class UiPass {
   // `levels` are the atlas's smaller mipmap levels, from half its size down
   // to one pixel (RendererAssets).
   static std::optional<UiPass> Create(engine::Log& log, ShaderProgramBuild shaders, const FontAtlas& atlas,
-                                      std::span<const GrayImage> levels);
+                                      std::span<const GrayImage> levels, ShaderBuilds builds = ShaderBuilds::Wait);
 
   // Which of the pass's buffers a batch goes to.
   enum class Slot { World, Screen };
@@ -51,14 +51,21 @@ class UiPass {
     GLuint id;
     GLint matrix;
   };
-  UiPass(engine::Log& log, ShaderProgram full);
+  struct Building {
+    UiShaderParts parts;
+    ShaderProgramBuild build;
+  };
+  UiPass(engine::Log& log, ShaderProgram full, ShaderBuilds builds);
   void EnsureQuadIndices(std::size_t quads);
   static Program Prepare(UiShaderParts parts, ShaderProgram program);
   // The program for these parts; the full one where a smaller one fails to build.
   const Program& ProgramFor(UiShaderParts parts);
+  const Program& Remember(UiShaderParts parts, std::optional<ShaderProgram> built);
 
   engine::Log* _log;
+  ShaderBuilds _builds;
   std::vector<Program> _programs;  // the full one first
+  std::vector<Building> _building;  // ShaderBuilds::Background: started, not done yet
   GlTexture _atlas;
   GlBuffer _indices;
   std::size_t _indexedQuads = 0;

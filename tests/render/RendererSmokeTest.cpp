@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "platform/sdl/PngFile.h"
+#include "render/GlApi.h"
 
 namespace {
 
@@ -225,6 +226,41 @@ TEST_F(RendererSmokeTest, TheResolveShaderGivesTheBlitsPictureToTheByte) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < shaded.rgba.size(); ++i) differing += shaded.rgba[i] != blitted.rgba[i];
   EXPECT_EQ(differing, 0u) << "bytes of " << shaded.rgba.size();
+  for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// The browser builds each smaller program on its own threads and draws with
+// the full one until it is done: the pictures on the way are the same.
+TEST_F(RendererSmokeTest, ShadersBuiltInTheBackgroundDrawTheSamePicturesMeanwhileAndAfter) {
+  GLint extensions = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+  bool parallel = false;
+  for (GLint i = 0; i < extensions; ++i)
+    parallel |= std::string(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)))) ==
+                "GL_KHR_parallel_shader_compile";
+  ASSERT_TRUE(parallel) << "Mesa's contexts build shaders in the background";
+  const auto fonts = platform::DesktopFonts::Load(log);
+  ASSERT_TRUE(fonts);
+  const auto atlas = render::FontAtlas::Build(log, fonts->regular, fonts->bold);
+  ASSERT_TRUE(atlas);
+  const render::MultisampleStorage storage = gl->Window().MultisampleStorage();
+  const auto waiting = render::Renderer::Create(log, render::RendererAssets::Make(*atlas), storage);
+  const auto background = render::Renderer::Create(log, render::RendererAssets::Make(*atlas), storage,
+                                                   render::FramebufferCheck::Ask, render::ShaderBuilds::Background);
+  ASSERT_TRUE(waiting && background);
+
+  engine::Scene scene(log);
+  tests::RenderTestScene::Build(scene).coins->Play();
+  scene.SetScreenSize(glm::vec2(kSize));
+  for (int frame = 0; frame < 8; ++frame) {
+    scene.Tick(1.0f / 60.0f);
+    waiting->Render(scene);
+    const render::Image waited = waiting->Capture();
+    background->Render(scene);
+    const render::Image meanwhile = background->Capture();
+    ASSERT_EQ(waited.rgba.size(), meanwhile.rgba.size());
+    EXPECT_TRUE(waited.rgba == meanwhile.rgba) << "frame " << frame;
+  }
   for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 

@@ -38,8 +38,9 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(engine::Log& log, std::string selecto
   emscripten_webgl_make_context_current(context);
   // Shaders then build on the browser's own threads while the renderer
   // sends its buffers; a browser without it builds them in turn.
-  emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile");
+  const bool parallel = emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile") == EM_TRUE;
   std::unique_ptr<WebCanvas> canvas(new WebCanvas(std::move(selector), context, maxPixelRatio));
+  canvas->_parallelShaderCompile = parallel;
   canvas->_description = GlText(GL_VERSION) + " on " + GlText(GL_RENDERER);
   canvas->FollowPageSize();
   return canvas;

@@ -37,6 +37,9 @@ class WebCanvas {
   glm::ivec2 PixelSize() const { return _pixelSize; }
   // "WebGL 2.0 (OpenGL ES 3.0 Chromium) on ..."
   const std::string& Description() const { return _description; }
+  // Whether shaders build on the browser's own threads, asked when done
+  // without waiting (KHR_parallel_shader_compile).
+  bool ParallelShaderCompile() const { return _parallelShaderCompile; }
 
  private:
   WebCanvas(std::string selector, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, double maxPixelRatio);
@@ -47,6 +50,7 @@ class WebCanvas {
   glm::vec2 _cssSize{0.0f};
   glm::ivec2 _pixelSize{0};
   std::string _description;
+  bool _parallelShaderCompile = false;
 };
 
 }  // namespace platform

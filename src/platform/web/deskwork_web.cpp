@@ -106,7 +106,9 @@ int main() {
   }
   log.Info("deskwork: " + program->canvas->Description());
   if (assets)
-    program->renderer = render::Renderer::Create(log, std::move(*assets), nullptr, render::FramebufferCheck::Trust);
+    program->renderer = render::Renderer::Create(
+        log, std::move(*assets), nullptr, render::FramebufferCheck::Trust,
+        program->canvas->ParallelShaderCompile() ? render::ShaderBuilds::Background : render::ShaderBuilds::Wait);
   if (!program->renderer) {
     deskwork_show_failure("Deskwork could not start its drawing; the browser console says why.");
     return 1;

@@ -251,6 +251,38 @@
     }
   }
 
+  // The browser brings its GPU side up the first time a page asks for a
+  // WebGL context, and the page that asks waits for it: half a second and
+  // more on a cold start with software GL. A worker asks for a throwaway
+  // context of its own while the program downloads, so that the program's
+  // context finds the GPU side up and the page never waits for it. Where
+  // workers have no WebGL2 this does nothing; a worker that hangs is given
+  // up after a while, and the program then waits as it would have.
+  const kGpuPatienceMs = 5000;
+  function bringUpGpu() {
+    if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function') return Promise.resolve();
+    return new Promise((resolve) => {
+      const source = "try { new OffscreenCanvas(1, 1).getContext('webgl2'); } finally { postMessage('up'); }";
+      const url = URL.createObjectURL(new Blob([source], {type: 'text/javascript'}));
+      let worker = null;
+      const done = () => {
+        worker?.terminate();
+        URL.revokeObjectURL(url);
+        resolve();
+      };
+      try {
+        worker = new Worker(url);
+      } catch {
+        done();
+        return;
+      }
+      worker.onmessage = done;
+      worker.onerror = done;
+      setTimeout(done, kGpuPatienceMs);
+    });
+  }
+  const gpuUp = hasWebGL2() ? bringUpGpu() : Promise.resolve();
+
   // The files the program needs before it starts, fetched side by side.
   const files = [
     {url: 'deskwork.wasm', name: 'wasm'},
@@ -289,10 +321,18 @@
     return bytes.buffer;
   }
 
-  // Everything is asked for at once, the program's script too. The script
-  // runs only after this one, by
-  // which time the WebGL2 check below has decided whether it may start.
-  const fetched = Promise.all(files.map(fetchWithProgress));
+  // Everything is asked for at once, the program's script too, once the
+  // loading screen is on the glass: on a slow connection the downloads would
+  // otherwise hold back its picture, the first thing the player sees (a tab
+  // opened out of sight, which paints nothing, starts them after a moment).
+  // The script runs only after this one, by which time the WebGL2 check
+  // below has decided whether it may start.
+  const kUnpaintedStartMs = 250;
+  const shown = loading.querySelector('img').decode().catch(() => {}).then(() => new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, kUnpaintedStartMs);
+  }));
+  const fetched = shown.then(() => Promise.all(files.map(fetchWithProgress)));
   let mayStart = false;
   const loaded = fetched.then((buffers) => {
     const byName = {};
@@ -307,7 +347,7 @@
   // to be the one that plays (below).
   Module.instantiateWasm = (imports, receive) => {
     if (!mayStart) return {};
-    Promise.all([loaded, window.deskwork.playsHere])
+    Promise.all([loaded, window.deskwork.playsHere, gpuUp])
       .then(([wasm]) => {
         message.textContent = 'Starting…';
         return WebAssembly.instantiate(wasm, imports);
@@ -316,10 +356,12 @@
       .catch((error) => fail(`Deskwork could not start (${error.message}).`));
     return {};
   };
-  const script = document.createElement('script');
-  script.src = 'deskwork.js';
-  script.onerror = () => { if (mayStart) fail('Deskwork could not be loaded. Check the connection and reload.'); };
-  document.body.appendChild(script);
+  shown.then(() => {
+    const script = document.createElement('script');
+    script.src = 'deskwork.js';
+    script.onerror = () => { if (mayStart) fail('Deskwork could not be loaded. Check the connection and reload.'); };
+    document.body.appendChild(script);
+  });
   if (!hasWebGL2()) {
     fail(kNoWebGL2);
     return;
