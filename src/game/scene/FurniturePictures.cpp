@@ -54,7 +54,7 @@ void Sofa(SceneObject& p, std::size_t entry) {
           24.0f, 22.0f);
 }
 
-void Coffee(SceneObject& p, std::size_t entry) {
+void CoffeeBar(SceneObject& p, std::size_t entry) {
   const float w = 72.0f + 28.0f * static_cast<float>(entry);
   Shape(p, Sprite::Panel, Palette::PaleWood, 0.0f, -24.0f, w, 44.0f);
   Shape(p, Sprite::Panel, Palette::Metal, -w * 0.5f + 26.0f, 18.0f, 38.0f, 40.0f);
@@ -125,20 +125,22 @@ void Statue(SceneObject& p, std::size_t entry) {
 
 }  // namespace
 
-SceneObject& FurniturePictures::Build(SceneObject& parent, const std::string& name, std::size_t spot,
+SceneObject& FurniturePictures::Build(SceneObject& parent, const std::string& name, OfficeCatalog::Look look,
                                       std::size_t entry) {
+  using Look = OfficeCatalog::Look;
   SceneObject& picture = WidgetKit::Group(parent, name, {{0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 110.0f}}).Object();
-  switch (spot) {
-    case 0: Plant(picture, entry); break;
-    case 1: Sofa(picture, entry); break;
-    case 2: Coffee(picture, entry); break;
-    case 3: Bookshelf(picture, entry); break;
-    case 4: Aquarium(picture, entry); break;
-    case 5: Arcade(picture, entry); break;
-    case 6: Rug(picture, entry); break;
-    case 7: Trophy(picture, entry); break;
-    case 8: Fountain(picture, entry); break;
-    default: Statue(picture, entry); break;
+  switch (look) {
+    case Look::Plant: Plant(picture, entry); break;
+    case Look::Sofa: Sofa(picture, entry); break;
+    case Look::CoffeeBar: CoffeeBar(picture, entry); break;
+    case Look::Bookshelf: Bookshelf(picture, entry); break;
+    case Look::Aquarium: Aquarium(picture, entry); break;
+    case Look::Arcade: Arcade(picture, entry); break;
+    case Look::Rug: Rug(picture, entry); break;
+    case Look::Trophy: Trophy(picture, entry); break;
+    case Look::Fountain: Fountain(picture, entry); break;
+    case Look::Statue: Statue(picture, entry); break;
+    case Look::Lift: break;  // the lift's card draws its arrow instead
   }
   return picture;
 }

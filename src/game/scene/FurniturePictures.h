@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/office/OfficeCatalog.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -14,9 +16,10 @@ namespace officescene {
 // so that an offer shows what it buys.
 class FurniturePictures {
  public:
-  // The picture of entry `entry` of furniture spot `spot` (the BuyItem
-  // number), named `name`, centred in `parent`, about 160 by 110 reference units drawn 1.3 times as large.
-  static engine::SceneObject& Build(engine::SceneObject& parent, const std::string& name, std::size_t spot,
+  // The picture of entry `entry` of a furniture spot that looks like
+  // `look`, named `name`, centred in `parent`, about 160 by 110 reference
+  // units drawn 1.3 times as large.
+  static engine::SceneObject& Build(engine::SceneObject& parent, const std::string& name, OfficeCatalog::Look look,
                                     std::size_t entry);
 };
 

@@ -64,15 +64,14 @@ SceneObject& BuildPictures(SceneObject& disc, NextGoal& goal) {
   pictures.SetLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
   auto& shown = pictures.AddComponent<NextGoalPicture>();
   shown._goal = &goal;
-  std::size_t spot = 0;
   for (const OfficeCatalog::PurchasePoint& point : OfficeCatalog::PurchasePoints()) {
-    if (point.isFloor) continue;
-    for (std::size_t entry = 0; entry < point.upgrades.size(); ++entry) {
-      SceneObject& picture = FurniturePictures::Build(pictures, {}, spot, entry);
+    if (point.IsFloor()) continue;
+    const auto upgrades = point.Upgrades();
+    for (std::size_t entry = 0; entry < upgrades.size(); ++entry) {
+      SceneObject& picture = FurniturePictures::Build(pictures, {}, point.look, entry);
       picture.SetActive(false);
-      shown._pictures.emplace_back(point.upgrades[entry].index, &picture);
+      shown._pictures.emplace_back(upgrades[entry].index, &picture);
     }
-    ++spot;
   }
   return pictures;
 }

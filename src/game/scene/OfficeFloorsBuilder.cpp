@@ -1,7 +1,5 @@
 #include "game/scene/OfficeFloorsBuilder.h"
 
-#include <array>
-
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/ParticleEffect.h"
@@ -21,27 +19,6 @@
 namespace officescene {
 
 namespace {
-
-// Where each purchase point stands, in the catalog's order: along the back
-// wall, behind the back row of desks, where the camera sees them whole.
-constexpr std::array<PurchasePointBuilder::Place, 12> kPlaces{{
-    {{-3.0f, 0.0f, -5.8f}},
-    {{0.0f, 0.0f, -6.0f}},
-    {{3.0f, 0.0f, -5.8f}},
-    // The lift to floor 1 stands at the end of the wall, clear of the
-    // furniture; its card stands beside it, in toward the room and under the
-    // next-goal chip.
-    {{-2.6f, 0.0f, -6.75f}, -0.4f, -2.6f},
-    {{-3.1f, 0.0f, -6.2f}},
-    {{0.0f, 0.0f, -6.0f}},
-    {{3.1f, 0.0f, -5.9f}},
-    {{2.6f, 0.0f, -6.75f}, -0.4f, 2.6f},  // the lift to floor 2
-    // The top floor's four stand evenly apart, their cards a finger's gap apart.
-    {{-3.45f, 0.0f, -6.1f}},
-    {{-1.15f, 0.0f, -6.2f}, 0.7f},
-    {{1.15f, 0.0f, -6.2f}, 0.7f},
-    {{3.45f, 0.0f, -6.2f}},
-}};
 
 // The camera targets of each floor: the left and right ends of the room at
 // the height of the camera.
@@ -88,13 +65,11 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
   built.arrival->_reducedMotion = reducedMotion;
   for (const Floor& floor : floors) built.arrival->_floors.push_back(floor.models);
 
-  const auto points = OfficeCatalog::PurchasePoints();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const OfficeCatalog::PurchasePoint& point = points[i];
+  for (const OfficeCatalog::PurchasePoint& point : OfficeCatalog::PurchasePoints()) {
     Floor& floor = floors[static_cast<std::size_t>(point.floor)];
     const PurchasePointBuilder::Built one =
-        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), kPlaces.at(i), camera, reducedMotion);
-    if (point.isFloor) {
+        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), camera, reducedMotion);
+    if (point.IsFloor()) {
       one.point->OnPurchased.Subscribe(
           [&arrival = *built.arrival, from = static_cast<std::size_t>(point.floor)] { arrival.Arrive(from); });
       floor.floorUpdate = one.point;

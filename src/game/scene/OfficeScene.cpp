@@ -64,8 +64,6 @@ namespace {
 // Only the payout coins have rigid bodies: a gentle gravity lets them rise
 // a couple of metres from the desk and come back down in their two seconds.
 constexpr glm::vec3 kCoinGravity{0.0f, -4.0f, 0.0f};
-// The furniture spots of the ground floor, the tutorial's floor.
-constexpr std::ptrdiff_t kGroundFloorSpots = 3;
 
 // The effects and the music play on separate sources, so that switching one
 // off leaves the other. Every clip is made here, at start-up, and rendered
@@ -221,8 +219,10 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   TutorialBuilder::Targets targets;
   targets.hud = office.hud;
   for (EmployeeInstance* desk : office.desks) targets.desks.push_back(&desk->Object());
-  targets.offers.assign(floors.offers.begin(), floors.offers.begin() + kGroundFloorSpots);
-  targets.spots.assign(floors.spots.begin(), floors.spots.begin() + kGroundFloorSpots);
+  // The tutorial shows the ground floor's spots.
+  const auto groundFloorSpots = static_cast<std::ptrdiff_t>(OfficeCatalog::SpotCount(0));
+  targets.offers.assign(floors.offers.begin(), floors.offers.begin() + groundFloorSpots);
+  targets.spots.assign(floors.spots.begin(), floors.spots.begin() + groundFloorSpots);
   targets.touchCamera = &touchCamera.Object();
   TutorialManager& tutorial = TutorialBuilder::Build(canvas, targets);
   // Above everything, the tutorial too: a damaged save is news before play.

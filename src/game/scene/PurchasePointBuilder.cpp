@@ -69,12 +69,14 @@ SceneObject& Child(SceneObject& parent, const std::string& name, const glm::vec3
 }
 
 // The offer's card above the spot; it leaves the spot at start-up to face the camera.
-void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& name, bool isFloor, std::size_t spotNumber,
-                const PurchasePointBuilder::Place& place, engine::Camera& camera) {
+void BuildPanel(OfficeInstance& point, SceneObject& spot, const OfficeCatalog::PurchasePoint& entry,
+                engine::Camera& camera) {
+  const std::string name(entry.buyButtonName);
+  const bool isFloor = entry.IsFloor();
   const CardLook& look = isFloor ? kFloorCard : kItemCard;
   // The lift's large card stands further out, so that its top, leaning back
   // to face the camera, stays clear of the tall back wall.
-  const glm::vec3 at{0.0f, (isFloor ? 3.2f : 2.6f) + place.panelLift, isFloor ? 1.4f : 0.4f};
+  const glm::vec3 at{0.0f, (isFloor ? 3.2f : 2.6f) + entry.place.panelLift, isFloor ? 1.4f : 0.4f};
   SceneObject& panel = Child(spot, name + "Panel", at);
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(look.size + glm::vec2(20.0f), look.pixelsPerUnit);
@@ -98,9 +100,10 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
     SceneObject& pictures = WidgetKit::Group(card, {}, look.icon).Object();
     auto& shown = card.AddComponent<OfferPicture>();
     shown._point = &point;
-    for (std::size_t entry = 0; entry < point.furnitures.size(); ++entry)
-      shown._pictures.emplace_back(point.furnitures[entry].furnitureInfo.index,
-                                   &FurniturePictures::Build(pictures, name + "Picture" + std::to_string(entry), spotNumber, entry));
+    for (std::size_t upgrade = 0; upgrade < point.furnitures.size(); ++upgrade)
+      shown._pictures.emplace_back(
+          point.furnitures[upgrade].furnitureInfo.index,
+          &FurniturePictures::Build(pictures, name + "Picture" + std::to_string(upgrade), entry.look, upgrade));
   }
   WidgetKit::Image(card, {}, Sprite::Coin, Palette::White, look.coin);
   point._priceText = &WidgetKit::Fit(WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, look.price));
@@ -115,29 +118,28 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const std::string& nam
 }  // namespace
 
 PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
-                                                        std::size_t spot, const Place& place, engine::Camera& camera,
+                                                        std::size_t spot, engine::Camera& camera,
                                                         bool reducedMotion) {
   const std::string name(point.buyButtonName);
-  const glm::vec3& at = place.at;
+  const bool isFloor = point.IsFloor();
+  const glm::vec3& at = point.place.at;
   SceneObject* holder = &floor;
-  if (point.isFloor) holder = &Child(floor, name + "Place", at);
-  SceneObject& object = Child(*holder, name + (point.isFloor ? "Point" : "Spot"), point.isFloor ? glm::vec3(0.0f) : at);
+  if (isFloor) holder = &Child(floor, name + "Place", at);
+  SceneObject& object = Child(*holder, name + (isFloor ? "Point" : "Spot"), isFloor ? glm::vec3(0.0f) : at);
   auto& instance = object.AddComponent<OfficeInstance>();
-  instance._isFloor = point.isFloor;
+  instance._isFloor = isFloor;
   // The lift stands in the wall for as long as it is offered.
-  if (point.isFloor)
-    SpotModels::Lift(Child(object, name + "Lift", {place.liftShift, 0.0f, 0.0f}).AddComponent<engine::Model>());
+  if (isFloor)
+    SpotModels::Lift(Child(object, name + "Lift", {point.place.liftShift, 0.0f, 0.0f}).AddComponent<engine::Model>());
 
-  for (std::size_t entry = 0; entry < point.upgrades.size(); ++entry) {
+  const auto upgrades = point.Upgrades();
+  for (std::size_t entry = 0; entry < upgrades.size(); ++entry) {
     SceneObject& model = Child(object, name + "Model" + std::to_string(entry));
-    if (point.isFloor)
-      SpotModels::LiftDoor(model.AddComponent<engine::Model>());
-    else
-      SpotModels::Build(model.AddComponent<engine::Model>(), spot, entry);
+    SpotModels::Build(model.AddComponent<engine::Model>(), point.look, entry);
     model.SetActive(false);
     OfficeInstance::Info info;
-    info.price = point.upgrades[entry].price;
-    info.index = point.upgrades[entry].index;
+    info.price = upgrades[entry].price;
+    info.index = upgrades[entry].index;
     info.model = &model;
     // Each upgrade replaces the one before it.
     info.removeModel = entry > 0 ? instance.furnitures.back().furnitureInfo.model : nullptr;
@@ -153,8 +155,8 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
            .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
                                                  static_cast<std::uint32_t>(200 + spot));
-  BuildPanel(instance, object, name, point.isFloor, spot, place, camera);
-  instance._buyButton->OnClick().Subscribe([&instance, isFloor = point.isFloor] {
+  BuildPanel(instance, object, point, camera);
+  instance._buyButton->OnClick().Subscribe([&instance, isFloor] {
     if (isFloor)
       instance.FloorUpdateButton();
     else
@@ -167,7 +169,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
   CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), instance._lockObject, missing,
                            reducedMotion);
   // Bought furniture pops in: the model the purchase showed grows past its size and settles.
-  if (!point.isFloor && !reducedMotion) {
+  if (!isFloor && !reducedMotion) {
     for (const OfficeInstance::Furniture& entry : instance.furnitures)
       entry.furnitureInfo.model->AddComponent<engine::AnimationPlayer>().AddClip("pop", CueClips::PopIn(0.45f));
     instance.OnPurchased.Subscribe([&instance] {
@@ -177,7 +179,7 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
     });
   }
   // A floor upgrade is offered only once its floor is complete.
-  if (point.isFloor) object.SetActive(false);
+  if (isFloor) object.SetActive(false);
   return {&instance, instance._buyButton->Object().Parent()};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include <cstddef>
 
 #include "game/office/OfficeCatalog.h"
 
@@ -27,18 +27,10 @@ class PurchasePointBuilder {
     OfficeInstance* point = nullptr;
     engine::SceneObject* offer = nullptr;
   };
-  // Where a point stands (its offer's card stands over it), how much higher
-  // than usual its offer floats (neighbours close together take turns, so
-  // that their offers do not cover each other), and how far to the side of it
-  // a lift stands (at the end of the wall, while its card stays on the screen).
-  struct Place {
-    glm::vec3 at{0.0f};
-    float panelLift = 0.0f;
-    float liftShift = 0.0f;
-  };
-  // `spot` numbers the furniture spots (the k of BuyItem<k>) for their models.
+  // `spot` counts the furniture spots before this point (the k of a
+  // BuyItem<k>) and seeds its sparkle.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
-                     const Place& place, engine::Camera& camera, bool reducedMotion);
+                     engine::Camera& camera, bool reducedMotion);
 };
 
 }  // namespace officescene

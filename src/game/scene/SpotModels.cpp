@@ -39,7 +39,7 @@ void Sofa(engine::Model& model, std::size_t entry) {
   model.EnableShadow({width * 0.55f, 0.5f}, 0.3f);
 }
 
-void Coffee(engine::Model& model, std::size_t entry) {
+void CoffeeBar(engine::Model& model, std::size_t entry) {
   // A counter that grows into a coffee bar, with the machine on top.
   const float width = 0.8f + 0.8f * static_cast<float>(entry);
   model.AddPart(ModelKit::Rounded({0.0f, 0.45f, 0.0f}, {width, 0.9f, 0.6f}, Palette::PaleWood, 0.05f));
@@ -121,20 +121,29 @@ void Statue(engine::Model& model, std::size_t entry) {
   model.EnableShadow({0.5f, 0.5f}, 0.3f);
 }
 
+// What a floor upgrade leaves behind for the moment it is bought: a lift door.
+void LiftDoor(engine::Model& model) {
+  model.AddPart(ModelKit::Rounded({0.0f, 1.2f, 0.0f}, {1.8f, 2.4f, 0.12f}, Palette::Metal, 0.05f));
+  model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 1.15f, 0.07f}, {0.04f, 2.2f, 0.02f}, Palette::Ink));
+  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 2.6f, 0.07f}, {0.2f, 0.2f, 0.05f}, Palette::Gold));
+}
+
 }  // namespace
 
-void SpotModels::Build(engine::Model& model, std::size_t spot, std::size_t entry) {
-  switch (spot) {
-    case 0: Plant(model, entry); break;
-    case 1: Sofa(model, entry); break;
-    case 2: Coffee(model, entry); break;
-    case 3: Bookshelf(model, entry); break;
-    case 4: Aquarium(model, entry); break;
-    case 5: Arcade(model, entry); break;
-    case 6: Rug(model, entry); break;
-    case 7: Trophy(model, entry); break;
-    case 8: Fountain(model, entry); break;
-    default: Statue(model, entry); break;
+void SpotModels::Build(engine::Model& model, OfficeCatalog::Look look, std::size_t entry) {
+  using Look = OfficeCatalog::Look;
+  switch (look) {
+    case Look::Plant: Plant(model, entry); break;
+    case Look::Sofa: Sofa(model, entry); break;
+    case Look::CoffeeBar: CoffeeBar(model, entry); break;
+    case Look::Bookshelf: Bookshelf(model, entry); break;
+    case Look::Aquarium: Aquarium(model, entry); break;
+    case Look::Arcade: Arcade(model, entry); break;
+    case Look::Rug: Rug(model, entry); break;
+    case Look::Trophy: Trophy(model, entry); break;
+    case Look::Fountain: Fountain(model, entry); break;
+    case Look::Statue: Statue(model, entry); break;
+    case Look::Lift: LiftDoor(model); break;
   }
 }
 
@@ -150,12 +159,6 @@ void SpotModels::Lift(engine::Model& model) {
   model.AddPart(ModelKit::Rounded({1.45f, 1.3f, 0.05f}, {0.22f, 0.5f, 0.06f}, Palette::Metal, 0.05f));
   model.AddPart(ModelPart::Make(Primitive::Sphere, {1.45f, 1.38f, 0.09f}, {0.12f, 0.12f, 0.04f}, Palette::Gold));
   model.EnableShadow({1.3f, 0.3f}, 0.25f);
-}
-
-void SpotModels::LiftDoor(engine::Model& model) {
-  model.AddPart(ModelKit::Rounded({0.0f, 1.2f, 0.0f}, {1.8f, 2.4f, 0.12f}, Palette::Metal, 0.05f));
-  model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 1.15f, 0.07f}, {0.04f, 2.2f, 0.02f}, Palette::Ink));
-  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 2.6f, 0.07f}, {0.2f, 0.2f, 0.05f}, Palette::Gold));
 }
 
 }  // namespace officescene

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include "game/office/OfficeCatalog.h"
+
 namespace engine {
 class Model;
 }
@@ -12,13 +14,12 @@ namespace officescene {
 // the later spots, on the higher floors, are the grander pieces.
 class SpotModels {
  public:
-  // Entry `entry` of furniture spot `spot` (0 to 9, the BuyItem number).
-  static void Build(engine::Model& model, std::size_t spot, std::size_t entry);
+  // Entry `entry` of a purchase point that looks like `look`: for a floor
+  // upgrade, what it leaves behind for the moment it is bought (a lift door).
+  static void Build(engine::Model& model, OfficeCatalog::Look look, std::size_t entry);
   // A floor upgrade on offer: the lift in the back wall, its doors shut,
   // the floor lamp lit above them and the call button beside.
   static void Lift(engine::Model& model);
-  // What a floor upgrade leaves behind for the moment it is bought: a lift door.
-  static void LiftDoor(engine::Model& model);
 };
 
 }  // namespace officescene

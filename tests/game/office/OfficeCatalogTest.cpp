@@ -19,14 +19,14 @@ TEST(OfficeCatalogTest, EveryFlagIsSoldOnceAndEveryFloorButTheTopLeadsOn) {
     ASSERT_GE(point.floor, lastFloor) << "floor by floor";
     ASSERT_LT(point.floor, OfficeCatalog::FloorCount);
     lastFloor = point.floor;
-    ASSERT_FALSE(point.upgrades.empty());
-    if (point.isFloor) {
-      EXPECT_EQ(point.upgrades.size(), 1u);
+    ASSERT_FALSE(point.Upgrades().empty());
+    if (point.IsFloor()) {
+      EXPECT_EQ(point.Upgrades().size(), 1u);
       ++floorUpgrades[static_cast<std::size_t>(point.floor)];
     } else {
       EXPECT_EQ(floorUpgrades[static_cast<std::size_t>(point.floor)], 0) << "the floor upgrade comes last";
     }
-    for (const OfficeCatalog::Upgrade& upgrade : point.upgrades) {
+    for (const OfficeCatalog::Upgrade& upgrade : point.Upgrades()) {
       ASSERT_GE(upgrade.index, 0);
       ASSERT_LT(upgrade.index, Profile::OfficeItemCount);
       ++sold[static_cast<std::size_t>(upgrade.index)];

@@ -141,7 +141,7 @@ class OfficeRun : public ComposedScene {
     Floor& floor = office->_officeFloors[static_cast<std::size_t>(entry.floor)];
     Point point;
     SceneObject* parent = floor.models;
-    if (entry.isFloor) {
+    if (entry.IsFloor()) {
       point.holder = &Child(*floor.models, name + "Place");
       parent = point.holder;
     }
@@ -156,21 +156,21 @@ class OfficeRun : public ComposedScene {
     instance._canBuyColor = kCanBuy;
     instance._cantBuyColor = kCantBuy;
     instance._updateEffect = &Child(object, "Sparkle").AddComponent<engine::ParticleEffect>();
-    instance._isFloor = entry.isFloor;
-    for (const OfficeCatalog::Upgrade& upgrade : entry.upgrades) {
+    instance._isFloor = entry.IsFloor();
+    for (const OfficeCatalog::Upgrade& upgrade : entry.Upgrades()) {
       SceneObject& model = Child(*floor.models, name + "Model" + std::to_string(point.models.size()));
       model.SetActive(false);
       SceneObject* replaced = point.models.empty() ? nullptr : point.models.back();
       instance.furnitures.push_back({{upgrade.price, &model, replaced, upgrade.index}});
       point.models.push_back(&model);
     }
-    instance._buyButton->OnClick().Subscribe([&instance, isFloor = entry.isFloor] {
+    instance._buyButton->OnClick().Subscribe([&instance, isFloor = entry.IsFloor()] {
       if (isFloor)
         instance.FloorUpdateButton();
       else
         instance.UpdateButton();
     });
-    if (entry.isFloor) {
+    if (entry.IsFloor()) {
       object.SetActive(false);
       floor.floorUpdate = &instance;
     } else {
