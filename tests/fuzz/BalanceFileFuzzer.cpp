@@ -74,6 +74,7 @@ void Play(BalanceData& balance) {
     Require(prices.GetPay(level) >= 0 && prices.GetUpgradeCost(level) >= 0 && prices.GetHireCost(level) >= 0,
             "a price below zero");
   Require(balance.workTicks.WorkTick_Seconds() > 0.0f, "a work tick that moves no time");
+  for (const std::int32_t price : balance.officePrices) Require(price >= 0, "an office price below zero");
 }
 
 }  // namespace

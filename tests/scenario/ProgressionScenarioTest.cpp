@@ -196,6 +196,38 @@ TEST(ProgressionScenarioTest, TheFloorUpgradeOpensTheNextFloorAndARestartRebuild
   EXPECT_EQ(Office(restored), Office(quit));
 }
 
+// A balance file's prices are the ones the offers show and take, the lift's
+// too; the prices it leaves as they are stay the built-in ones.
+TEST(ProgressionScenarioTest, TheOffersSellAtTheBalanceFilesPrices) {
+  const char* balance = R"({"OfficeCatalog": {"Prices": [7, 8, 9, 300, 700, 1500, 700, 1500, 4000, 11,
+      4000, 8000, 13000, 8000, 13000, 18000, 13000, 18000, 25000, 65000,
+      40000, 90000, 65000, 110000, 90000, 150000, 130000, 250000]}})";
+  const StoreFile store({.coins = 7 + 8 + 9 + 11, .officeLevel = 6, .officeUpgradesBought = {3, 4, 5, 6, 7, 8}});
+  OfficeScript script;
+  for (const double at : {1.0, 1.5, 2.0}) script.Look(at).At(at, "tap BuyItem0");
+  script.Look(2.5).At(2.5, "tap BuyFloor0").Look(3.0);
+  RunOptions options{.seconds = 3.0};
+  options.balance = balance;
+  const OfficeRun run = Play(store, script, options);
+
+  const std::pair<double, int> plants[] = {{1.0, 7}, {1.5, 8}, {2.0, 9}};
+  int coins = 35;
+  for (const auto& [at, price] : plants) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(run.At(at).Coins(), coins);
+    EXPECT_EQ(run.At(at).Text("BuyItem0Price"), std::to_string(price));
+    coins -= price;
+  }
+  const Look& lift = run.At(2.5);
+  EXPECT_EQ(lift.Coins(), 11);
+  EXPECT_EQ(Offers(lift), std::vector<std::string>{"BuyFloor0"});
+  EXPECT_EQ(lift.Text("BuyFloor0Price"), "11");
+  const Look& upstairs = run.At(3.0);
+  EXPECT_EQ(upstairs.Coins(), 0);
+  EXPECT_EQ(upstairs.profile["_officeFloor"], 1);
+  EXPECT_EQ(upstairs.Text("BuyItem3Price"), "4000");
+}
+
 namespace {
 
 // Too few coins: the error sound, and nothing else changes.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ void RequireLength(const std::vector<T>& table, std::size_t length, const std::s
                                       std::to_string(table.size()));
 }
 
-void RequireAtLeastZero(const std::vector<std::int32_t>& table, const std::string& path, const char* what) {
+void RequireAtLeastZero(std::span<const std::int32_t> table, const std::string& path, const char* what) {
   for (std::size_t i = 0; i < table.size(); ++i)
     Require(table[i] >= 0, Index(path, i) + " is " + std::to_string(table[i]) + ": " + what + " must be 0 or more");
 }
@@ -138,6 +139,7 @@ void CheckPrices(const BalanceData& balance) {
   // No rule of play reads the office's own cost table (the furniture carries
   // its prices), so only its values are held to a price's range.
   RequireAtLeastZero(balance.office.UpgradeCosts(), "OfficeDataSO.UpgradeCosts", "a price");
+  RequireAtLeastZero(balance.officePrices, "OfficeCatalog.Prices", "a price");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "game/MiniModule/TaskDataGiver/TaskDataSO.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerDataSO.h"
 #include "game/MiniModule/TaskTimeCalculator/TaskTimeCalculatorDataSO.h"
+#include "game/office/OfficeCatalog.h"
 
-// The game's balance: one of each data set. The scene owns one for as long as
-// it lives and hands the data sets to the composition root; a fresh one holds
-// the built-in balance.
+// The game's balance: one of each data set, and the prices of the office's
+// upgrades. The scene owns one for as long as it lives, hands the data sets
+// to the composition root and sells the upgrades at its prices; a fresh one
+// holds the built-in balance.
 struct BalanceData {
   MiniModule::TaskTimeCalculator::TaskTimeCalculatorDataSO taskTimes;
   MiniModule::TaskGenerationManager::TaskGenerationManagerDataSO taskGeneration;
@@ -18,4 +20,5 @@ struct BalanceData {
   MiniModule::MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorDataSO moraleSections;
   MiniModule::EmployeeTaskManager::EmployeeTaskManagerDataSO workTicks;
   EmployeeDataGiver::config::EmployeeDataSO employees;
+  OfficeCatalog::Prices officePrices = OfficeCatalog::BuiltInPrices();
 };

@@ -1,5 +1,7 @@
 #include "game/composition/BalanceFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -52,6 +54,18 @@ const Json& Member(const Json& object, const char* name, const std::string& path
   const auto it = object.find(name);
   if (it == object.end()) throw BalanceError(path + " must list " + name);
   return *it;
+}
+
+// One price per bought flag: a table of any other length is refused here,
+// as the rules' other tables are by BalanceCheck.
+OfficeCatalog::Prices ToOfficePrices(const Json& value, const std::string& path) {
+  const std::vector<std::int32_t> numbers = ToIntArray(value, path);
+  OfficeCatalog::Prices prices{};
+  if (numbers.size() != prices.size())
+    throw BalanceError(path + " must hold " + std::to_string(prices.size()) + " entries, one per office upgrade, not " +
+                       std::to_string(numbers.size()));
+  std::copy(numbers.begin(), numbers.end(), prices.begin());
+  return prices;
 }
 
 std::vector<TaskTimesByTaskLevel> ToTaskTimes(const Json& value, const std::string& path) {
@@ -147,6 +161,9 @@ BalanceData ReadAll(const Json& root) {
   data.employees = {employees.Get("Pay", e.Pay(), ToIntArray),
                     employees.Get("UpgradeCost", e.UpgradeCost(), ToIntArray),
                     employees.Get("HiringCost", e.HiringCost(), ToIntArray)};
+
+  const DataSetFields catalog(root, "OfficeCatalog");
+  data.officePrices = catalog.Get("Prices", data.officePrices, ToOfficePrices);
   if (const auto fault = BalanceCheck::FirstFault(data)) throw BalanceError(*fault);
   return data;
 }

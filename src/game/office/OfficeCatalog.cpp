@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/domain/Profile.h"
-
 namespace {
 
 using Look = OfficeCatalog::Look;
@@ -83,6 +81,13 @@ std::size_t OfficeCatalog::SpotCount(std::int32_t floor) {
                                                 [floor](const PurchasePoint& point) {
                                                   return point.floor == floor && !point.IsFloor();
                                                 }));
+}
+
+OfficeCatalog::Prices OfficeCatalog::BuiltInPrices() {
+  Prices prices{};
+  for (const PurchasePoint& point : kPurchasePoints)
+    for (const Upgrade& upgrade : point.Upgrades()) prices[static_cast<std::size_t>(upgrade.index)] = upgrade.price;
+  return prices;
 }
 
 std::span<const std::int32_t> OfficeCatalog::DeskCounts() { return kDeskCounts; }

@@ -10,6 +10,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/domain/Profile.h"
+
 // What the office sells, as the office scene lays it out: one record per
 // purchase point, with everything the point is made of (its floor, the name
 // of its buy button, where it stands, what its models and pictures show, and
@@ -22,7 +24,7 @@ class OfficeCatalog {
  public:
   struct Upgrade {
     std::int32_t index;  // the flag in Profile::OfficeUpgradeBought
-    std::int32_t price;
+    std::int32_t price;  // the built-in price; a balance file may set another
   };
   // What a point's models and offer pictures show, each upgrade grander than
   // the one before; the lift is a floor upgrade's.
@@ -64,11 +66,15 @@ class OfficeCatalog {
   };
 
   static constexpr std::int32_t FloorCount = 3;
+  // Every upgrade's price by its bought flag.
+  using Prices = std::array<std::int32_t, Profile::OfficeItemCount>;
 
   // Floor by floor; on each floor the furniture spots first, then its floor upgrade.
   static std::span<const PurchasePoint> PurchasePoints();
   // The furniture spots (not the floor upgrade) of one floor.
   static std::size_t SpotCount(std::int32_t floor);
+  // The prices of the table, by bought flag.
+  static Prices BuiltInPrices();
   // By floor: the number of desks open there, counted from the first desk.
   static std::span<const std::int32_t> DeskCounts();
 };

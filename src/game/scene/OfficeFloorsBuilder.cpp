@@ -27,7 +27,7 @@ constexpr float kCameraTargetX = 5.1f;
 }  // namespace
 
 OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& office, engine::Camera& camera,
-                                                      bool reducedMotion) {
+                                                      const OfficeCatalog::Prices& prices, bool reducedMotion) {
   engine::Scene& scene = office.GetScene();
   Built built;
   built.manager = &scene.CreateObject("OfficeFloors").AddComponent<OfficeInstanceManager>();
@@ -68,7 +68,7 @@ OfficeFloorsBuilder::Built OfficeFloorsBuilder::Build(engine::SceneObject& offic
   for (const OfficeCatalog::PurchasePoint& point : OfficeCatalog::PurchasePoints()) {
     Floor& floor = floors[static_cast<std::size_t>(point.floor)];
     const PurchasePointBuilder::Built one =
-        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), camera, reducedMotion);
+        PurchasePointBuilder::Build(*floor.models, point, built.spots.size(), prices, camera, reducedMotion);
     if (point.IsFloor()) {
       one.point->OnPurchased.Subscribe(
           [&arrival = *built.arrival, from = static_cast<std::size_t>(point.floor)] { arrival.Arrive(from); });

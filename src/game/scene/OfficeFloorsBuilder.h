@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/office/OfficeCatalog.h"
+
 namespace engine {
 class Camera;
 class SceneObject;
@@ -30,8 +32,10 @@ class OfficeFloorsBuilder {
     // The arrival on a new floor; its desks and its banner come later.
     FloorArrival* arrival = nullptr;
   };
-  // The offers' panels are seen through `camera`.
-  static Built Build(engine::SceneObject& office, engine::Camera& camera, bool reducedMotion);
+  // The offers' panels are seen through `camera`; the upgrades sell at
+  // `prices`, by their bought flags.
+  static Built Build(engine::SceneObject& office, engine::Camera& camera, const OfficeCatalog::Prices& prices,
+                     bool reducedMotion);
   // The banner that names a new floor as it arrives (`ArrivalBanner`, `ArrivalBannerLabel`), on the screen canvas.
   static void BuildBanner(engine::SceneObject& canvas, FloorArrival& arrival);
 };

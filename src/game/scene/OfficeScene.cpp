@@ -161,7 +161,8 @@ OfficeScene OfficeScene::Build(engine::Scene& scene, BalanceData& balance, const
   BuildAnalytics(scene, platform);
 
   engine::SceneObject& room = scene.CreateObject("Office");
-  const OfficeFloorsBuilder::Built floors = OfficeFloorsBuilder::Build(room, *office.camera, reducedMotion);
+  const OfficeFloorsBuilder::Built floors =
+      OfficeFloorsBuilder::Build(room, *office.camera, balance.officePrices, reducedMotion);
   for (std::size_t desk = 0; desk < OfficeLayout::DeskCount; ++desk)
     office.desks.push_back(&DeskSlotBuilder::Build(room, desk, *office.camera, effectsRandom, reducedMotion));
   for (EmployeeInstance* desk : office.desks) floors.arrival->_deskSpots.push_back(desk->Object().Parent());

@@ -118,8 +118,8 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const OfficeCatalog::P
 }  // namespace
 
 PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, const OfficeCatalog::PurchasePoint& point,
-                                                        std::size_t spot, engine::Camera& camera,
-                                                        bool reducedMotion) {
+                                                        std::size_t spot, const OfficeCatalog::Prices& prices,
+                                                        engine::Camera& camera, bool reducedMotion) {
   const std::string name(point.buyButtonName);
   const bool isFloor = point.IsFloor();
   const glm::vec3& at = point.place.at;
@@ -138,8 +138,8 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
     SpotModels::Build(model.AddComponent<engine::Model>(), point.look, entry);
     model.SetActive(false);
     OfficeInstance::Info info;
-    info.price = upgrades[entry].price;
     info.index = upgrades[entry].index;
+    info.price = prices[static_cast<std::size_t>(info.index)];
     info.model = &model;
     // Each upgrade replaces the one before it.
     info.removeModel = entry > 0 ? instance.furnitures.back().furnitureInfo.model : nullptr;

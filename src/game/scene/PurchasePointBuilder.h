@@ -28,9 +28,10 @@ class PurchasePointBuilder {
     engine::SceneObject* offer = nullptr;
   };
   // `spot` counts the furniture spots before this point (the k of a
-  // BuyItem<k>) and seeds its sparkle.
+  // BuyItem<k>) and seeds its sparkle; its upgrades sell at `prices`, by
+  // their bought flags.
   static Built Build(engine::SceneObject& floor, const OfficeCatalog::PurchasePoint& point, std::size_t spot,
-                     engine::Camera& camera, bool reducedMotion);
+                     const OfficeCatalog::Prices& prices, engine::Camera& camera, bool reducedMotion);
 };
 
 }  // namespace officescene

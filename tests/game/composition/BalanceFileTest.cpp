@@ -39,6 +39,19 @@ void ExpectBuiltIn(const BalanceData& balance) {
   EXPECT_EQ(balance.employees.Pay(), builtIn.employees.Pay());
   EXPECT_EQ(balance.employees.UpgradeCost(), builtIn.employees.UpgradeCost());
   EXPECT_EQ(balance.employees.HiringCost(), builtIn.employees.HiringCost());
+  EXPECT_EQ(balance.officePrices, builtIn.officePrices);
+}
+
+// The office's prices by flag as a balance file's table: the built-in ones
+// with `flag` set to `price`, cut short or run on (at 1 coin) to `length`.
+std::string OfficePrices(std::size_t flag, const std::string& price, std::size_t length = 28) {
+  const BalanceData builtIn;
+  std::string text = R"({"OfficeCatalog": {"Prices": [)";
+  for (std::size_t i = 0; i < length; ++i) {
+    const std::string builtInPrice = i < builtIn.officePrices.size() ? std::to_string(builtIn.officePrices[i]) : "1";
+    text += (i ? "," : "") + (i == flag ? price : builtInPrice);
+  }
+  return text + "]}}";
 }
 
 // The built-in base tasks as a balance file, with task `index` replaced.
@@ -82,6 +95,8 @@ TEST(BalanceFile, AuthoredFieldsReplaceTheBuiltInOnesAndTheRestStay) {
     "MoraleTimerSectionCalculatorDataSO": {"OfficeLevelEffect_Seconds": -4},
     "EmployeeTaskManagerDataSO": {"WorkTick_Seconds": 0.1},
     "EmployeeDataSO": {"HiringCost": [2147483647, 0, 1, 2, 3, 4, 5, 6, 7]},
+    "OfficeCatalog": {"Prices": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 2147483647]},
     "SomethingElse": {"Ignored": true}
   })",
                                                 log);
@@ -110,6 +125,9 @@ TEST(BalanceFile, AuthoredFieldsReplaceTheBuiltInOnesAndTheRestStay) {
   EXPECT_EQ(balance.workTicks.WorkFasterTick_Seconds(), 1.0f);
   EXPECT_EQ(balance.employees.HiringCost(), (Ints{2147483647, 0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(balance.employees.Pay(), builtIn.employees.Pay());
+  EXPECT_EQ(balance.officePrices[0], 0);
+  EXPECT_EQ(balance.officePrices[9], 9);  // the first lift's
+  EXPECT_EQ(balance.officePrices[27], 2147483647);
 }
 
 TEST(BalanceFile, AnEmptyObjectIsTheBuiltInBalance) {
@@ -172,6 +190,12 @@ TEST(BalanceFile, AFaultGivesOneErrorLineAndTheWholeBuiltInBalance) {
        "TimerSections must hold 6 entries, one per morale level, not 5"},
       {R"({"EmployeeTaskManagerDataSO": {"WorkTick_Seconds": 0}})", "WorkTick_Seconds must be more than 0"},
       {R"({"EmployeeTaskManagerDataSO": {"WorkFasterTick_Seconds": -1}})", "WorkFasterTick_Seconds must be 0 or more"},
+      // The office's prices: one per bought flag, none below 0 (a purchase would pay the player).
+      {OfficePrices(0, "50", 27), "OfficeCatalog.Prices must hold 28 entries, one per office upgrade, not 27"},
+      {OfficePrices(0, "50", 29), "OfficeCatalog.Prices must hold 28 entries, one per office upgrade, not 29"},
+      {OfficePrices(9, "-1"), "OfficeCatalog.Prices[9] is -1: a price must be 0 or more"},
+      {OfficePrices(3, "\"300\""), "OfficeCatalog.Prices[3] must be a whole number"},
+      {R"({"OfficeCatalog": {"Prices": {"BuyItem0": 50}}})", "OfficeCatalog.Prices must be an array of whole numbers"},
   };
   for (const auto& [text, named] : faults) {
     engine::CapturedLog log;
