@@ -87,10 +87,6 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   return DateTime(ticks, kind, offsetMinutes);
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilOf(_ticks).year); }
-int DateTime::Month() const { return static_cast<int>(CivilOf(_ticks).month); }
-int DateTime::Day() const { return static_cast<int>(CivilOf(_ticks).day); }
-
 std::string DateTime::ToText() const {
   const Civil civil = CivilOf(_ticks);
   const std::int64_t inDay = _ticks % TicksPerDay;

@@ -15,7 +15,6 @@ struct TimeSpan {
   std::int64_t ticks = 0;
   static constexpr std::int64_t TicksPerSecond = 10'000'000;
   double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-  double TotalMinutes() const { return TotalSeconds() / 60.0; }
   double TotalHours() const { return TotalSeconds() / 3600.0; }
   bool operator==(const TimeSpan&) const = default;
 };
@@ -37,9 +36,6 @@ class DateTime {
   std::int64_t Ticks() const { return _ticks; }
   DateTimeKind Kind() const { return _kind; }
   int OffsetMinutes() const { return _offsetMinutes; }  // meaningful for local times
-  int Year() const;
-  int Month() const;
-  int Day() const;
 
   // The save-format text: 2024-05-01T09:30:15.5+02:00, 2024-05-01T07:30:15Z or
   // 0001-01-01T00:00:00 (up to seven fraction digits, trailing zeros dropped).

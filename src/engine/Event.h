@@ -37,9 +37,6 @@ class Event {
     for (const Entry& entry : snapshot) entry.handler(args...);
   }
 
-  bool HasHandlers() const { return !_handlers.empty(); }
-  std::size_t HandlerCount() const { return _handlers.size(); }
-
  private:
   struct Entry {
     SubscriptionToken token;

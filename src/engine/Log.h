@@ -23,7 +23,6 @@ class Log {
   void Info(std::string_view line) { Write(LogLevel::Info, line); }
   void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   void Error(std::string_view line) { Write(LogLevel::Error, line); }
-  void SetSink(Sink sink) { _sink = std::move(sink); }
 
  protected:
   virtual void Write(LogLevel level, std::string_view line) {

@@ -12,7 +12,6 @@ class Random {
  public:
   explicit Random(std::uint32_t seed = 5489u) : _generator(seed) {}
 
-  void Seed(std::uint32_t seed) { _generator.seed(seed); }
   // An integer from minInclusive up to, but not including, maxExclusive.
   // An empty range gives minInclusive.
   int Range(int minInclusive, int maxExclusive);

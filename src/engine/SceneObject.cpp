@@ -74,12 +74,6 @@ void SceneObject::StopRoutinesInHierarchy() {
     if (child->_active) child->StopRoutinesInHierarchy();
 }
 
-SceneObject* SceneObject::FindChild(const std::string& name) const {
-  for (SceneObject* child : _children)
-    if (child->_name == name) return child;
-  return nullptr;
-}
-
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == _parent) return;
   for (SceneObject* p = parent; p; p = p->_parent)

@@ -47,7 +47,6 @@ class SceneObject {
 
   SceneObject* Parent() const { return _parent; }
   const std::vector<SceneObject*>& Children() const { return _children; }
-  SceneObject* FindChild(const std::string& name) const;
   // Attaches to a new parent (or detaches with nullptr); keeps the world
   // position, rotation and scale when keepWorld is true.
   void SetParent(SceneObject* parent, bool keepWorld = true);

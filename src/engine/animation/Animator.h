@@ -28,7 +28,6 @@ class Animator : public Component {
   bool ConsumeTrigger(std::string_view name);
 
   void SetDriver(std::unique_ptr<AnimationDriver> driver) { _driver = std::move(driver); }
-  AnimationDriver* Driver() const { return _driver.get(); }
 
  protected:
   void LateUpdate() override;

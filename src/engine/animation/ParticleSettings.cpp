@@ -88,25 +88,4 @@ ParticleSettings ParticleSettings::Confetti() {
   return s;
 }
 
-ParticleSettings ParticleSettings::CoinBurst() {
-  ParticleSettings s;
-  s.shape = ParticleShape::Coin;
-  s.looping = false;
-  s.duration = 0.2f;
-  s.rate = 0.0f;
-  s.burst = 12;
-  s.spreadDegrees = 35.0f;
-  s.speed = {3.5f, 5.5f};
-  s.lifetime = {0.9f, 1.3f};
-  s.startRotation = {0.0f, 360.0f};
-  s.spin = {180.0f, 360.0f};
-  s.gravity = {0.0f, -9.81f, 0.0f};
-  s.startSize = 0.3f;
-  s.endSize = 0.3f;
-  s.colors = {kGold};
-  s.startTint = {1.0f, 1.0f, 1.0f, 1.0f};
-  s.endTint = {1.0f, 1.0f, 1.0f, 0.8f};
-  return s;
-}
-
 }  // namespace engine

@@ -55,7 +55,6 @@ struct ParticleSettings {
   static ParticleSettings SleepingZ();   // slow "z"s rising while someone dozes
   static ParticleSettings HireBurst();   // a round pop of bright dots
   static ParticleSettings Confetti();    // a party fountain, until stopped
-  static ParticleSettings CoinBurst();   // golden coins tossed up and falling
 };
 
 }  // namespace engine

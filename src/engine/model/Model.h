@@ -42,7 +42,6 @@ class Model : public Component {
   }
   // The model keeps the poser; PoseLater says that a new pose is due.
   void SetPoser(std::unique_ptr<PartPoser> poser) { _poser = std::move(poser); }
-  PartPoser* Poser() const { return _poser.get(); }
   void PoseLater() { _posePending = _poser != nullptr; }
 
   // Multiplies the colour of every part (a greyed-out or highlighted look).

@@ -8,15 +8,11 @@
 
 namespace engine {
 
-void PhysicsWorld::SetFixedDeltaTime(float seconds) {
-  if (seconds > 0.0f) _fixedDeltaTime = seconds;
-}
-
 void PhysicsWorld::Simulate(float frameSeconds) {
   _accumulator += static_cast<double>(std::clamp(frameSeconds, 0.0f, kMaxFrameSeconds));
-  const double step = static_cast<double>(_fixedDeltaTime);
+  const double step = static_cast<double>(kFixedDeltaTime);
   while (_accumulator >= step) {
-    Step(_fixedDeltaTime);
+    Step(kFixedDeltaTime);
     _accumulator -= step;
   }
 }

@@ -17,17 +17,13 @@ class Rigidbody2D;
 // frame, right before the per-frame updates.
 class PhysicsWorld {
  public:
-  static constexpr float kDefaultFixedDeltaTime = 0.02f;
+  // The length of one physics step, in seconds.
+  static constexpr float kFixedDeltaTime = 0.02f;
   // A long frame (a stall, a resumed app) runs at most this much physics, so
   // that catching up never takes longer than the frame it catches up on.
   static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 
-  float FixedDeltaTime() const { return _fixedDeltaTime; }
-  // Values that are not positive are refused.
-  void SetFixedDeltaTime(float seconds);
-  const glm::vec3& Gravity() const { return _gravity; }
   void SetGravity(const glm::vec3& gravity) { _gravity = gravity; }
-  const glm::vec2& Gravity2D() const { return _gravity2D; }
   void SetGravity2D(const glm::vec2& gravity) { _gravity2D = gravity; }
 
   // Adds a frame's time to the accumulator and runs every fixed step that is
@@ -49,7 +45,6 @@ class PhysicsWorld {
  private:
   void Step(float dt);
 
-  float _fixedDeltaTime = kDefaultFixedDeltaTime;
   double _accumulator = 0.0;
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   glm::vec2 _gravity2D{0.0f, -9.81f};

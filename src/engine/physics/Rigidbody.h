@@ -29,7 +29,6 @@ class Rigidbody : public Component {
   bool IsKinematic() const { return _kinematic; }
   // Forces gathered for the next step are dropped when it becomes kinematic.
   void SetKinematic(bool kinematic);
-  bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
 
   // World units per second.

@@ -26,7 +26,6 @@ class Rigidbody2D : public Component {
  public:
   ~Rigidbody2D() override;
 
-  RigidbodyType2D BodyType() const { return _bodyType; }
   // Forces gathered for the next step are dropped when it stops being dynamic.
   void SetBodyType(RigidbodyType2D bodyType);
   bool IsKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
@@ -37,10 +36,8 @@ class Rigidbody2D : public Component {
   // Kept above zero.
   void SetMass(float mass);
   // Multiplies the world's 2D gravity.
-  float GravityScale() const { return _gravityScale; }
   void SetGravityScale(float scale) { _gravityScale = scale; }
   // Moment of inertia about z; zero makes the body unturnable by torque.
-  float Inertia() const { return _inertia; }
   void SetInertia(float inertia) { _inertia = inertia; }
 
   // World units per second.

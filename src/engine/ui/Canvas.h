@@ -64,7 +64,6 @@ class Canvas : public Component {
   // The canvas rectangle in reference units (its pivot is the centre).
   glm::vec2 Size() const;
 
-  Widget& RootWidget() const { return *_root; }
   // A world point on the screen in pixels; empty for a world canvas without
   // a camera or for a point behind the camera.
   std::optional<glm::vec2> WorldToScreen(const glm::vec3& world) const;
@@ -82,7 +81,6 @@ class Canvas : public Component {
   // siblings in order, the components of one object in order. The list is
   // kept until the structure below the canvas changes; it is valid until then.
   const std::vector<Graphic*>& DrawnGraphics() const;
-  std::vector<Graphic*> Graphics() const { return DrawnGraphics(); }
   // Active canvases of a scene in draw order. The list is the scene's own:
   // the next call after a change of the scene's structure or of a canvas's
   // order makes it anew, so hold on to it no longer than a pass over it.

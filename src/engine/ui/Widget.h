@@ -29,8 +29,6 @@ class Graphic;
 // keeps the anchored position.
 class Widget : public Component {
  public:
-  glm::vec2 AnchorMin() const { return _anchorMin; }
-  glm::vec2 AnchorMax() const { return _anchorMax; }
   glm::vec2 Pivot() const;
   glm::vec2 SizeDelta() const { return _sizeDelta; }
   // The pivot's offset from the anchor point, in reference units.

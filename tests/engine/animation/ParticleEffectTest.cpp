@@ -139,8 +139,7 @@ TEST_F(ParticleEffectTest, PresetsShowTheirShapes) {
   for (const Preset& preset : {Preset{engine::ParticleSettings::Sparkle(), engine::ParticleShape::Star},
                                Preset{engine::ParticleSettings::SleepingZ(), engine::ParticleShape::Glyph},
                                Preset{engine::ParticleSettings::HireBurst(), engine::ParticleShape::Circle},
-                               Preset{engine::ParticleSettings::Confetti(), engine::ParticleShape::Confetti},
-                               Preset{engine::ParticleSettings::CoinBurst(), engine::ParticleShape::Coin}}) {
+                               Preset{engine::ParticleSettings::Confetti(), engine::ParticleShape::Confetti}}) {
     auto& effect = Effect(preset.settings);
     effect.Play();
     scene.Tick(0.1f);

@@ -15,6 +15,28 @@ namespace {
 using engine::Primitive;
 using engine::ui::Sprite;
 
+// The scene's coin particles: golden coins tossed up and falling.
+engine::ParticleSettings CoinBurst() {
+  engine::ParticleSettings s;
+  s.shape = engine::ParticleShape::Coin;
+  s.looping = false;
+  s.duration = 0.2f;
+  s.rate = 0.0f;
+  s.burst = 12;
+  s.spreadDegrees = 35.0f;
+  s.speed = {3.5f, 5.5f};
+  s.lifetime = {0.9f, 1.3f};
+  s.startRotation = {0.0f, 360.0f};
+  s.spin = {180.0f, 360.0f};
+  s.gravity = {0.0f, -9.81f, 0.0f};
+  s.startSize = 0.3f;
+  s.endSize = 0.3f;
+  s.colors = {{1.0f, 0.82f, 0.25f, 1.0f}};
+  s.startTint = {1.0f, 1.0f, 1.0f, 1.0f};
+  s.endTint = {1.0f, 1.0f, 1.0f, 0.8f};
+  return s;
+}
+
 void Desk(engine::Scene& scene, const std::string& name, glm::vec3 position) {
   engine::SceneObject& object = scene.CreateObject(name);
   object.SetPosition(position);
@@ -134,7 +156,7 @@ RenderTestScene RenderTestScene::Build(engine::Scene& scene, int desks) {
 
   engine::SceneObject& effect = scene.CreateObject("Coins");
   effect.SetPosition({2.3f, 1.2f, -1.6f});
-  built.coins = &effect.AddComponent<engine::ParticleEffect>(engine::ParticleSettings::CoinBurst(), 7);
+  built.coins = &effect.AddComponent<engine::ParticleEffect>(CoinBurst(), 7);
   engine::SceneObject& sleeper = scene.CreateObject("Zzz");
   sleeper.SetPosition({-2.3f, 1.3f, 1.2f});
   sleeper.AddComponent<engine::ParticleEffect>(engine::ParticleSettings::SleepingZ(), 3).Play();
