@@ -17,7 +17,7 @@ namespace {
 class Spinner : public engine::Component {
  protected:
   void Update() override {
-    const glm::quat turn = glm::angleAxis(GetScene().DeltaTime(), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::quat turn = glm::angleAxis(DeltaTime(), glm::vec3(0.0f, 1.0f, 0.0f));
     Object().SetLocalRotation(turn * Object().LocalRotation());
   }
 };

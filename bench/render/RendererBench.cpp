@@ -16,6 +16,7 @@
 #include "OffscreenGl.h"
 #include "RenderTestScene.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "platform/sdl/DesktopFonts.h"
 #include "render/ScenePainter.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Scene.h"
-
 namespace engine {
+
+class Scene;
 
 // What a platform backend drives. The desktop, browser and headless backends
 // own the loop (a browser hands out frames; a phone suspends and resumes the
@@ -18,7 +18,7 @@ class Application {
   virtual void Start() = 0;
   virtual Scene& GetScene() = 0;
   // One frame of game time; the backend has fed this frame's input already.
-  virtual void Frame(float deltaSeconds) { GetScene().Tick(deltaSeconds); }
+  virtual void Frame(float deltaSeconds);
   // Whether the frames to come should all be drawn, asked after each Frame.
   // When not, the platform may draw only every other one (at most 30 a
   // second), while Frame still runs at the platform's full pace.

@@ -21,6 +21,12 @@ bool Component::InSceneOrder(const Component* a, const Component* b) {
 
 Scene& Component::GetScene() const { return _object->GetScene(); }
 
+float Component::DeltaTime() const { return _object->GetScene().DeltaTime(); }
+
+Log& Component::GetLog() const { return _object->GetScene().GetLog(); }
+
+glm::vec2 Component::ScreenSize() const { return _object->GetScene().ScreenSize(); }
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

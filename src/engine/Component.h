@@ -3,10 +3,13 @@
 #include <functional>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/Routine.h"
 
 namespace engine {
 
+class Log;
 class Scene;
 class SceneObject;
 
@@ -30,6 +33,12 @@ class Component {
 
   SceneObject& Object() const { return *_object; }
   Scene& GetScene() const;
+  // What most components ask of their scene, here so that they need not
+  // include it: the seconds of this frame, the log and the screen's size in
+  // pixels.
+  float DeltaTime() const;
+  Log& GetLog() const;
+  glm::vec2 ScreenSize() const;
 
   // The order of the frame's steps: by the creation of the objects, then by
   // the order of the components on one object.

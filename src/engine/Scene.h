@@ -12,23 +12,20 @@
 #include "engine/ComponentList.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/ColliderTapDetector.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/CanvasOrder.h"
 
 namespace engine {
 
 class Camera;
-class Scene;
 namespace ui {
-class Canvas;
 class EventSystem;
 }  // namespace ui
-
-// A template builds an object tree and returns its root.
-using ObjectTemplate = std::function<SceneObject&(Scene&)>;
 
 // Owns the scene objects and runs one frame at a time in a fixed order.
 class Scene {
@@ -52,8 +49,8 @@ class Scene {
   // The cameras and the user-interface canvases, kept by themselves.
   ComponentList<Camera>& Cameras() { return _cameras; }
   const ComponentList<Camera>& Cameras() const { return _cameras; }
-  ComponentList<ui::Canvas>& Canvases() { return _canvases; }
-  const ComponentList<ui::Canvas>& Canvases() const { return _canvases; }
+  ui::CanvasOrder& Canvases() { return _canvases; }
+  const ui::CanvasOrder& Canvases() const { return _canvases; }
   ComponentList<ui::EventSystem>& EventSystems() { return _eventSystems; }
   const ComponentList<ui::EventSystem>& EventSystems() const { return _eventSystems; }
   // Where audio sources play. Silent until the platform gives a backend,
@@ -102,7 +99,7 @@ class Scene {
   // layout or cache that has just looked at a subtree claims it: it keeps
   // the epoch it is given, and every later change carries a higher one.
   std::uint64_t ChangeEpoch() const { return _changeEpoch; }
-  std::uint64_t ClaimChangeEpoch() { return _changeEpoch++; }
+  std::uint64_t ClaimChangeEpoch() const { return _changeEpoch++; }
   // The epoch of the latest structure change anywhere in the scene (see
   // SceneObject::StructureChangedAt), for what depends on every root at once.
   std::uint64_t StructureChangedAt() const { return _structureChangedAt; }
@@ -114,7 +111,6 @@ class Scene {
  private:
   friend class SceneObject;
   friend class Component;
-  friend class ui::Canvas;
   void MarkStartsPending() { _startsPending = true; }
   void AddUnstarted(Component& component);
   void RunStarts();
@@ -137,7 +133,7 @@ class Scene {
   ColliderTapDetector _colliderTaps;
   PhysicsWorld _physicsWorld;
   ComponentList<Camera> _cameras;
-  ComponentList<ui::Canvas> _canvases;
+  ui::CanvasOrder _canvases{*this};
   ComponentList<ui::EventSystem> _eventSystems;
   SilentAudioBackend _silentAudio;
   AudioBackend* _audioBackend = &_silentAudio;
@@ -163,12 +159,6 @@ class Scene {
   // (its active canvases, for the renderer) claims one too.
   mutable std::uint64_t _changeEpoch = 1;
   std::uint64_t _structureChangedAt = 1;
-  // The active canvases in draw order, kept by Canvas::ActiveCanvases with
-  // the epoch it claimed; a canvas that comes, goes or changes its place in
-  // the order asks for them to be sorted again.
-  mutable std::vector<ui::Canvas*> _activeCanvases;
-  mutable std::uint64_t _activeCanvasesAt = 0;
-  mutable bool _canvasOrderChanged = true;
   float _deltaTime = 0.0f;
   std::uint64_t _frameCount = 0;
 };

@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/model/Model.h"
 
 namespace render {

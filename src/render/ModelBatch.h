@@ -8,8 +8,11 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Scene.h"
 #include "engine/model/Primitive.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
 
 namespace render {
 

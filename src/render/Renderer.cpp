@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Scene.h"
+
 namespace render {
 namespace {
 

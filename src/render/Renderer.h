@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "render/FontAtlas.h"
 #include "render/FrameTarget.h"
 #include "render/Lighting.h"
@@ -15,6 +14,10 @@
 #include "render/RendererAssets.h"
 #include "render/ScenePainter.h"
 #include "render/UiPass.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
 
 namespace render {
 

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 
 namespace render {
@@ -44,7 +46,7 @@ void ScenePainter::Paint(const engine::Scene& scene, const Lighting& lighting) {
   }
   PaintShadows(lighting);
 
-  for (const engine::ui::Canvas* canvas : engine::ui::Canvas::ActiveCanvases(scene)) {
+  for (const engine::ui::Canvas* canvas : scene.Canvases().Active()) {
     const bool onScreen = canvas->Space() == engine::ui::CanvasSpace::Screen;
     if (!onScreen && !_hasCamera) continue;
     _widgets.Paint(*canvas, onScreen ? _screen : _world);

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "engine/Scene.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/Canvas.h"
 #include "render/FontAtlas.h"
@@ -13,6 +13,10 @@
 #include "render/TextPainter.h"
 #include "render/UiBatch.h"
 #include "render/WidgetPainter.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
 
 namespace render {
 

@@ -11,6 +11,9 @@
 
 #include "OffscreenGl.h"
 #include "RenderTestScene.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"

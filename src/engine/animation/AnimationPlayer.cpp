@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Scene.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void AnimationPlayer::AddClip(const std::string& name, AnimationClip clip) {
 void AnimationPlayer::Play(const std::string& name) {
   const auto clip = _clips.find(name);
   if (clip == _clips.end()) {
-    GetScene().GetLog().Error("\"" + Object().Name() + "\" has no animation clip \"" + name + "\"");
+    GetLog().Error("\"" + Object().Name() + "\" has no animation clip \"" + name + "\"");
     return;
   }
   // A restart keeps the scale from before the first start, not a mid-clip one.
@@ -38,7 +39,7 @@ void AnimationPlayer::LateUpdate() {
     SetLateUpdating(false);  // until the next Play
     return;
   }
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   if (_time >= _playing->duration || !_playing->sample) {
     Stop();
     return;

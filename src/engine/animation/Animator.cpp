@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Scene.h"
 
 namespace engine {
 
@@ -31,7 +30,7 @@ bool Animator::Remove(Names& names, std::string_view name) {
 }
 
 void Animator::LateUpdate() {
-  if (_driver) _driver->Animate(*this, GetScene().DeltaTime());
+  if (_driver) _driver->Animate(*this, DeltaTime());
 }
 
 }  // namespace engine

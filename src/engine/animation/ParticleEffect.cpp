@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::LateUpdate() {
-  const float dt = GetScene().DeltaTime();
+  const float dt = DeltaTime();
   for (Particle& particle : _particles) {
     particle.age += dt;
     particle.velocity += _settings.gravity * dt;

@@ -10,7 +10,7 @@ AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
   if (!clip) {
-    GetScene().GetLog().Error("PlayOneShot on \"" + Object().Name() + "\" was given no clip");
+    GetLog().Error("PlayOneShot on \"" + Object().Name() + "\" was given no clip");
     return;
   }
   Prune();
@@ -19,7 +19,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
 
 void AudioSource::Play(const std::shared_ptr<const AudioClip>& clip, bool loop) {
   if (!clip) {
-    GetScene().GetLog().Error("Play on \"" + Object().Name() + "\" was given no clip");
+    GetLog().Error("Play on \"" + Object().Name() + "\" was given no clip");
     return;
   }
   AudioBackend& backend = GetScene().GetAudioBackend();

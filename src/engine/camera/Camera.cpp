@@ -39,7 +39,7 @@ Camera* Camera::Main(const Scene& scene) {
 
 float Camera::Aspect() const {
   // A minimised window may report a zero size; keep the projection finite.
-  const glm::vec2 size = glm::max(GetScene().ScreenSize(), glm::vec2(1.0f));
+  const glm::vec2 size = glm::max(ScreenSize(), glm::vec2(1.0f));
   return size.x / size.y;
 }
 
@@ -71,7 +71,7 @@ glm::vec3 Camera::EyePoint(glm::vec2 viewport, float depth) const {
 glm::vec3 Camera::EyeToWorld(const glm::vec3& eye) const { return Object().Position() + Object().Rotation() * eye; }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screenPixels) const {
-  const glm::vec2 size = glm::max(GetScene().ScreenSize(), glm::vec2(1.0f));
+  const glm::vec2 size = glm::max(ScreenSize(), glm::vec2(1.0f));
   const glm::vec3 onNearPlane = EyePoint(screenPixels / size, nearClipPlane);
   return Ray(EyeToWorld(onNearPlane), Object().Rotation() * onNearPlane);
 }
@@ -82,7 +82,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
   const float halfWidth = halfHeight * Aspect();
   const glm::vec2 ndc(eye.x / (depth * halfWidth), eye.y / (depth * halfHeight));
-  const glm::vec2 size = GetScene().ScreenSize();
+  const glm::vec2 size = ScreenSize();
   return {(ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, depth};
 }
 

@@ -24,16 +24,14 @@ void Canvas::Awake() {
   if (!_root) _root = &Object().AddComponent<Widget>();
   _root->_rootOf = this;
   GetScene().Canvases().Add(*this);
-  OrderChanged();
 }
 
 Canvas::~Canvas() {
   if (!_root) return;
   GetScene().Canvases().Remove(*this);
-  OrderChanged();
 }
 
-void Canvas::OrderChanged() const { GetScene()._canvasOrderChanged = true; }
+void Canvas::OrderChanged() const { GetScene().Canvases().PlaceChanged(); }
 
 void Canvas::SetSortOrder(int sortOrder) {
   _sortOrder = sortOrder;
@@ -42,7 +40,7 @@ void Canvas::SetSortOrder(int sortOrder) {
 
 void Canvas::SetWorldSpace(glm::vec2 sizeInReferenceUnits, float pixelsPerUnit) {
   if (!(pixelsPerUnit > 0.0f)) {
-    GetScene().GetLog().Error("Canvas " + Object().Name() + ": pixels per unit must be positive; using 1");
+    GetLog().Error("Canvas " + Object().Name() + ": pixels per unit must be positive; using 1");
     pixelsPerUnit = 1.0f;
   }
   _space = CanvasSpace::World;
@@ -66,18 +64,18 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, ScreenMatch mode, float mat
 }
 
 float Canvas::ScaleFactor() const {
-  return _space == CanvasSpace::Screen ? ScaleFactorFor(GetScene().ScreenSize(), _match, _matchValue) : 1.0f;
+  return _space == CanvasSpace::Screen ? ScaleFactorFor(ScreenSize(), _match, _matchValue) : 1.0f;
 }
 
 glm::vec2 Canvas::Size() const {
   if (_space == CanvasSpace::World) return _worldSize;
-  return UsableScreen(GetScene().ScreenSize()) / ScaleFactor();
+  return UsableScreen(ScreenSize()) / ScaleFactor();
 }
 
 void Canvas::PlaceOnScreen() const {
   if (_space != CanvasSpace::Screen) return;
   const float scale = ScaleFactor();
-  const glm::vec2 centre = UsableScreen(GetScene().ScreenSize()) * 0.5f;
+  const glm::vec2 centre = UsableScreen(ScreenSize()) * 0.5f;
   SceneObject& object = Object();
   object.SetLocalPosition({centre.x, centre.y, 0.0f});
   object.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -93,7 +91,7 @@ std::optional<glm::vec2> Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::UpdateLayout() {
-  const glm::vec2 screen = GetScene().ScreenSize();
+  const glm::vec2 screen = ScreenSize();
   if (Object().ChangedAt() <= _laidOutAt && screen == _laidOutScreen) {
     PlaceOnScreen();  // the canvas's own transform is not stamped: keep it the canvas's
     return;
@@ -136,31 +134,6 @@ void Canvas::CollectGraphics(const SceneObject& object, std::vector<Graphic*>& g
       if (graphic->Enabled()) graphics.push_back(graphic);
   }
   for (const SceneObject* child : object.Children()) CollectGraphics(*child, graphics);
-}
-
-const std::vector<Canvas*>& Canvas::ActiveCanvases(const Scene& scene) {
-  // Which canvases are active changes only with the structure (an active
-  // flag, an enabled one, a destroy): the event system and the renderer ask
-  // every frame, and most frames change none of it.
-  std::vector<Canvas*>& canvases = scene._activeCanvases;
-  if (!scene._canvasOrderChanged && scene.StructureChangedAt() <= scene._activeCanvasesAt) return canvases;
-  canvases.clear();
-  for (Canvas* canvas : scene.Canvases().All())
-    if (!canvas->Object().IsDestroyed() && canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
-  auto drawsBefore = [](const Canvas* a, const Canvas* b) {
-    const bool aOnScreen = a->_space == CanvasSpace::Screen;
-    const bool bOnScreen = b->_space == CanvasSpace::Screen;
-    if (aOnScreen != bOnScreen) return bOnScreen;
-    return a->_sortOrder < b->_sortOrder;
-  };
-  // A stable insertion sort: a scene has a handful of canvases, and unlike
-  // std::stable_sort it needs no buffer, so drawing a frame allocates nothing.
-  for (std::size_t i = 1; i < canvases.size(); ++i)
-    for (std::size_t j = i; j > 0 && drawsBefore(canvases[j], canvases[j - 1]); --j)
-      std::swap(canvases[j], canvases[j - 1]);
-  scene._activeCanvasesAt = scene._changeEpoch++;  // claimed, as ClaimChangeEpoch does
-  scene._canvasOrderChanged = false;
-  return canvases;
 }
 
 }  // namespace engine::ui

@@ -10,7 +10,6 @@
 #include "engine/ui/ScreenProjector.h"
 
 namespace engine {
-class Scene;
 class SceneObject;
 }  // namespace engine
 
@@ -81,10 +80,6 @@ class Canvas : public Component {
   // siblings in order, the components of one object in order. The list is
   // kept until the structure below the canvas changes; it is valid until then.
   const std::vector<Graphic*>& DrawnGraphics() const;
-  // Active canvases of a scene in draw order. The list is the scene's own:
-  // the next call after a change of the scene's structure or of a canvas's
-  // order makes it anew, so hold on to it no longer than a pass over it.
-  static const std::vector<Canvas*>& ActiveCanvases(const Scene& scene);
 
  protected:
   void Awake() override;

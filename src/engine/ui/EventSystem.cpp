@@ -69,7 +69,7 @@ EventSystem::~EventSystem() {
 
 template <typename Visit>
 void EventSystem::VisitWidgetsAt(glm::vec2 screenPosition, Visit visit) const {
-  const std::vector<Canvas*>& canvases = Canvas::ActiveCanvases(GetScene());
+  const std::vector<Canvas*>& canvases = GetScene().Canvases().Active();
   const Widget* last = nullptr;
   bool visiting = true;
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -127,7 +127,7 @@ PointerEventData EventSystem::EventData(glm::vec2 position, glm::vec2 delta) con
 
 void EventSystem::ProcessFrame() {
   if (!IsActiveAndEnabled()) return;
-  for (Canvas* canvas : Canvas::ActiveCanvases(GetScene())) canvas->UpdateLayout();
+  for (Canvas* canvas : GetScene().Canvases().Active()) canvas->UpdateLayout();
   const Input& input = GetScene().GetInput();
   if (!_tracking) {
     for (const Touch& touch : input.Touches()) {
@@ -170,7 +170,7 @@ void EventSystem::Follow(const Touch& touch) {
   if (!_dragged) return;
   const PointerEventData data = EventData(touch.position, touch.deltaPosition);
   if (!_dragging) {
-    const float threshold = kDragThreshold * Canvas::ScaleFactorFor(GetScene().ScreenSize());
+    const float threshold = kDragThreshold * Canvas::ScaleFactorFor(ScreenSize());
     if (glm::distance(touch.position, _pressPosition) < threshold) return;
     _dragging = true;
     // A press on some other object (a button on a card) lets go: a drag is

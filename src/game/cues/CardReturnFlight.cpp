@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/cues/PlateFlash.h"
 #include "game/employees/EmployeeInstance.h"
@@ -36,7 +35,7 @@ void CardReturnFlight::Refused(const glm::vec3& droppedAt, EmployeeInstance* ref
 
 void CardReturnFlight::LateUpdate() {
   if (_time >= Seconds) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   const float t = std::fmin(_time / Seconds, 1.0f);
   // Eases in to its place; a refusal adds a dying side-to-side shake.
   const float left = (1.0f - t) * (1.0f - t) * (1.0f - t);

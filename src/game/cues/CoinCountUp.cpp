@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
 
@@ -28,7 +27,7 @@ std::optional<std::int64_t> CoinCountUp::Number(const std::string& text) {
 void CoinCountUp::LateUpdate() {
   Follow(false);
   if (_time >= Seconds) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   if (_time >= Seconds) {
     Show(_to);
     return;

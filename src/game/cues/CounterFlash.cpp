@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/look/Palette.h"
 
@@ -15,7 +14,7 @@ void CounterFlash::Flash() {
 
 void CounterFlash::Update() {
   if (_left <= 0.0f) return;
-  _left = std::max(_left - GetScene().DeltaTime(), 0.0f);
+  _left = std::max(_left - DeltaTime(), 0.0f);
   const float alarm = _left / Seconds;
   _panel->SetColor(_color + (Palette::Alarm - _color) * alarm);
 }

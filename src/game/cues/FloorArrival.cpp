@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/ui/Text.h"
@@ -46,7 +45,7 @@ void FloorArrival::Arrive(std::size_t from) {
 
 void FloorArrival::LateUpdate() {
   if (_time >= BannerSeconds) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   ShowBanner(_time);
   if (_landed) return;
   if (_time < LeaveSeconds) {

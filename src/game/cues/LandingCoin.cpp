@@ -2,7 +2,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -51,7 +50,7 @@ void LandingCoin::LateUpdate() {
     SetLateUpdating(false);
     return;
   }
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   float time = _time - _wait;
   if (time < 0.0f) return;
   _coin->SetActive(true);

@@ -1,7 +1,6 @@
 #include "game/cues/MissingCoinsTag.h"
 
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
@@ -54,7 +53,7 @@ void MissingCoinsTag::Show(std::int64_t missing) {
 
 void MissingCoinsTag::Update() {
   if (_left <= 0.0f) return;
-  _left -= GetScene().DeltaTime();
+  _left -= DeltaTime();
   if (_left <= 0.0f) _tag->SetActive(false);
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/employees/EmployeeInstance.h"
@@ -33,7 +32,7 @@ void MoraleBubble::Update() {
     }
   }
   if (!_shown || _reducedMotion) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   _sway->SetLocalScale(glm::vec3(1.0f + kSwayScale * std::sin(_time * kSwayPerSecond)));
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 
 namespace officescene {
@@ -21,7 +20,7 @@ void NextGoalGlow::OnEnable() {
 
 void NextGoalGlow::Update() {
   if (_reducedMotion) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   // Full when it appears, then out and back in.
   const float breath = 0.5f + 0.5f * std::cos(kTwoPi * BreathsPerSecond * _time);
   glm::vec4 color = _color;

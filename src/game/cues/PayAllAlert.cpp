@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/cues/MoraleBubble.h"
 #include "game/employees/EmployeeInstance.h"
@@ -28,7 +27,7 @@ void PayAllAlert::Update() {
     _time = 0.0f;
   }
   if (!_shown || _reducedMotion) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   // A beat that rises quickly and settles: easier on the eye than a sine.
   const float phase = std::fmod(_time * kPulsesPerSecond, 1.0f);
   _pulse->SetLocalScale(glm::vec3(1.0f + kPulseScale * std::exp(-6.0f * phase) * std::sin(3.14159265f * std::min(phase * 4.0f, 1.0f))));

@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "game/cues/LandingCoin.h"

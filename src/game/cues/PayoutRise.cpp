@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/employees/EmployeeInstance.h"
@@ -33,7 +32,7 @@ void PayoutRise::Show(std::int32_t coins) {
 
 void PayoutRise::Update() {
   if (_time >= Seconds) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   if (_time >= Seconds) {
     _label->Object().SetActive(false);
     _label->Object().SetLocalPosition(_rest);

@@ -4,7 +4,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/Scene.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Image.h"
 
@@ -23,7 +22,7 @@ void PlateFlash::Flash() {
 
 void PlateFlash::Update() {
   if (_time >= Seconds) return;
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   const float t = std::fmin(_time / Seconds, 1.0f);
   // Two blinks, the second fainter, then the plate's own colour.
   const float blink = t >= 1.0f ? 0.0f : (1.0f - t) * (0.5f - 0.5f * std::cos(6.2831853f * kFlashes * t));

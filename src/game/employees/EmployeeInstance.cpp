@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/Animator.h"
@@ -121,7 +121,7 @@ void EmployeeInstance::OnTapReleased() {
     if (!canOpenInfoPanel) return;
     if (!profile.IsTutorialDone() && !_tutorialManagerController->CanOpenInfo()) return;
     if (!profile.IsTutorialDone()) _tutorialManagerController->RemoveInfoTutorial();
-    GetScene().GetLog().Info("open level:" + engine::FormatInt(_employee->Level()));
+    GetLog().Info("open level:" + engine::FormatInt(_employee->Level()));
     _gamePlayUI->ShowEmployeeStatePanel(*this, _taskStarted, _employee);
     return;
   }
@@ -170,7 +170,7 @@ void EmployeeInstance::PlaceOnFloor() {
   if (floor < 0 || static_cast<std::size_t>(floor) >= _deskPositionsOnFloors.size()) {
     // A damaged save: keep the desk where it is rather than read past the table.
     if (!_floorWarned)
-      GetScene().GetLog().Info("Desk " + Object().Name() + " has no place on office floor " +
+      GetLog().Info("Desk " + Object().Name() + " has no place on office floor " +
                                engine::FormatInt(floor) + "; it stays where it is");
     _floorWarned = true;
     return;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Container.h"
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "game/EmployeeDataGiver/controller/EmployeeDataController.h"
 #include "game/MiniModule/EmployeeTaskManager/EmployeeTaskManagerController.h"
 #include "game/MiniModule/MoraleTimerSectionCalculator/MoraleTimerSectionCalculatorController.h"
@@ -69,7 +69,7 @@ void EmployeeInstanceManager::BindStoredRecords() {
   if (stored.size() < Employees.size()) {
     // A save from an office with fewer desks: the extra desks start empty
     // with the scene's records instead of reading past the stored ones.
-    GetScene().GetLog().Info("The profile holds " + engine::FormatInt(static_cast<std::int64_t>(stored.size())) +
+    GetLog().Info("The profile holds " + engine::FormatInt(static_cast<std::int64_t>(stored.size())) +
                              " employee records for " +
                              engine::FormatInt(static_cast<std::int64_t>(Employees.size())) +
                              " desks; the other desks start empty");

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
@@ -25,7 +25,7 @@ void EmployeeInstance::StartNewTask(std::shared_ptr<Task> task) {
   _sleepingEffect->Stop();
   _soundManagerController->AssignTaskSound();
 
-  engine::Log& log = GetScene().GetLog();
+  engine::Log& log = GetLog();
   log.Info("level is:" + engine::FormatInt(_employee->Level()));
 
   const std::int32_t taskLevel = task->Level;

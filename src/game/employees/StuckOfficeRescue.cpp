@@ -56,7 +56,7 @@ void StuckOfficeRescue::Update() {
 // A dance as after a tenth task, saved as that one is; the count of tasks
 // toward the next dance is left as it stands.
 void StuckOfficeRescue::Rescue(std::size_t desk) {
-  GetScene().GetLog().Info("Everybody is Angry and no pay is affordable: Desk" +
+  GetLog().Info("Everybody is Angry and no pay is affordable: Desk" +
                            engine::FormatInt(static_cast<std::int64_t>(desk)) + " dances to cheer the office up");
   _roster->Employees[desk]->Dance();
   _profileStorage->SaveProfile();

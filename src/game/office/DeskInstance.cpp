@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/Container.h"
-#include "engine/Scene.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/domain/Profile.h"
 #include "game/office/OfficeFloorRange.h"
@@ -14,7 +14,7 @@ void DeskInstance::Inject(engine::Container& container) { _profileStorage = &con
 void DeskInstance::Start() {
   Profile& profile = _profileStorage->GetProfile();
   if (!profile.IsTutorialDone()) return;
-  OfficeFloorRange::BringIntoRange(profile, _deskCounts.size(), GetScene().GetLog());
+  OfficeFloorRange::BringIntoRange(profile, _deskCounts.size(), GetLog());
   UpdateDesks();
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/Container.h"
-#include "engine/Scene.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "game/domain/Profile.h"
 #include "game/office/OfficeFloorRange.h"
@@ -24,7 +24,7 @@ void OfficeInstanceManager::Inject(engine::Container& container) {
 // The spots of the current floor are set up twice here, once through the
 // floor models and once directly; setting up is idempotent.
 void OfficeInstanceManager::Start() {
-  OfficeFloorRange::BringIntoRange(_profileStorage->GetProfile(), _officeFloors.size(), GetScene().GetLog());
+  OfficeFloorRange::BringIntoRange(_profileStorage->GetProfile(), _officeFloors.size(), GetLog());
   UpdateOfficeFloorModels();
   OfficeUnlockFurniture();
 }

@@ -67,10 +67,10 @@ void CameraManager::Zoom() {
   const glm::vec3 c = PlanePosition(first.position - first.deltaPosition);
   const glm::vec3 d = PlanePosition(second.position - second.deltaPosition);
   const float ratio = glm::distance(a, b) / glm::distance(c, d);
-  GetScene().GetLog().Info("pinch:" + engine::FormatFloat(ratio));
+  GetLog().Info("pinch:" + engine::FormatFloat(ratio));
 
   // A long frame moves the camera the whole way to the 12-unit step and no further.
-  const float t = std::clamp(GetScene().DeltaTime(), 0.0f, 1.0f);
+  const float t = std::clamp(DeltaTime(), 0.0f, 1.0f);
   // Fingers apart bring the camera nearer; closing or still fingers take it back.
   glm::vec3 local = _camera->LocalPosition();
   const float targetY = ratio > 1.0f ? local.y - ZoomSpeed : local.y + ZoomSpeed;

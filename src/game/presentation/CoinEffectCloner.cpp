@@ -1,5 +1,7 @@
 #include "game/presentation/CoinEffectCloner.h"
 
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "game/presentation/CoinEffect.h"
@@ -23,7 +25,7 @@ void CoinEffectCloner::CloneEffect(const glm::vec3& beginPos) {
   burst.SetLocalScale(glm::vec3(1.0f));
   CoinEffect* coinEffect = burst.GetComponent<CoinEffect>();
   if (!coinEffect) {
-    GetScene().GetLog().Error("The coin burst template \"" + burst.Name() + "\" has no CoinEffect");
+    GetLog().Error("The coin burst template \"" + burst.Name() + "\" has no CoinEffect");
     return;
   }
   coinEffect->InitEffect(target);

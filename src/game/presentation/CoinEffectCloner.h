@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "engine/Scene.h"
+#include "engine/ObjectTemplate.h"
 
 // Starts screen-space coin bursts: one each time the W key goes down, at the
 // screen point of `start`. Each burst is a new object under `parent` whose

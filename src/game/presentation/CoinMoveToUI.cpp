@@ -5,7 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Rigidbody.h"
@@ -44,7 +43,7 @@ void CoinMoveToUI::Update() {
   // Near the coin counter at the top right, wherever the camera has moved.
   const glm::vec3 target = camera->ViewportToWorldPoint({0.8f, 0.95f, 10.0f});
   engine::SceneObject& coin = Object();
-  coin.SetPosition(MoveTowards(coin.Position(), target, 35.0f * GetScene().DeltaTime()));
+  coin.SetPosition(MoveTowards(coin.Position(), target, 35.0f * DeltaTime()));
 
   const glm::vec3 left = target - coin.Position();
   if (std::sqrt(left.x * left.x + left.y * left.y + left.z * left.z) < 1.0f) {

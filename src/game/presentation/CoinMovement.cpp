@@ -24,7 +24,7 @@ void CoinMovement::Update() {
   if (!_startMovement) return;
   engine::SceneObject& coin = Object();
   const glm::vec3 goal = target->Position();
-  coin.SetPosition(MoveTowards(coin.Position(), goal, kSpeed * GetScene().DeltaTime()));
+  coin.SetPosition(MoveTowards(coin.Position(), goal, kSpeed * DeltaTime()));
   if (glm::distance(coin.Position(), goal) <= kArrivalDistance) {
     _startMovement = false;
     GetScene().Destroy(coin);

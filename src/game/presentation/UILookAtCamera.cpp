@@ -7,7 +7,7 @@
 
 void UILookAtCamera::Start() {
   camera = GetScene().FindWithTag("MainCamera");
-  if (!camera) GetScene().GetLog().Error("\"" + Object().Name() + "\" finds no main camera to face");
+  if (!camera) GetLog().Error("\"" + Object().Name() + "\" finds no main camera to face");
   Object().SetParent(nullptr, true);
   holder = &Object();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -68,7 +67,7 @@ void NextGoalFocus::Update() {
     _gliding = false;
     return;
   }
-  _time += GetScene().DeltaTime();
+  _time += DeltaTime();
   const float t = std::min(_time / GlideSeconds, 1.0f);
   _rig->SetLocalPosition(_from + (_to - _from) * EaseInOut(t));
   if (t >= 1.0f) {

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +34,7 @@ void OfficeCamera::Frame() {
   // The tilt that puts the room's front edge just above the action buttons:
   // that edge lies this far below the middle of the picture, in the
   // camera's own angle.
-  const glm::vec2 screen = glm::max(GetScene().ScreenSize(), glm::vec2(1.0f));
+  const glm::vec2 screen = glm::max(ScreenSize(), glm::vec2(1.0f));
   const float buttonsTop = HudBuilder::ActionRowTop * engine::ui::Canvas::ScaleFactorFor(screen) / screen.y;
   const float below = 1.0f - 2.0f * std::min(buttonsTop + kFrontMargin, 1.0f);
   const float offCentre = std::atan(below * std::tan(glm::radians(_camera->fieldOfView) * 0.5f));

@@ -1,6 +1,5 @@
 #include "game/scene/RoomPin.h"
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +16,7 @@ void RoomPin::Pin() {
   const float scale = canvas->ScaleFactor();
   if (!(scale > 0.0f)) return;
   // Screen pixels from the bottom edge, to canvas units from the middle.
-  float fromMiddle = (camera->WorldToScreenPoint(_point).y - GetScene().ScreenSize().y * 0.5f) / scale;
+  float fromMiddle = (camera->WorldToScreenPoint(_point).y - ScreenSize().y * 0.5f) / scale;
   if (!_clearOf.empty()) {
     const float atTop = (canvas->Size().y - widget->Size().y) * 0.5f - _top;
     if (ClearsAt(atTop, scale)) fromMiddle = atTop;
@@ -28,7 +27,7 @@ void RoomPin::Pin() {
 
 bool RoomPin::ClearsAt(float fromMiddle, float scale) const {
   const auto* widget = Object().GetComponent<engine::ui::Widget>();
-  const float bottom = (fromMiddle - widget->Size().y * 0.5f) * scale + GetScene().ScreenSize().y * 0.5f;
+  const float bottom = (fromMiddle - widget->Size().y * 0.5f) * scale + ScreenSize().y * 0.5f;
   for (const engine::ui::Widget* other : _clearOf)
     if (other->ScreenRect().max.y > bottom) return false;
   return true;

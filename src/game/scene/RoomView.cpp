@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "game/presentation/CameraManager.h"
@@ -73,7 +72,7 @@ std::optional<RoomView::Depths> RoomView::FittingDepths(Fit fits, float height) 
 
 glm::vec3 RoomView::Keep(const glm::vec3& wanted) const {
   const engine::SceneObject* rig = _camera->Object().Parent();
-  const glm::vec2 screen = GetScene().ScreenSize();
+  const glm::vec2 screen = ScreenSize();
   if (!rig || !(screen.x > 0.0f && screen.y > 0.0f)) return wanted;
   const Corners corners{_camera->ScreenPointToRay({0.0f, 0.0f}), _camera->ScreenPointToRay({screen.x, 0.0f}),
                         _camera->ScreenPointToRay({0.0f, screen.y}), _camera->ScreenPointToRay(screen)};

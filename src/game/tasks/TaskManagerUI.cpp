@@ -5,6 +5,7 @@
 
 #include "engine/Container.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "game/MiniModule/StaffManager/StaffListController.h"
 #include "game/MiniModule/TaskGenerationManager/TaskGenerationManagerController.h"

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Routine.h"
-#include "engine/Scene.h"
 #include "game/domain/Task.h"
 
 namespace engine {

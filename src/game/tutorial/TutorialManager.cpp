@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Container.h"
-#include "engine/Scene.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Widget.h"
@@ -202,7 +202,7 @@ void TutorialManager::Update() {
 void TutorialManager::AnimateHand(engine::ui::Widget& hand, const glm::vec3& start, const glm::vec3& target,
                                   float pause, float restartRadius) {
   engine::SceneObject& object = hand.Object();
-  const float deltaTime = GetScene().DeltaTime();
+  const float deltaTime = DeltaTime();
   if (_timer <= pause)
     object.SetPosition(start);
   else
@@ -215,7 +215,7 @@ glm::vec3 TutorialManager::ScreenPointOf(const engine::SceneObject& object) cons
   const engine::Camera* camera = engine::Camera::Main(GetScene());
   if (!camera) {
     // A scene without a camera has no screen point: say so and aim at the corner.
-    GetScene().GetLog().Error("The tutorial found no main camera to aim its hand at " + object.Name());
+    GetLog().Error("The tutorial found no main camera to aim its hand at " + object.Name());
     return glm::vec3(0.0f);
   }
   return camera->WorldToScreenPoint(object.Position());

@@ -6,15 +6,14 @@
 #include "engine/Announcer.h"
 #include "engine/Container.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/domain/Employee.h"
 #include "game/domain/Profile.h"
 #include "game/employees/EmployeeInstance.h"
-#include "game/ui/EmployeeInfoUI.h"
 #include "game/office/OfficeInstance.h"
 #include "game/storage/IProfileStorage.h"
+#include "game/ui/EmployeeInfoUI.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ void Announcements::Say(std::string text) {
 void Announcements::Update() {
   WatchMorale();
   WatchCards();
-  _sinceLast += GetScene().DeltaTime();
+  _sinceLast += DeltaTime();
   if (_sinceLast < MinimumGap || (_pending.empty() && !_payoutPending)) return;
   std::string text;
   if (_payoutPending) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -85,7 +85,7 @@ void EmployeeInfoUI::RefreshInfo() {
 
 void EmployeeInfoUI::UpdateLevel() {
   _tutorialManagerController->RemoveUpgradeEmployee();
-  GetScene().GetLog().Info("cost :" + engine::FormatInt(_employee->Level()));
+  GetLog().Info("cost :" + engine::FormatInt(_employee->Level()));
   if (_employee->Level() > LastUpgradableLevel) return;  // the labels already read "Max"
 
   Profile& profile = _profileStorage->GetProfile();

@@ -5,8 +5,8 @@
 #include "engine/Container.h"
 #include "engine/GameAnalyticsClient.h"
 #include "engine/LocalClock.h"
+#include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Button.h"
@@ -72,7 +72,7 @@ void GamePlayUI::AddCoinAnimation() {
   if (auto* animation = _coinText->Object().GetComponent<engine::AnimationPlayer>())
     animation->Play("coin");
   else
-    GetScene().GetLog().Error("The coin label has no animation player for its \"coin\" clip");
+    GetLog().Error("The coin label has no animation player for its \"coin\" clip");
 }
 
 std::int32_t GamePlayUI::CalculatePayAll() {
@@ -84,7 +84,7 @@ std::int32_t GamePlayUI::CalculatePayAll() {
 
 void GamePlayUI::PayAll() {
   const std::int32_t cost = CalculatePayAll();
-  GetScene().GetLog().Info("pay is:" + engine::FormatInt(cost));
+  GetLog().Info("pay is:" + engine::FormatInt(cost));
   Profile& profile = _profileStorage->GetProfile();
   if (static_cast<std::int64_t>(profile.Coin()) - cost < 0) return;
 
@@ -160,5 +160,5 @@ engine::Routine GamePlayUI::SaveTimeRoutine() {
 
 void GamePlayUI::OnApplicationQuit() {
   SaveTime();
-  GetScene().GetLog().Info("quit");
+  GetLog().Info("quit");
 }

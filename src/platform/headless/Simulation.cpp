@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "engine/NumberFormat.h"
+#include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Text.h"

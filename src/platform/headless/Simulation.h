@@ -17,6 +17,10 @@
 #include "platform/headless/Script.h"
 #include "platform/headless/SimOptions.h"
 
+namespace engine {
+class Input;
+}  // namespace engine
+
 namespace platform::headless {
 
 // Runs an application on a virtual clock at a fixed frame rate and carries

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/Scene.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/QuitSignals.h"
 

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/SceneObject.h"
 #include "platform/common/ObjectLocator.h"
 
 namespace platform {

@@ -4,6 +4,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "platform/common/ObjectLocator.h"
 

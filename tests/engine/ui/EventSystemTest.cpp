@@ -94,7 +94,7 @@ TEST_F(EventSystemTest, HigherSortOrderCanvasesAreHitFirstAndScreenCanvasesBefor
   Frame();
 
   EXPECT_EQ(HitNames({540.0f, 960.0f}), (Strings{"High", "Low", "InWorld"}));
-  const std::vector<Canvas*> drawOrder = Canvas::ActiveCanvases(scene);
+  const std::vector<Canvas*> drawOrder = scene.Canvases().Active();
   EXPECT_EQ(drawOrder, (std::vector<Canvas*>{&world, canvas, &popup}));
 }
 
@@ -105,27 +105,27 @@ TEST_F(EventSystemTest, TheDrawOrderFollowsEveryChangeOfTheCanvases) {
   popup.SetSortOrder(1);
   Frame();
   using Order = std::vector<Canvas*>;
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas, &popup}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{canvas, &popup}));
 
   popup.SetSortOrder(-1);
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{&popup, canvas}));
   holder.SetActive(false);
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{canvas}));
   holder.SetActive(true);
   canvas->SetEnabled(false);
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{&popup}));
   canvas->SetEnabled(true);
   popup.SetWorldSpace({100.0f, 100.0f}, 1.0f);
   popup.SetSortOrder(5);
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{&popup, canvas}));
   Canvas& late = scene.CreateObject("Late").AddComponent<Canvas>();
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{&popup, canvas, &late}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{&popup, canvas, &late}));
   scene.Destroy(holder);
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas, &late}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{canvas, &late}));
   Frame();
   scene.Destroy(late.Object());
   Frame();
-  EXPECT_EQ(Canvas::ActiveCanvases(scene), (Order{canvas}));
+  EXPECT_EQ(scene.Canvases().Active(), (Order{canvas}));
 }
 
 TEST_F(EventSystemTest, ATapIsDownUpAndClickOnTheWidgetUnderIt) {

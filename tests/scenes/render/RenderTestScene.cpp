@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "engine/model/Model.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,11 +2,14 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Scene.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
 
 namespace tests {
 

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Widget.h"
 
 namespace scenes::sim {
 
 void DragReporter::OnBeginDrag(const engine::ui::PointerEventData&) {
   _moves = 0;
-  GetScene().GetLog().Info("drag: " + Object().Name() + " begin");
+  GetLog().Info("drag: " + Object().Name() + " begin");
 }
 
 void DragReporter::OnDrag(const engine::ui::PointerEventData& eventData) {
@@ -21,7 +22,7 @@ void DragReporter::OnDrag(const engine::ui::PointerEventData& eventData) {
 void DragReporter::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   const std::string target =
       _dropTarget->ContainsScreenPoint(eventData.position) ? _dropTarget->Object().Name() : std::string("nothing");
-  GetScene().GetLog().Info("drag: " + Object().Name() + " end after " + std::to_string(_moves) + " moves over " +
+  GetLog().Info("drag: " + Object().Name() + " end after " + std::to_string(_moves) + " moves over " +
                            target);
 }
 
