@@ -202,7 +202,8 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
 }
 
 // The tutorial deals a batch of five cards once the first task is handed
-// over: every card drawn lies in the tray and on the screen.
+// over: every card lies whole in the tray and on the screen, and its name
+// and income read at the size of every other label, clear of the other cards.
 TEST_P(TrayTest, TheTutorialsBatchOfCardsStaysInTheTray) {
   const Screen screen = GetParam();
   OfficeScript script;
@@ -210,12 +211,26 @@ TEST_P(TrayTest, TheTutorialsBatchOfCardsStaysInTheTray) {
   const OfficeRun run = Play(StoreFile::FirstLaunch(), script, {.seconds = 3.0, .size = SizeOf(screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const std::map<std::string, LayoutBox>& layout = run.looks.front().layout;
-  ASSERT_TRUE(layout.count("TaskTray") && layout.count("TaskCard3"));
+  ASSERT_TRUE(layout.count("TaskTray"));
   const LayoutBox& tray = layout.at("TaskTray");
-  for (const auto& [name, box] : layout) {
-    if (!std::regex_match(name, kCard)) continue;
-    EXPECT_TRUE(box.x >= tray.x && box.x + box.w <= tray.x + tray.w) << name << " spills out of the tray";
-    EXPECT_TRUE(OnScreen(box, screen)) << name << " is cut by the screen's edge";
+  const float scale = CanvasScale(screen) / CanvasScale(kReference);
+  for (int index = 0; index < 5; ++index) {
+    const std::string card = "TaskCard" + std::to_string(index);
+    ASSERT_TRUE(layout.count(card)) << card << " is not drawn";
+    const LayoutBox& box = layout.at(card);
+    EXPECT_TRUE(box.x >= tray.x && box.x + box.w <= tray.x + tray.w) << card << " spills out of the tray";
+    EXPECT_TRUE(OnScreen(box, screen)) << card << " is cut by the screen's edge";
+    for (const char* part : {"Type", "Income"}) {
+      const std::string name = card + part;
+      ASSERT_TRUE(layout.count(name) && layout.at(name).px) << name << " is not drawn";
+      const LayoutBox& label = layout.at(name);
+      EXPECT_GE(*label.px, kSmallestLabel * scale - 0.05f) << name << " is too small to read";
+      for (const auto& [other, otherBox] : layout) {
+        if (std::regex_match(other, kCard) && other != card) {
+          EXPECT_FALSE(Overlap(label, otherBox)) << other << " covers " << name;
+        }
+      }
+    }
   }
 }
 
