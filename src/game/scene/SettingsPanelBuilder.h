@@ -15,9 +15,11 @@ class Text;
 namespace officescene {
 
 // The settings panel: a bottom sheet with its title, one row per setting
-// and its close button. It covers the task board and the buttons, never the
-// desks, since a tap on an empty desk behind an open settings panel would
-// still hire.
+// and its close button. It covers the task board and the buttons, and on a
+// screen that frames the room lower (1080 x 1920) the front desks as well:
+// the sheet takes every tap that lands on it, so a desk under it neither
+// hires nor opens, and while it is open a tap on an employee it leaves in
+// sight opens no panel over it.
 //
 // Each row is a wide button with an icon and its name on the left; a switch
 // row (`MusicToggle` "Music", `SoundToggle` "Sound") ends in a switch that
