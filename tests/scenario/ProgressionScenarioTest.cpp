@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -14,6 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/model/Model.h"
+#include "engine/ui/Widget.h"
+#include "scenario/InProcessOffice.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;
@@ -364,4 +371,50 @@ TEST(ProgressionScenarioTest, ANewFloorArrivesByLiftUnderItsBanner) {
     EXPECT_EQ(landed.ui.at(desk).y, run.At(3.5).ui.at(desk).y) << desk;
   }
   EXPECT_FALSE(run.At(3.5).Shows("ArrivalBanner"));
+}
+
+// While a floor arrival plays, the old floor sinking away and the new one
+// coming down with the desks, every shadow goes with the furniture or desk
+// that casts it: none stays behind on the empty spot where its desk stood.
+TEST(ProgressionScenarioTest, ShadowsGoWithTheirFloorAndDesksWhileAFloorArrives) {
+  std::vector<int> floor0(9);
+  std::iota(floor0.begin(), floor0.end(), 0);
+  InProcessOffice office(StoredProfile{.coins = 20000,
+                                       .officeLevel = 9,
+                                       .employees = {{}, {.level = 2}, {.level = 4}},
+                                       .officeUpgradesBought = floor0}
+                             .Document());
+  office.Frames(kFps);
+  // Where each object casting a shadow stands when nothing moves, and how
+  // far its shadow lies under it.
+  struct Rest {
+    float height;
+    float below;
+  };
+  std::map<const engine::Model*, Rest> rest;
+  for (const engine::SceneObject* object : office.Scene().Objects())
+    if (const auto* model = object->GetComponent<engine::Model>(); model && model->Shadow().enabled)
+      rest[model] = {object->Position().y, object->Position().y - model->Shadow().groundHeight};
+  ASSERT_FALSE(rest.empty());
+
+  const engine::SceneObject* lift = office.Scene().Find("BuyFloor0");
+  ASSERT_TRUE(lift && lift->ActiveInHierarchy());
+  const glm::vec2 tap = lift->GetComponent<engine::ui::Widget>()->ScreenRect().Center();
+  office.Scene().GetInput().FingerDown(0, tap);
+  office.Frames(1);
+  office.Scene().GetInput().FingerUp(0, tap);
+  int moving = 0;
+  for (int frame = 0; frame < kFps; ++frame) {
+    office.Frames(1);
+    for (const engine::SceneObject* object : office.Scene().Objects()) {
+      const auto* model = object->GetComponent<engine::Model>();
+      if (!model || !model->Shadow().enabled || !object->ActiveInHierarchy() || !rest.count(model)) continue;
+      const float offset = object->Position().y - model->Shadow().groundHeight;
+      if (std::abs(object->Position().y - rest.at(model).height) > 0.5f) ++moving;
+      EXPECT_NEAR(offset, rest.at(model).below, 0.5f)
+          << "frame " << frame << ": the shadow of " << object->Name() << " stays behind, " << offset << " from it";
+    }
+  }
+  EXPECT_GT(moving, 0) << "no floor or desk moved";
+  EXPECT_TRUE(office.Scene().Find("Desk3")->ActiveInHierarchy()) << "the office did not arrive on floor 1";
 }

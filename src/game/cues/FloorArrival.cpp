@@ -6,6 +6,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/model/Model.h"
 #include "engine/ui/Text.h"
 
 namespace officescene {
@@ -25,7 +26,7 @@ void FloorArrival::Arrive(std::size_t from) {
   if (to >= _floors.size()) return;
   // An arrival that was still under way lands at once.
   if (_left) {
-    _left->SetLocalPosition(glm::vec3(0.0f));
+    Place(*_left, 0.0f);
     _left->SetActive(false);
     _left = nullptr;
   }
@@ -51,12 +52,12 @@ void FloorArrival::LateUpdate() {
   if (_time < LeaveSeconds) {
     // The old floor sinks faster and faster, as the lift rises.
     const float t = _time / LeaveSeconds;
-    _left->SetLocalPosition({0.0f, -kSink * t * t, 0.0f});
+    Place(*_left, -kSink * t * t);
     Lift(kWaitBelow);
     return;
   }
   if (_left) {
-    _left->SetLocalPosition(glm::vec3(0.0f));
+    Place(*_left, 0.0f);
     _left->SetActive(false);
     _left = nullptr;
   }
@@ -71,12 +72,27 @@ void FloorArrival::LateUpdate() {
 
 // Lifts the arrived floor and every desk by `height` for this frame.
 void FloorArrival::Lift(float height) {
-  _arrived->SetLocalPosition({0.0f, height, 0.0f});
+  Place(*_arrived, height);
   for (engine::SceneObject* spot : _deskSpots) {
     glm::vec3 at = spot->LocalPosition();
     at.y = height;
     spot->SetLocalPosition(at);
+    Ground(*spot, height);
   }
+}
+
+void FloorArrival::Place(engine::SceneObject& floor, float height) {
+  floor.SetLocalPosition({0.0f, height, 0.0f});
+  Ground(floor, height);
+}
+
+// A shadow lies on the office's floor (at height 0) whatever its object does
+// above it, so that a jump keeps it down; while a whole floor moves, the
+// floor itself is the ground, and the shadows of its furniture and desks go
+// with it instead of staying behind where they stood.
+void FloorArrival::Ground(engine::SceneObject& root, float height) {
+  if (auto* model = root.GetComponent<engine::Model>()) model->Shadow().groundHeight = height;
+  for (engine::SceneObject* child : root.Children()) Ground(*child, height);
 }
 
 // The banner pops in once the old floor has gone, stays, and shrinks away at the end.

@@ -46,6 +46,10 @@ class FloorArrival : public engine::Component {
 
  private:
   void Lift(float height);
+  // Puts `floor` `height` above or below its place, with its shadows.
+  static void Place(engine::SceneObject& floor, float height);
+  // The ground under every shadow of `root` and its children, at `height`.
+  static void Ground(engine::SceneObject& root, float height);
   void ShowBanner(float time);
 
   engine::SceneObject* _left = nullptr;  // the floor sinking away, while it does
