@@ -80,6 +80,15 @@ std::string Describe(const ScriptLine& line) {
   return "line " + std::to_string(line.number) + " (" + line.text + ")";
 }
 
+std::string VerbNames() {
+  std::string names;
+  for (const VerbShape& shape : kVerbs) {
+    if (!names.empty()) names += ", ";
+    names += shape.name;
+  }
+  return names;
+}
+
 ScriptLine MakeLine(Verb verb, std::vector<std::string> words, std::vector<float> numbers) {
   ScriptLine line;
   line.verb = verb;

@@ -43,6 +43,10 @@ class Script {
 // (its number is 0); its text is written as a script would write it.
 ScriptLine MakeLine(Verb verb, std::vector<std::string> words = {}, std::vector<float> numbers = {});
 
+// Every verb a script may use, in the order of the parser's table, joined by
+// ", ": the help prints this list so that it cannot fall behind the parser.
+std::string VerbNames();
+
 // "line 7 (3.5 tap Crate)", or for a player's line "the player's move (tap
 // Crate)": how messages name a line.
 std::string Describe(const ScriptLine& line);

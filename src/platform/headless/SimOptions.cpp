@@ -72,8 +72,8 @@ std::string SimOptions::Help(std::string_view program) {
          "  --fps N           frames per second, 1 to 1000 (default 60)\n"
          "  --seed N          the random seed (default 1)\n"
          "  --clock T         the local time at the start (default: the system's)\n"
-         "  --script FILE     lines of `SECONDS VERB ARGS`: tap, tap-at, drag, drag-at, pinch, key, quit,\n"
-         "                    dump, dump-ui, screenshot (deskwork-snap)\n"
+         "  --script FILE     lines of `SECONDS VERB ARGS`; the verbs (screenshot only in deskwork-snap):\n"
+         "                    " + VerbNames() + "\n" +
          "  --analytics PATH  where the analytics events go, as JSON lines\n"
          "  --dev             the game's developer controls\n"
          "  --size WxH        the virtual screen in pixels (default 1080x1920)\n"
