@@ -18,18 +18,30 @@
 // every portrait phone from 9:16 to 9:21 the room fills the screen between
 // the counters and the buttons over the board, and the payout coins fly into
 // the coin counter.
+// Every label stands out from what it sits on by WCAG 2.2's AA contrast
+// (4.5:1, 3:1 for large text), on the office of every floor and on every
+// panel, card and cue a player meets, at each of the five screen shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/SaveTransfer.h"
 #include "engine/ui/Canvas.h"
+#include "scenario/LabelContrast.h"
 #include "scenario/OfficeRun.h"
 
 using namespace scenario;
@@ -61,6 +73,8 @@ void PrintTo(const ShapeCase& c, std::ostream* out) {
 constexpr float kSmallestLabel = 12.0f;
 constexpr float kSmallestTarget = 44.0f;
 constexpr Screen kReference{360, 800};
+// The phones and the tablet every label is measured on.
+constexpr std::initializer_list<Screen> kFiveShapes{{360, 800}, {390, 844}, {412, 915}, {768, 1024}, {1080, 1920}};
 
 float CanvasScale(Screen screen) {
   return engine::ui::Canvas::ScaleFactorFor({static_cast<float>(screen.width), static_cast<float>(screen.height)});
@@ -141,12 +155,42 @@ std::vector<ShapeCase> OnEveryFloor(std::initializer_list<Screen> screens, bool 
 
 int Bottom(const LayoutBox& box) { return box.y + box.h; }
 
+std::string Hex(glm::vec3 color) {
+  char text[8];
+  const auto channel = [](float value) {
+    return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  };
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", channel(color.x), channel(color.y), channel(color.z));
+  return text;
+}
+
+// Two decimals, cut rather than rounded, so that 4.499 never reads 4.50.
+std::string Ratio(float ratio) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", std::floor(ratio * 100.0f) / 100.0f);
+  return text;
+}
+
+// Every label measured stands out from what it sits on: 4.5:1, or 3:1 for large text.
+void ExpectEveryLabelStandsOut(const std::vector<LabelContrast>& labels, const std::string& where) {
+  EXPECT_FALSE(labels.empty()) << "no label measured on " << where;
+  for (const LabelContrast& label : labels)
+    EXPECT_GE(label.ratio, label.Required())
+        << label.label << ": " << Hex(label.text) << " on " << Hex(label.backdrop) << " is " << Ratio(label.ratio)
+        << ":1, short of " << label.Required() << ":1 (" << (label.large ? "large" : "normal") << " text) on " << where;
+}
+
 }  // namespace
 
 TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   const ShapeCase& c = GetParam();
+  std::vector<LabelContrast> contrast;
+  const float scale = CanvasScale(c.screen) / CanvasScale(kReference);
   const OfficeRun run = Play(StoreFile(FullFloor(c.floor, c.furnished, c.morale)), OfficeScript().LookWithLayout(2.0),
-                            {.seconds = 2.0, .size = SizeOf(c.screen)});
+                             {.seconds = 2.0,
+                              .size = SizeOf(c.screen),
+                              .atEnd = [&](engine::Scene& scene) { contrast = MeasureContrast(scene, scale); }});
+  ExpectEveryLabelStandsOut(contrast, testing::PrintToString(c));
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
   if (!c.furnished) {
@@ -158,7 +202,6 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   ASSERT_TRUE(look.Shows("Floor" + std::to_string(c.floor)));
   ASSERT_FALSE(look.layout.empty());
 
-  const float scale = CanvasScale(c.screen) / CanvasScale(kReference);
   std::vector<std::pair<std::string, LayoutBox>> labels, pieces, furniture, desks;
   for (const auto& [name, box] : look.layout) {
     if (box.px) labels.emplace_back(name, box);
@@ -267,9 +310,7 @@ TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest,
-                         testing::ValuesIn(OnEveryFloor({{360, 800}, {390, 844}, {412, 915}, {768, 1024},
-                                                         {1080, 1920}},
-                                                        true)),
+                         testing::ValuesIn(OnEveryFloor(kFiveShapes, true)),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, TrayTest,
                          testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{768, 1024}, Screen{1080, 1920}),
@@ -334,3 +375,187 @@ TEST_P(WelcomeBackTest, TheAwardAndTheTimeAwayRead) {
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, WelcomeBackTest,
                          testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{1080, 1920}),
                          [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });
+
+namespace {
+
+// A device whose export always goes to the clipboard and whose import
+// always brings the same readable save.
+class FixedTransfer : public engine::SaveTransfer {
+ public:
+  Exported Export(const std::string&) override { return {true, "Copied to the clipboard."}; }
+  void Import(Received received) override { received(StoredProfile{.coins = 777, .employees = {{}}}.Document()); }
+};
+
+// A moment of play that shows a panel, a card or a cue, the names that
+// must be shown at its end, and the store and script that bring it on.
+struct Moment {
+  std::string name;
+  std::function<StoreFile()> store;
+  std::vector<std::pair<double, std::string>> script{};
+  double end = 2.0;
+  std::vector<std::string> shown{};
+  std::uint32_t seed = 1;
+  // What only a run can find out (the seed that deals a card, the frame of
+  // a payout), found when the test runs.
+  std::function<void(Moment&)> prepare{};
+};
+
+struct MomentCase {
+  Screen screen;
+  Moment moment;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.moment.name << " at " << SizeOf(c.screen); }
+
+// The tutorial's steps as TutorialScenarioTest plays them, each card at the
+// moment it is up.
+std::vector<Moment> TutorialCards() {
+  const std::vector<std::pair<double, std::string>> play{
+      {1.5, "tap WelcomeLetsGoButton"}, {2.0, "drag TaskCard0 Desk0"}, {6.0, "tap Desk1"},
+      {6.6, "drag TaskCard0 Desk0"},    {6.9, "drag TaskCard0 Desk1"}, {10.6, "drag TaskCard0 Desk0"},
+      {16.0, "tap BuyItem0"},           {17.0, "drag TaskCard0 Desk0"}, {17.3, "drag TaskCard0 Desk1"},
+      {50.0, "tap PayAllButton"},       {51.0, "drag TaskCard0 Desk0"}, {57.0, "drag TaskCard0 Desk0"},
+      {58.0, "tap TapToWorkButton"},    {59.0, "drag TaskCard0 Desk1"}, {65.0, "drag TaskCard0 Desk1"},
+      {66.0, "tap Desk1"}};
+  const std::vector<std::pair<const char*, double>> cards{
+      {"Welcome", 1.0}, {"Task", 2.0},      {"Hire", 6.0}, {"Work", 6.5},           {"Upgrade", 15.5},
+      {"PayAll", 49.6}, {"WorkFaster", 57.5}, {"Info", 61.5}, {"UpgradeEmployee", 66.5}};
+  std::vector<Moment> moments;
+  for (const auto& [card, at] : cards) {
+    Moment moment{.name = std::string("Tutorial") + card, .store = [] { return StoreFile::FirstLaunch(); }, .end = at};
+    for (const auto& line : play)
+      if (line.first < at) moment.script.push_back(line);
+    moment.shown = {"Tutorial" + std::string(card) + "Panel"};
+    moments.push_back(moment);
+  }
+  return moments;
+}
+
+// A card of each colour on the board, on the top floor, where black tasks come.
+std::vector<Moment> CardsOfEveryColour() {
+  std::vector<Moment> moments;
+  for (const std::string type : {"GREEN", "BLUE", "YELLOW", "PURPLE", "ORANGE", "RED", "BLACK"})
+    moments.push_back({.name = type + "Card",
+                       .store = [] { return StoreFile(FullFloor(2)); },
+                       .end = 1.0,
+                       .prepare = [type](Moment& moment) {
+                         const std::optional<Deal> deal = FindDeal(FullFloor(2), type, 1.0);
+                         ASSERT_TRUE(deal) << "no seed deals a " << type << " card";
+                         moment.seed = deal->seed;
+                         moment.shown = {"TaskCard" + std::to_string(deal->card) + "Type"};
+                       }});
+  return moments;
+}
+
+// The store of a launch that finds its save damaged.
+StoreFile DamagedStore() {
+  StoreFile store(StoredProfile{.coins = 40, .employees = {{}}});
+  std::filesystem::resize_file(store.Path(), std::filesystem::file_size(store.Path()) / 2);
+  return store;
+}
+
+std::vector<Moment> Moments() {
+  const auto rich = [] { return StoreFile(FullFloor(0)); };
+  const auto poor = [] { return StoreFile(StoredProfile{.employees = {{.level = 1, .morale = 3}}}); };
+  // The plate and the coin counter blink red a sixth of a second after a refused drop.
+  const double refused = FrameTime(DropFrame(FrameAt(1.4))) + 0.17;
+  std::vector<Moment> moments{
+      {.name = "Settings",
+       .store = rich,
+       .script = {{1.0, "tap SettingsButton"}, {1.3, "tap MusicToggle"}, {1.5, "tap ExportSaveButton"}},
+       .shown = {"SettingsPanel", "MusicToggleLabel", "SaveTransferMessage"}},
+      {.name = "ImportCard",
+       .store = rich,
+       .script = {{1.0, "tap SettingsButton"}, {1.3, "tap ImportSaveButton"}},
+       .shown = {"ImportConfirmPanel"}},
+      {.name = "Info", .store = rich, .script = {{1.0, "tap Desk2"}}, .end = 1.6, .shown = {"InfoPanel"}},
+      {.name = "InfoShortOfCoins",
+       .store = poor,
+       .script = {{1.0, "tap Desk0"}, {1.4, "tap InfoUpgradeButton"}},
+       .end = 1.6,
+       .shown = {"InfoPanel", "InfoUpgradeMissing"}},
+      {.name = "RefusedPurchases",
+       .store = [] { return StoreFile(StoredProfile{.employees = {{}}}); },
+       .script = {{1.0, "tap Desk1"}, {1.2, "tap BuyItem0"}},
+       .end = 1.5,
+       .shown = {"Desk1HireMissing", "BuyItem0Missing"}},
+      {.name = "WelcomeBack",
+       .store = [] {
+         return StoreFile({.coins = 1000, .totalIncomeInLastPlay = 5000, .lastTimeInGame = "2024-05-01T06:30:00"});
+       },
+       .end = 1.0,
+       .shown = {"OfflineIncomePanel"}},
+      {.name = "DamageNotice", .store = DamagedStore, .end = 1.0, .shown = {"DamageNoticePanel"}},
+      {.name = "NextFloor",
+       .store = [] { return StoreFile(FullFloor(0)); },
+       .script = {{1.0, "tap BuyFloor0"}},
+       .end = 1.8,
+       .shown = {"ArrivalBannerLabel"}},
+  };
+  const StoredProfile fresh{.employees = {{}}};
+  moments.push_back({.name = "Payout",
+                     .store = [fresh] { return StoreFile(fresh); },
+                     .script = {{1.0, "drag TaskCard0 Desk0"}},
+                     .shown = {"Desk0PayoutText"},
+                     .prepare = [fresh](Moment& moment) { moment.end = FrameTime(FirstPayout(fresh).frame) + 0.3; }});
+  // Each morale's colour on the plate, also while it blinks red, and in the panel.
+  for (int morale = 0; morale <= 4; ++morale) {
+    const auto store = [morale] { return StoreFile(StoredProfile{.employees = {{.morale = morale}}}); };
+    moments.push_back({.name = "Morale" + std::to_string(morale),
+                       .store = store,
+                       .script = {{1.0, "tap Desk0"}},
+                       .end = 1.6,
+                       .shown = {"InfoMoraleLabel", "Desk0Power"}});
+    moments.push_back({.name = "RefusedDropMorale" + std::to_string(morale),
+                       .store = store,
+                       .script = {{1.0, "drag TaskCard0 Desk0"}, {1.4, "drag TaskCard0 Desk0"}},
+                       .end = refused,
+                       .shown = {"Desk0Power"}});
+  }
+  for (std::vector<Moment> more : {TutorialCards(), CardsOfEveryColour()})
+    moments.insert(moments.end(), more.begin(), more.end());
+  return moments;
+}
+
+std::vector<MomentCase> AtEveryShape() {
+  const std::vector<Moment> moments = Moments();
+  std::vector<MomentCase> cases;
+  for (const Screen screen : kFiveShapes)
+    for (const Moment& moment : moments) cases.push_back({screen, moment});
+  return cases;
+}
+
+class ContrastTest : public testing::TestWithParam<MomentCase> {};
+
+}  // namespace
+
+// Every panel, card and cue the player meets, at each screen shape: every
+// label on it stands out from what it sits on.
+TEST_P(ContrastTest, EveryLabelStandsOutFromWhatItSitsOn) {
+  Moment moment = GetParam().moment;
+  const Screen screen = GetParam().screen;
+  if (moment.prepare) {
+    moment.prepare(moment);
+    if (HasFatalFailure()) return;
+  }
+  OfficeScript script;
+  for (const auto& [at, line] : moment.script) script.At(at, line);
+  script.Look(moment.end);
+  FixedTransfer transfer;
+  std::vector<LabelContrast> contrast;
+  const float scale = CanvasScale(screen) / CanvasScale(kReference);
+  const OfficeRun run = Play(moment.store(), script,
+                             {.seconds = moment.end,
+                              .seed = moment.seed,
+                              .size = SizeOf(screen),
+                              .transfer = &transfer,
+                              .atEnd = [&](engine::Scene& scene) { contrast = MeasureContrast(scene, scale); }});
+  ASSERT_EQ(run.looks.size(), 1u);
+  for (const std::string& name : moment.shown) ASSERT_TRUE(run.looks.front().Shows(name)) << name;
+  ExpectEveryLabelStandsOut(contrast, testing::PrintToString(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ContrastTest, testing::ValuesIn(AtEveryShape()),
+                         [](const testing::TestParamInfo<MomentCase>& info) {
+                           return info.param.moment.name + SizeOf(info.param.screen);
+                         });

@@ -11,17 +11,22 @@
 namespace officescene {
 
 // The office's colours: soft pastels for the room and the panels, and two
-// sets that carry meaning. The seven task colours follow the Okabe-Ito set,
-// which stays apart for the common kinds of colour blindness (and every card
-// also names its colour); the morale colours run from green to red, with the
-// morale face beside them saying the same.
+// sets that carry meaning. The seven task colours follow the Okabe-Ito set
+// (the green, purple and vermilion deepened under their white names), which
+// stays apart for the common kinds of colour blindness (and every card
+// also names its colour and shows its shape); the morale colours run from
+// green to red, with the morale face beside them saying the same.
+// Every text stands out from what it sits on by 4.5:1 at least (WCAG AA):
+// the buttons, the cards whose names are white and the morale colours are
+// deep enough for white text on them, or for them as text on the panels,
+// the plates and a plate's refusal blink.
 struct Palette {
   static constexpr std::size_t TaskColorCount = 7;
   static constexpr std::size_t MoraleCount = 6;  // Motivated to Resignation
 
   // Text and icons on light panels.
   static constexpr glm::vec4 Ink{0.27f, 0.23f, 0.38f, 1.0f};
-  static constexpr glm::vec4 SoftInk{0.47f, 0.43f, 0.58f, 1.0f};
+  static constexpr glm::vec4 SoftInk{0.36f, 0.32f, 0.48f, 1.0f};
   static constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr glm::vec4 Paper{0.99f, 0.97f, 0.94f, 1.0f};
   static constexpr glm::vec4 PaperGlass{0.99f, 0.97f, 0.94f, 0.92f};
@@ -30,22 +35,22 @@ struct Palette {
   static constexpr glm::vec4 Scrim{0.2f, 0.16f, 0.3f, 0.25f};
 
   // Buttons.
-  static constexpr glm::vec4 PayGreen{0.42f, 0.78f, 0.55f, 1.0f};
-  static constexpr glm::vec4 WorkBlue{0.45f, 0.64f, 0.95f, 1.0f};
-  static constexpr glm::vec4 UpgradeViolet{0.6f, 0.5f, 0.92f, 1.0f};
+  static constexpr glm::vec4 PayGreen{0.1f, 0.5f, 0.29f, 1.0f};
+  static constexpr glm::vec4 WorkBlue{0.18f, 0.4f, 0.82f, 1.0f};
+  static constexpr glm::vec4 UpgradeViolet{0.45f, 0.33f, 0.82f, 1.0f};
   static constexpr glm::vec4 DevOrange{0.98f, 0.66f, 0.4f, 1.0f};
   static constexpr glm::vec4 CloseGrey{0.9f, 0.87f, 0.93f, 1.0f};
   static constexpr glm::vec4 FaceYellow{1.0f, 0.86f, 0.42f, 1.0f};
   // A refusal's flash.
-  static constexpr glm::vec4 Alarm{1.0f, 0.55f, 0.55f, 1.0f};
+  static constexpr glm::vec4 Alarm{1.0f, 0.74f, 0.74f, 1.0f};
 
   // The hire offer's coin: full gold when the price is affordable, greyed when not.
   static constexpr glm::vec4 CanPay{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr glm::vec4 CantPay{0.62f, 0.6f, 0.68f, 0.85f};
   // The coins a refused purchase still needs, and a button whose price
   // the coins do not cover.
-  static constexpr glm::vec4 Shortfall{0.86f, 0.3f, 0.34f, 1.0f};
-  static constexpr glm::vec4 OutOfReach{0.7f, 0.68f, 0.74f, 1.0f};
+  static constexpr glm::vec4 Shortfall{0.75f, 0.15f, 0.2f, 1.0f};
+  static constexpr glm::vec4 OutOfReach{0.45f, 0.43f, 0.51f, 1.0f};
 
   // The room.
   static constexpr glm::vec4 Floor{0.93f, 0.88f, 0.8f, 1.0f};
