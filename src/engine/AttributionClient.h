@@ -11,8 +11,8 @@ enum class AttributionLogLevel { Verbose, Debug, Info, Warn, Error, Assert, Supp
 
 // What the attribution client is started with.
 struct AttributionConfig {
-  AttributionConfig(std::string appToken, AttributionEnvironment environment, bool allowSuppressLogLevel)
-      : appToken(std::move(appToken)), environment(environment), allowSuppressLogLevel(allowSuppressLogLevel) {}
+  AttributionConfig(std::string token, AttributionEnvironment where, bool maySuppressLog)
+      : appToken(std::move(token)), environment(where), allowSuppressLogLevel(maySuppressLog) {}
 
   std::string appToken;
   AttributionEnvironment environment;

@@ -8,7 +8,7 @@ namespace engine {
 // parameter along the ray is a distance in world units.
 struct Ray {
   Ray() = default;
-  Ray(const glm::vec3& origin, const glm::vec3& direction) : origin(origin), direction(glm::normalize(direction)) {}
+  Ray(const glm::vec3& from, const glm::vec3& toward) : origin(from), direction(glm::normalize(toward)) {}
 
   glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 

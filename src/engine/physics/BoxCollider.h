@@ -16,7 +16,7 @@ class PhysicsWorld;
 class BoxCollider : public Component {
  public:
   BoxCollider() = default;
-  BoxCollider(const glm::vec3& center, const glm::vec3& size) : center(center), size(size) {}
+  BoxCollider(const glm::vec3& boxCenter, const glm::vec3& boxSize) : center(boxCenter), size(boxSize) {}
   ~BoxCollider() override;
 
   glm::vec3 center{0.0f};

@@ -80,7 +80,7 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const OfficeCatalog::P
   SceneObject& panel = Child(spot, name + "Panel", at);
   auto& canvas = panel.AddComponent<engine::ui::Canvas>();
   canvas.SetWorldSpace(look.size + glm::vec2(20.0f), look.pixelsPerUnit);
-  canvas.SetWorldCamera([&camera](const glm::vec3& point) { return camera.WorldToScreenPoint(point); });
+  canvas.SetWorldCamera([&camera](const glm::vec3& world) { return camera.WorldToScreenPoint(world); });
   // It keeps to an anchor at its place on the spot, so that it goes wherever its floor goes.
   panel.AddComponent<UILookAtCamera>()._offset = &Child(spot, {}, at);
   SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size}).Object();
