@@ -55,10 +55,11 @@ void CubeGrid(MeshWriter& mesh, int segments) {
     float slope;
   };
   std::vector<Line> lines;
+  const float steps = static_cast<float>(segments);
   for (int i = segments; i >= 0; --i)
-    lines.push_back({-1.0f, segments == 0 ? 0.0f : -std::tan(static_cast<float>(i) / segments * kPi / 4.0f)});
+    lines.push_back({-1.0f, segments == 0 ? 0.0f : -std::tan(static_cast<float>(i) / steps * kPi / 4.0f)});
   for (int i = 0; i <= segments; ++i)
-    lines.push_back({1.0f, segments == 0 ? 0.0f : std::tan(static_cast<float>(i) / segments * kPi / 4.0f)});
+    lines.push_back({1.0f, segments == 0 ? 0.0f : std::tan(static_cast<float>(i) / steps * kPi / 4.0f)});
 
   const glm::vec3 axes[6][3] = {
       // normal, u, v with u x v = normal
@@ -88,7 +89,7 @@ void CubeGrid(MeshWriter& mesh, int segments) {
 // A direction around the y axis, counter-clockwise seen from +y; the last
 // segment wraps exactly onto the first.
 glm::vec3 Around(int segment, int segments) {
-  const float angle = static_cast<float>(segment % segments) / segments * 2.0f * kPi;
+  const float angle = static_cast<float>(segment % segments) / static_cast<float>(segments) * 2.0f * kPi;
   return Snap({std::cos(angle), 0.0f, -std::sin(angle)});
 }
 
@@ -107,7 +108,7 @@ void Cylinder(MeshWriter& mesh, int segments) {
 
 // A point on the unit sphere: `ring` counts from the north pole.
 glm::vec3 OnSphere(int ring, int rings, int segment, int segments) {
-  const float polar = static_cast<float>(ring) / rings * kPi;
+  const float polar = static_cast<float>(ring) / static_cast<float>(rings) * kPi;
   const glm::vec3 around = Around(segment, segments);
   return {around.x * std::sin(polar), std::cos(polar), around.z * std::sin(polar)};
 }

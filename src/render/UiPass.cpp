@@ -42,15 +42,14 @@ std::optional<UiPass> UiPass::Create(engine::Log& log, ShaderProgramBuild shader
     glBindVertexArray(buffer.vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass._indices.Name());
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     const GLsizei stride = sizeof(UiVertex);
     for (GLuint location = 0; location < 6; ++location) glEnableVertexAttribArray(location);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, params)));
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
-    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color2)));
-    glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, stride, at(offsetof(UiVertex, kind)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, local)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, params)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(UiVertex, color)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(UiVertex, color2)));
+    glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, stride, BufferOffset(offsetof(UiVertex, kind)));
   }
   glBindVertexArray(0);
   return pass;
@@ -134,7 +133,7 @@ int UiPass::Draw(Slot slot, const UiBatch& batch, std::size_t first, std::size_t
   glBindTexture(GL_TEXTURE_2D, _atlas.Name());
   glBindVertexArray(_buffers[static_cast<int>(slot)].vertexArray.Name());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
+                 BufferOffset(first * 6 * sizeof(std::uint32_t)));
   glBindVertexArray(0);
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ engine::Routine Ticker(std::vector<std::string>& trace, std::string name, float 
 struct Clock {
   engine::RoutineScheduler scheduler;
   void AdvanceSeconds(double seconds) {
-    scheduler.AdvanceTo(scheduler.NowMicros() + static_cast<std::int64_t>(seconds * 1e6 + 0.5));
+    scheduler.AdvanceTo(scheduler.NowMicros() + std::llround(seconds * 1e6));
     scheduler.RunDue();
   }
 };

@@ -61,7 +61,7 @@ class RendererSmokeTest : public ::testing::Test {
   static glm::vec4 At(const render::Image& image, glm::vec2 point) {
     const int x = std::clamp(static_cast<int>(point.x), 0, image.width - 1);
     const int y = std::clamp(image.height - 1 - static_cast<int>(point.y), 0, image.height - 1);
-    const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>((y * image.width + x) * 4)];
+    const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
     return glm::vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.0f;
   }
 
@@ -88,7 +88,7 @@ TEST_F(RendererSmokeTest, DrawsTheRenderTestSceneWithEachColourInItsPlace) {
 
   // Not blank: a real picture has many colours.
   std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4 * 7)
+  for (std::size_t i = 0; i < image.rgba.size(); i += std::size_t{4} * 7)
     colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
   EXPECT_GT(colours.size(), 500u);
 

@@ -3,6 +3,7 @@
 // for three seconds more; an office left alone is drawn at the calm rate.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -25,7 +26,7 @@ class PacedOffice {
   // Runs `seconds` of 60 Hz frames; the frames that asked for full rate, as
   // a share of them.
   double FullRateShare(double seconds) {
-    const int frames = static_cast<int>(seconds * kFps + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds * kFps));
     int full = 0;
     for (int frame = 0; frame < frames; ++frame) {
       _office.Frames(1);

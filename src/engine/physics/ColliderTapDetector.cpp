@@ -36,14 +36,15 @@ void ColliderTapDetector::Process(Scene& scene) {
   const std::vector<Touch> touches = scene.GetInput().Touches();
   for (const Touch& touch : touches) {
     switch (touch.phase) {
-      case TouchPhase::Began:
-        if (_blocker && _blocker(touch.position))
-          _pressed.erase(touch.fingerId);
-        else if (BoxCollider* collider = ColliderUnder(scene, camera, touch.position))
+      case TouchPhase::Began: {
+        BoxCollider* collider =
+            _blocker && _blocker(touch.position) ? nullptr : ColliderUnder(scene, camera, touch.position);
+        if (collider)
           _pressed[touch.fingerId] = collider->Id();
         else
           _pressed.erase(touch.fingerId);
         break;
+      }
       case TouchPhase::Ended: {
         const auto pressed = _pressed.find(touch.fingerId);
         if (pressed == _pressed.end()) break;

@@ -77,7 +77,7 @@ class Profile {
   std::vector<bool> _officeUpgradeBought;
   bool _isTutorialDone = false;
   std::vector<std::shared_ptr<Employee>> _employees;
-  bool _SFX = true;
+  bool _SFX = true;  // NOLINT(bugprone-reserved-identifier): the save format's member name
   bool _music = true;
   engine::DateTime _lastTimeInGame;
   engine::GameAnalyticsClient* _analytics = nullptr;

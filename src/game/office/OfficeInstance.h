@@ -63,7 +63,7 @@ class OfficeInstance : public engine::Component {
   engine::ui::Text* _priceText = nullptr;
   engine::ui::Button* _buyButton = nullptr;
   engine::SceneObject* _lockObject = nullptr;  // shown while the offer is out of reach
-  engine::SceneObject* _UI = nullptr;          // the offer's panel
+  engine::SceneObject* _UI = nullptr;          // NOLINT(bugprone-reserved-identifier): the offer's panel
   engine::ui::Image* _border = nullptr;        // tinted by affordability
   glm::vec4 _canBuyColor{1.0f};
   glm::vec4 _cantBuyColor{1.0f};

@@ -21,7 +21,7 @@ class ProfileJsonReader {
  public:
   // The largest document read. A save the game writes is 6-8 KB; a larger
   // one is none of its saves, and would cost memory and time to read.
-  static constexpr std::size_t MaxDocumentBytes = 256 * 1024;
+  static constexpr std::size_t MaxDocumentBytes = std::size_t{256} * 1024;
 
   // The profile, or nothing when the document can't be read. Offsets of
   // stored times are turned into the local time zone of `clock`.

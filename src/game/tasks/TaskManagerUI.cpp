@@ -71,16 +71,16 @@ void TaskManagerUI::SpawnNewTask() {
     return;
   }
 
-  if (_tutorialManagerImp->_hireIsDone()) {
-    ShowBlueTutorialTask();
-  } else if (counter == 0) {
+  const bool hired = _tutorialManagerImp->_hireIsDone();
+  if (!hired && counter == 0) {
     ShowFirstTutorialTask();
-  } else if (counter == 1) {
+  } else if (!hired && counter == 1) {
     // The first task has been handed over: a batch to practise with.
     counter = 2;
     for (int i = 0; i < 5; ++i)
       StartRoutine(InstantiateTask(static_cast<float>(i) * 0.1f + 0.1f, TutorialTask(10.0f, TaskColor::Green, 20.0f)));
   } else {
+    // After the hire, or once the practice batch is out.
     ShowBlueTutorialTask();
   }
 }

@@ -22,7 +22,7 @@ namespace platform {
 class OutboxAnalyticsClient : public engine::GameAnalyticsClient {
  public:
   static constexpr std::size_t DefaultMaxLines = 1000;
-  static constexpr std::size_t DefaultMaxBytes = 256 * 1024;
+  static constexpr std::size_t DefaultMaxBytes = std::size_t{256} * 1024;
 
   // The outbox in a file (OutboxFile) at `path`.
   OutboxAnalyticsClient(std::filesystem::path path, engine::Log& log, std::size_t maxLines = DefaultMaxLines,

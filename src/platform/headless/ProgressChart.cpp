@@ -169,8 +169,11 @@ void ProgressChart::Write(std::ostream& out, const std::vector<ChartRun>& runs) 
   Axis(out, x, earned, earnedSpan, "Coins earned per minute");
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const char* color = kColors[i % kColors.size()];
-    const double legendX = kLeft + 200.0 * static_cast<double>(i % 4);
-    const double legendY = 30.0 + 18.0 * static_cast<double>(i / 4);
+    // Four labels to a row of the legend.
+    const std::size_t column = i % 4;
+    const std::size_t row = i / 4;
+    const double legendX = kLeft + 200.0 * static_cast<double>(column);
+    const double legendY = 30.0 + 18.0 * static_cast<double>(row);
     out << "<rect x=\"" << Fixed(legendX) << "\" y=\"" << Fixed(legendY - 9) << "\" width=\"14\" height=\"4\" fill=\""
         << color << "\"/><text class=\"tick\" x=\"" << Fixed(legendX + 20) << "\" y=\"" << Fixed(legendY) << "\">"
         << Escaped(runs[i].label) << "</text>\n";

@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> FromUserDirs(const std::filesystem::path& f
 }  // namespace
 
 std::filesystem::path DocumentsFolder::Find(const Environment& environment) {
-  const std::filesystem::path home = Variable(environment, "HOME").value_or("/");
+  std::filesystem::path home = Variable(environment, "HOME").value_or("/");
   const std::filesystem::path config = Variable(environment, "XDG_CONFIG_HOME").value_or(home / ".config");
   if (const auto documents = FromUserDirs(config / "user-dirs.dirs", home); documents && IsFolder(*documents))
     return *documents;

@@ -50,7 +50,7 @@ class FilePreferencesStore : public engine::PreferencesStore {
   // limit for a save document, escaped. A larger file is set aside as
   // damaged without being read: reading it would cost its size many times
   // over in memory, and writing it back would cost that on every save.
-  static constexpr std::uintmax_t MaxFileBytes = 2 * 1024 * 1024;
+  static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{2} * 1024 * 1024;
 
   FilePreferencesStore(std::filesystem::path path, engine::Log& log,
                        std::chrono::steady_clock::duration durableEvery = DurableEvery);

@@ -30,7 +30,7 @@ std::filesystem::path DesktopSaveTransfer::Write(const std::string& document) co
   const std::string name = SaveFileName(_clock->Now());
   const std::string stem = name.substr(0, name.size() - 5);
   for (int attempt = 1; attempt <= kMostNamesTried; ++attempt) {
-    const std::filesystem::path file = _folder / (attempt == 1 ? name : stem + "-" + std::to_string(attempt) + ".json");
+    std::filesystem::path file = _folder / (attempt == 1 ? name : stem + "-" + std::to_string(attempt) + ".json");
     // A new file only: an earlier export, or anything a link points at, stays as it is.
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0 && errno == EEXIST) continue;

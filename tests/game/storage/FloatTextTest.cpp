@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -86,8 +87,8 @@ TEST(FloatText, MatchesTheStandardShortestFormOnRandomFloats) {
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     const std::string text = Text(value);
-    float back = std::strtof(text.c_str(), nullptr);
-    ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
+    const float back = std::strtof(text.c_str(), nullptr);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(back), bits) << text;
     ASSERT_NE(text.find_first_of(".e"), std::string::npos) << text;
     char reference[64];
     const auto end = std::to_chars(reference, reference + sizeof reference, value, std::chars_format::scientific).ptr;

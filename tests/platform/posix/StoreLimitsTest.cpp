@@ -155,7 +155,7 @@ TEST_P(StoreLimitsTest, LoadsInLittleMemoryAndWritesAtMostAFewTimesItsInput) {
   RecordProperty("peak_heap_bytes", std::to_string(HeapPeak::Since(before) - logged));
   RecordProperty("written_bytes", std::to_string(WrittenBytes()));
   EXPECT_LT(HeapPeak::Since(before) - logged, 100u * 1024 * 1024) << input.size() << " bytes in";
-  EXPECT_LE(WrittenBytes(), 3 * input.size() + 64 * 1024) << input.size() << " bytes in";
+  EXPECT_LE(WrittenBytes(), 3 * input.size() + std::size_t{64} * 1024) << input.size() << " bytes in";
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(DeskworkSmokeTest, AScreenshotWithoutADisplayIsDrawnOffscreen) {
     int found = 0;
     for (int y = fromRow; y < toRow; ++y)
       for (int x = 0; x < width; ++x)
-        if (matches(pixels + (y * width + x) * 4)) ++found;
+        if (matches(pixels + static_cast<std::ptrdiff_t>(y * width + x) * 4)) ++found;
     return found;
   };
   const int pale = count(0, height / 8, [](const unsigned char* p) { return p[0] > 235 && p[1] > 235 && p[2] > 225; });
