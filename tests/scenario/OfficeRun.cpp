@@ -14,6 +14,7 @@
 #include "engine/LogAnnouncer.h"
 #include "game/composition/PlatformServices.h"
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "platform/analytics/LocalAttributionClient.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
@@ -243,7 +244,7 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   }
   std::ostringstream out;
   platform::headless::HeadlessServices services(*simOptions,
-                                                [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
+                                                [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
   std::optional<platform::LocalAttributionClient> attribution;
   if (options.attributionToken) attribution.emplace(*options.attributionToken, services.GetLog());
   engine::LogAnnouncer announcer(services.GetLog());

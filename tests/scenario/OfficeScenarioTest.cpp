@@ -14,6 +14,7 @@
 #include "engine/SilentGameAnalyticsClient.h"
 #include "game/composition/PlatformServices.h"
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
 
@@ -60,7 +61,7 @@ OfficeRun Play(const std::string& store, const std::string& script, const std::s
   const std::optional<SimOptions> options = SimOptions::Parse(args, error);
   EXPECT_TRUE(options) << error;
   std::ostringstream out;
-  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
+  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
   engine::SilentGameAnalyticsClient analytics;
   DeskworkApplication game(
       {&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(), &analytics}, nullptr, {});

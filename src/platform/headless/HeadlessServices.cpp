@@ -2,7 +2,6 @@
 
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/SilentGameAnalyticsClient.h"
-#include "game/storage/ProfileBackup.h"
 #include "platform/analytics/BuildAttributionToken.h"
 #include "platform/analytics/LocalAttributionClient.h"
 #include "platform/analytics/OutboxAnalyticsClient.h"
@@ -20,12 +19,11 @@ engine::ManualClock StartClock(const SimOptions& options) {
 
 }  // namespace
 
-HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, StoreLock* storeLock)
+HeadlessServices::HeadlessServices(const SimOptions& options, engine::Log::Sink logSink,
+                                   std::vector<std::string> keysApart, StoreLock* storeLock)
     : _log(std::move(logSink)), _clock(StartClock(options)), _random(options.seed) {
   if (options.storePath) {
-    // The backup lives in a file of its own, so that damage to one is cured by the other.
-    auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log,
-                                                        std::vector<std::string>{ProfileBackup::Key});
+    auto store = std::make_unique<FilePreferencesStore>(*options.storePath, _log, std::move(keysApart));
     if (storeLock) store->KeepLock(*storeLock);
     store->ReplaceOnWorker();
     _store = std::move(store);

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/AttributionClient.h"
 #include "engine/GameAnalyticsClient.h"
@@ -23,8 +25,12 @@ namespace platform::headless {
 // and the attribution client with the build's app token.
 class HeadlessServices {
  public:
-  // With a store path, `storeLock` is the lock the program holds on it.
-  HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, StoreLock* storeLock = nullptr);
+  // With a store path, each key of `keysApart` is kept in a file of its own
+  // beside it (the game's backup of its save: the program's main names it,
+  // as this layer knows nothing of the game), and `storeLock` is the lock
+  // the program holds on the store.
+  HeadlessServices(const SimOptions& options, engine::Log::Sink logSink, std::vector<std::string> keysApart,
+                   StoreLock* storeLock = nullptr);
 
   engine::Log& GetLog() { return _log; }
   engine::PreferencesStore& Store() { return *_store; }

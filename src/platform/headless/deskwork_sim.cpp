@@ -10,6 +10,7 @@
 #include "engine/LogAnnouncer.h"
 #include "game/employees/StuckOfficeRescue.h"
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/ProgramVersion.h"
 #include "platform/headless/Bots.h"
@@ -114,7 +115,8 @@ int main(int argc, char* argv[]) {
   if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-sim", *options->storePath)))
     return platform::StoreLock::InUseStatus;
   // Error lines go to standard output too: a run reads as one transcript.
-  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
+  // The backup lives in a file of its own, so that damage to one is cured by the other.
+  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false), {ProfileBackup::Key},
                                               storeLock ? &*storeLock : nullptr);
   // What a screen reader would hear joins the transcript only when asked for.
   engine::LogAnnouncer announcer(services.GetLog());

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "platform/ProgramVersion.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/Simulation.h"
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
   std::optional<platform::StoreLock> storeLock;
   if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-snap", *options->storePath)))
     return platform::StoreLock::InUseStatus;
-  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false),
+  platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false), {ProfileBackup::Key},
                                               storeLock ? &*storeLock : nullptr);
   engine::Log& log = services.GetLog();
 

@@ -19,7 +19,7 @@ TEST(HeadlessServicesTest, TheAnalyticsEventsGoToTheGivenOutboxAndNowhereWithout
   SimOptions options;
   options.analyticsPath = outbox;
   {
-    HeadlessServices services(options, {});
+    HeadlessServices services(options, {}, {});
     services.Analytics().Initialize();
     services.Analytics().NewProgressionEvent(engine::ProgressionStatus::Start, "level Main");
   }
@@ -31,7 +31,7 @@ TEST(HeadlessServicesTest, TheAnalyticsEventsGoToTheGivenOutboxAndNowhereWithout
   options.analyticsPath.reset();
   options.storePath = folder / "preferences.json";
   {
-    HeadlessServices services(options, {});
+    HeadlessServices services(options, {}, {});
     services.Analytics().Initialize();
     services.Analytics().NewProgressionEvent(engine::ProgressionStatus::Start, "level Main");
   }

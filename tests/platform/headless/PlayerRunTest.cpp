@@ -16,6 +16,7 @@
 #include "game/composition/PlatformServices.h"
 #include "game/employees/StuckOfficeRescue.h"
 #include "game/scene/DeskworkApplication.h"
+#include "game/storage/ProfileBackup.h"
 #include "game/storage/SaveDocumentNormalizer.h"
 #include "platform/headless/Bots.h"
 #include "platform/headless/HeadlessServices.h"
@@ -57,7 +58,7 @@ Played Play(Player& player, const std::string& store, double seconds, std::uint3
     return played;
   }
   std::ostringstream out;
-  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
+  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
   const PlatformServices platform{&services.GetLog(), &services.Store(),     &services.Clock(),
                                   &services.GetRandom(), &services.Analytics(), nullptr};
   PlayerRun run(player, *options, services.Clock(), out);

@@ -35,7 +35,7 @@ SimRun Simulate(const std::string& script, std::vector<const char*> args = {}) {
   EXPECT_TRUE(options) << error;
   if (!options) return {};
   std::ostringstream out;
-  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; });
+  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {});
   scenes::sim::SimTestScene scene(services.GetLog(), services.Store(), services.Clock(), services.GetRandom());
   std::istringstream in(script);
   SimRun run;
