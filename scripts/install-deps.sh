@@ -4,17 +4,20 @@
 # `install-deps.sh web` also installs what the browser build needs;
 # `install-deps.sh browser` that and the browser test's: Chromium, Node.js
 # with npm, and the test's npm packages (`npm ci` when they are missing or
-# do not match the lockfile).
+# do not match the lockfile); `install-deps.sh lint` the checks' clang,
+# clang-tidy, clang-format and clang's sanitizer and fuzzer runtimes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 web=false
 browser=false
+lint=false
 case "${1:-}" in
   web) web=true ;;
   browser) web=true browser=true ;;
+  lint) lint=true ;;
   "") ;;
-  *) echo "usage: scripts/install-deps.sh [web | browser]" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh [web | browser | lint]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -33,6 +36,7 @@ packages=(
 # browser test adds the browser.
 $web && packages+=(emscripten)
 $browser && packages+=(chromium)
+$lint && packages+=(clang clang-tidy clang-format libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
