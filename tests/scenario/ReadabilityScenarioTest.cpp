@@ -17,7 +17,8 @@
 // board nor the board. The tutorial's batch of cards stays in the tray. On
 // every portrait phone from 9:16 to 9:21 the room fills the screen between
 // the counters and the buttons over the board, and the payout coins fly into
-// the coin counter.
+// the coin counter. In the information panel the coins missing for an
+// upgrade or a pay cover none of its lines.
 // Every label stands out from what it sits on by WCAG 2.2's AA contrast
 // (4.5:1, 3:1 for large text), on the office of every floor and on every
 // panel, card and cue a player meets, at each of the five screen shapes.
@@ -374,6 +375,44 @@ TEST_P(WelcomeBackTest, TheAwardAndTheTimeAwayRead) {
 
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, WelcomeBackTest,
                          testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{1080, 1920}),
+                         [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });
+
+namespace {
+
+class InfoShortOfCoinsTest : public testing::TestWithParam<Screen> {};
+
+}  // namespace
+
+// The information panel below level 5, with too few coins for either button:
+// both presses show their coins missing, and those tags, like every other
+// label of the panel, cover no label and stay on the screen.
+TEST_P(InfoShortOfCoinsTest, TheMissingCoinsCoverNoLabel) {
+  const Screen screen = GetParam();
+  const StoreFile store(StoredProfile{.employees = {{.level = 1, .morale = 3}}});
+  const OfficeRun run = Play(store,
+                             OfficeScript()
+                                 .At(1.0, "tap Desk0")
+                                 .At(1.4, "tap InfoUpgradeButton")
+                                 .At(1.5, "tap InfoPayButton")
+                                 .LookWithLayout(1.8),
+                             {.seconds = 1.8, .size = SizeOf(screen)});
+  ASSERT_EQ(run.looks.size(), 1u);
+  const Look& look = run.looks.front();
+  for (const char* name : {"InfoPanel", "InfoUpgradeMissing", "InfoPayMissing"}) ASSERT_TRUE(look.Shows(name)) << name;
+  EXPECT_EQ(look.Text("InfoBlackTasksLabel"), "Black tasks come with LVL 5");
+  std::vector<std::pair<std::string, LayoutBox>> labels;
+  for (const auto& [name, box] : look.layout)
+    if (box.px && name.starts_with("Info") && look.Shows(name)) labels.emplace_back(name, box);
+  ASSERT_GE(labels.size(), 10u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const auto& [name, box] = labels[i];
+    EXPECT_TRUE(OnScreen(box, screen)) << name << " is cut by the screen's edge";
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(Overlap(box, labels[j].second)) << name << " overlaps " << labels[j].first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, InfoShortOfCoinsTest, testing::ValuesIn(kFiveShapes),
                          [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });
 
 namespace {

@@ -28,7 +28,10 @@ using engine::ui::HorizontalAlign;
 using engine::ui::Sprite;
 using engine::ui::VerticalAlign;
 
-constexpr float kHeight = 860.0f;
+// Tall enough to leave a strip between the word on Black tasks and the
+// buttons, where a refused press shows the coins missing without covering
+// a line.
+constexpr float kHeight = 970.0f;
 constexpr glm::vec2 kButtonSize{470.0f, 200.0f};
 
 engine::ui::Text& Left(engine::ui::Text& label) {
