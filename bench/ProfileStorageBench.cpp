@@ -18,8 +18,8 @@
 namespace {
 
 engine::ManualClock Clock() {
-  return engine::ManualClock(*engine::DateTime::FromParts(2024, 5, 1, 9, 30, 15, 5'000'000, engine::DateTimeKind::Local),
-                             120);
+  return engine::ManualClock(
+      *engine::DateTime::FromParts(2024, 5, 1, 9, 30, 15, 5'000'000, engine::DateTimeKind::Local), 120);
 }
 
 // A late-game office: nine employees, every one of them busy.

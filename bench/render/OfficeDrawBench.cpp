@@ -68,11 +68,7 @@ void OfficeFrameOverFloor(benchmark::State& state) {
   state.counters["over_floor"] = officeSeconds / floorSeconds;
 }
 
-BENCHMARK(OfficeFrameOverFloor)
-    ->UseManualTime()
-    ->Iterations(20)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OfficeFrameOverFloor)->UseManualTime()->Iterations(20)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -146,8 +146,7 @@ class XServer {
  public:
   XServer() {
     const std::optional<Child> child =
-        Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-nolisten", "tcp"},
-              Environment({}));
+        Spawn({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-nolisten", "tcp"}, Environment({}));
     if (!child) return;
     _child = *child;
     std::string seen;
@@ -213,8 +212,9 @@ void Measure(const char* where, const std::vector<std::string>& env, const Optio
   }
   std::printf("exec to first frame, %s: %s over %d runs\n", where, Figures(times).c_str(), options.runs);
   for (const Series& other : others)
-    std::printf("  %s %s: %s; ratio of each pair, median %.2f\n", other.program == options.blank ? "blank window" : "--vs",
-                other.program.c_str(), Figures(other.times).c_str(), Median(other.ratios));
+    std::printf("  %s %s: %s; ratio of each pair, median %.2f\n",
+                other.program == options.blank ? "blank window" : "--vs", other.program.c_str(),
+                Figures(other.times).c_str(), Median(other.ratios));
   std::fflush(stdout);
 }
 

@@ -45,8 +45,7 @@ void Component::SetLateUpdating(bool lateUpdating) {
 
 void Component::UpdatePlay() {
   // Before the first frame nothing is in play: the first Start pass sends the first OnEnable.
-  const bool inPlay =
-      IsActiveAndEnabled() && !_object->IsDestroyed() && _object->GetScene().FrameCount() > 0;
+  const bool inPlay = IsActiveAndEnabled() && !_object->IsDestroyed() && _object->GetScene().FrameCount() > 0;
   if (inPlay == _inPlay) return;
   _inPlay = inPlay;
   _object->GetScene().PlayChanged(*this);
@@ -73,8 +72,6 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 
 void Component::CancelInvoke(const std::string& name) { GetScene().Scheduler().CancelInvoke(this, name); }
 
-bool Component::IsInvoking(const std::string& name) const {
-  return GetScene().Scheduler().IsInvoking(this, name);
-}
+bool Component::IsInvoking(const std::string& name) const { return GetScene().Scheduler().IsInvoking(this, name); }
 
 }  // namespace engine

@@ -16,8 +16,7 @@ class ComponentList {
  public:
   void Add(T& component) {
     const auto inSceneOrder = [](const T* a, const T* b) { return Component::InSceneOrder(a, b); };
-    _components.insert(std::upper_bound(_components.begin(), _components.end(), &component, inSceneOrder),
-                       &component);
+    _components.insert(std::upper_bound(_components.begin(), _components.end(), &component, inSceneOrder), &component);
   }
   void Remove(const T& component) { std::erase(_components, &component); }
   const std::vector<T*>& All() const { return _components; }

@@ -5,8 +5,7 @@ namespace engine {
 void* Container::Instance(std::size_t index) {
   Registration& registration = *_registrations[index];
   if (registration.injected) return registration.instance;
-  if (registration.building)
-    throw ResolutionError("The type " + registration.typeName + " depends on itself");
+  if (registration.building) throw ResolutionError("The type " + registration.typeName + " depends on itself");
   registration.building = true;
   if (!registration.isExisting) {
     registration.owned = registration.create();

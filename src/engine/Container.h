@@ -25,7 +25,9 @@ class ResolutionError : public std::runtime_error {
 // A consumer's injection step: it asks the container for each dependency it
 // keeps in a field. Plain services and components alike have one.
 template <typename T>
-concept Injectable = requires(T& consumer, Container& container) { consumer.Inject(container); };
+concept Injectable = requires(T& consumer, Container& container) {
+  consumer.Inject(container);
+};
 
 // The dependency-injection container. Every registration is one shared
 // instance: a plain class is created on its first request with its

@@ -76,14 +76,14 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, int offsetMinutes)
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks, DateTimeKind kind, int offsetMinutes) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
       fractionTicks >= TicksPerSecond)
     return std::nullopt;
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                            DaysBeforeEpoch;
-  const std::int64_t ticks = days * TicksPerDay + (hour * 3600LL + minute * 60LL + second) * TicksPerSecond +
-                             fractionTicks;
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysBeforeEpoch;
+  const std::int64_t ticks =
+      days * TicksPerDay + (hour * 3600LL + minute * 60LL + second) * TicksPerSecond + fractionTicks;
   return DateTime(ticks, kind, offsetMinutes);
 }
 
@@ -108,8 +108,7 @@ std::string DateTime::ToText() const {
     text += 'Z';
   } else if (_kind == DateTimeKind::Local) {
     const int magnitude = std::abs(_offsetMinutes);
-    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
+    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     text += buffer;
   }
   return text;

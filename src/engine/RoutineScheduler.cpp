@@ -148,8 +148,7 @@ void RoutineScheduler::RunDue() {
     if (isRoutine) {
       auto it = _routines.find(id);
       // Skip a routine that an earlier step stopped or made wait again.
-      if (it == _routines.end() || it->second.stopped || it->second.handle.promise().suspendedInStep == _step)
-        continue;
+      if (it == _routines.end() || it->second.stopped || it->second.handle.promise().suspendedInStep == _step) continue;
       Resume(id);
     } else {
       auto it = _invokes.find(id);

@@ -78,9 +78,9 @@ class RoutineScheduler {
   std::int64_t _nowMicros = 0;
   std::uint64_t _step = 0;
   std::uint64_t _lastId = 0;
-  std::map<std::uint64_t, RoutineEntry> _routines;  // ordered by start
+  std::map<std::uint64_t, RoutineEntry> _routines;        // ordered by start
   std::unordered_map<const void*, std::size_t> _ownedBy;  // routines per owner, for owners with any
-  std::map<std::uint64_t, InvokeEntry> _invokes;    // ordered by scheduling
+  std::map<std::uint64_t, InvokeEntry> _invokes;          // ordered by scheduling
   // No routine waits, and no call is due, before this time: a frame before
   // it has nothing due and is spared the walk over every entry. Lowered by
   // every suspension and every new call, set anew by every walk.

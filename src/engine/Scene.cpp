@@ -172,8 +172,7 @@ void Scene::RunStarts() {
   // loops: a step may add components, which join the list at its end.
   for (std::size_t i = 0; i < _unstarted.size(); ++i) {
     Component& component = *_unstarted[i];
-    if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled())
-      component.UpdatePlay();
+    if (!component._started && !component._object->_destroyed && component.IsActiveAndEnabled()) component.UpdatePlay();
   }
   for (std::size_t i = 0; i < _unstarted.size(); ++i) {
     Component& component = *_unstarted[i];

@@ -77,7 +77,7 @@ void SceneObject::StopRoutinesInHierarchy() {
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   if (parent == _parent) return;
   for (SceneObject* p = parent; p; p = p->_parent)
-    if (p == this) return;  // would make a cycle
+    if (p == this) return;                                     // would make a cycle
   if (HasUnstartedInHierarchy()) _scene->MarkStartsPending();  // moving under another parent may show it
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();

@@ -9,8 +9,7 @@ class SilentGameAnalyticsClient : public GameAnalyticsClient {
  public:
   void Initialize() override {}
   void NewProgressionEvent(ProgressionStatus, const std::string&) override {}
-  void NewResourceEvent(ResourceFlowType, const std::string&, float, const std::string&,
-                        const std::string&) override {}
+  void NewResourceEvent(ResourceFlowType, const std::string&, float, const std::string&, const std::string&) override {}
 };
 
 }  // namespace engine

@@ -185,11 +185,11 @@ std::optional<FontAtlas> FontAtlasFile::Read(engine::Log& log, std::span<const s
   };
   Reader in(bytes);
   std::vector<std::uint8_t> tag;
-  if (!in.Bytes(kTag.size(), tag) || !std::equal(tag.begin(), tag.end(), kTag.begin())) return fail("not an atlas file");
+  if (!in.Bytes(kTag.size(), tag) || !std::equal(tag.begin(), tag.end(), kTag.begin()))
+    return fail("not an atlas file");
   std::uint32_t width = 0, height = 0, padding = 0, edge = 0;
   float em = 0.0f;
-  if (!in.U32(width) || !in.U32(height) || !in.F32(em) || !in.U32(padding) || !in.U32(edge))
-    return fail("cut short");
+  if (!in.U32(width) || !in.U32(height) || !in.F32(em) || !in.U32(padding) || !in.U32(edge)) return fail("cut short");
   if (em != FontAtlas::kEmPixels || padding != FontAtlas::kPadding || edge != FontAtlas::kEdgeValue)
     return fail("made with other field settings");
   if (width == 0 || height == 0 || width > kMostSide || height > kMostSide) return fail("its size is out of range");

@@ -9,8 +9,8 @@ GrayImage HalfSize(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
   half.size = glm::max(size / 2, glm::ivec2(1));
   half.pixels.resize(static_cast<std::size_t>(half.size.x) * static_cast<std::size_t>(half.size.y));
   const auto at = [&](int x, int y) {
-    return static_cast<unsigned>(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) +
-                                        static_cast<std::size_t>(x)]);
+    return static_cast<unsigned>(
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)]);
   };
   for (int y = 0; y < half.size.y; ++y)
     for (int x = 0; x < half.size.x; ++x) {

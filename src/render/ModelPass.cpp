@@ -56,8 +56,7 @@ void main() {
 
 void Attribute(GLuint location, GLint components, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ModelInstance),
-                        BufferOffset(offset));
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(ModelInstance), BufferOffset(offset));
   glVertexAttribDivisor(location, 1);
 }
 
@@ -91,11 +90,9 @@ std::optional<ModelPass> ModelPass::Create(engine::Log& log, ShaderProgramBuild 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          BufferOffset(offsetof(MeshVertex, corner)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, corner)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          BufferOffset(offsetof(MeshVertex, direction)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, direction)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, group.indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);

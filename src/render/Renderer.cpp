@@ -94,16 +94,16 @@ void Renderer::Draw(glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     _stats.drawCalls += _models.DrawTranslucent(viewProjection, _lighting);
     glDisable(GL_CULL_FACE);
-    _stats.drawCalls +=
-        _widgets.Draw(UiPass::Slot::World, _painter.World(), shadows, _painter.World().QuadCount() - shadows, viewProjection);
+    _stats.drawCalls += _widgets.Draw(UiPass::Slot::World, _painter.World(), shadows,
+                                      _painter.World().QuadCount() - shadows, viewProjection);
   }
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  _stats.drawCalls +=
-      _widgets.Draw(UiPass::Slot::Screen, _painter.Screen(), 0, _painter.Screen().QuadCount(), _painter.ScreenProjection());
+  _stats.drawCalls += _widgets.Draw(UiPass::Slot::Screen, _painter.Screen(), 0, _painter.Screen().QuadCount(),
+                                    _painter.ScreenProjection());
   glDepthMask(GL_TRUE);
   _target.Resolve();
 }

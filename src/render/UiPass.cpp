@@ -74,7 +74,8 @@ const UiPass::Program& UiPass::ProgramFor(UiShaderParts parts) {
   auto build = [parts] { return ShaderProgramBuild::Start("ui", UiVertexShader(), UiFragmentShader(parts)); };
   if (_builds == ShaderBuilds::Background) {
     // The full program draws the same picture meanwhile, only dearer.
-    auto building = std::find_if(_building.begin(), _building.end(), [parts](const Building& b) { return b.parts == parts; });
+    auto building =
+        std::find_if(_building.begin(), _building.end(), [parts](const Building& b) { return b.parts == parts; });
     if (building == _building.end()) {
       _building.push_back(Building{parts, build()});
       return _programs[0];

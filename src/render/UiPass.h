@@ -64,7 +64,7 @@ class UiPass {
 
   engine::Log* _log;
   ShaderBuilds _builds;
-  std::vector<Program> _programs;  // the full one first
+  std::vector<Program> _programs;   // the full one first
   std::vector<Building> _building;  // ShaderBuilds::Background: started, not done yet
   GlTexture _atlas;
   GlBuffer _indices;

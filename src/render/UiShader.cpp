@@ -8,9 +8,9 @@ namespace {
 
 // Each shape's name in the shader, in the order of render::Shape.
 constexpr const char* kShapeNames[] = {
-    "RECT",   "ROUNDED_RECT", "PILL",     "CIRCLE",     "RING",       "SOFT_SHADOW", "GLYPH",        "COIN",
-    "LOCK",   "HAND",         "GEAR",     "CLOSE",      "ARROW_UP",   "STAR",        "SPARKLE",      "SPEAKER",
-    "MUSIC",  "VIBRATE",      "FACE_HAPPY", "FACE_SMILE", "FACE_NEUTRAL", "FACE_TIRED", "FACE_ANGRY"};
+    "RECT",  "ROUNDED_RECT", "PILL",       "CIRCLE",     "RING",         "SOFT_SHADOW", "GLYPH",     "COIN",
+    "LOCK",  "HAND",         "GEAR",       "CLOSE",      "ARROW_UP",     "STAR",        "SPARKLE",   "SPEAKER",
+    "MUSIC", "VIBRATE",      "FACE_HAPPY", "FACE_SMILE", "FACE_NEUTRAL", "FACE_TIRED",  "FACE_ANGRY"};
 static_assert(std::size(kShapeNames) == static_cast<std::size_t>(Shape::FaceAngry) + 1);
 
 std::string Define(const std::string& name, int value, const char* suffix) {

@@ -60,9 +60,9 @@ TEST(DateTime, ParsingBringsOffsetsIntoTheLocalZone) {
   EXPECT_EQ(parsed->ToText(), "2024-05-01T08:30:15.5+01:00");
   EXPECT_EQ(engine::DateTime::Parse("2024-05-01T07:30:15Z", clock)->Kind(), engine::DateTimeKind::Utc);
   EXPECT_EQ(engine::DateTime::Parse("0001-01-01T00:00:00", clock)->ToText(), "0001-01-01T00:00:00");
-  for (const char* bad : {"", "2024-13-01T00:00:00", "2023-02-29T00:00:00", "2024-05-01 09:30:15",
-                          "2024-05-01T09:30:15.", "2024-05-01T09:30:15.12345678", "2024-05-01T24:00:00",
-                          "2024-05-01T09:30:15+2:00", "2024-05-01T09:30:15Zx"})
+  for (const char* bad :
+       {"", "2024-13-01T00:00:00", "2023-02-29T00:00:00", "2024-05-01 09:30:15", "2024-05-01T09:30:15.",
+        "2024-05-01T09:30:15.12345678", "2024-05-01T24:00:00", "2024-05-01T09:30:15+2:00", "2024-05-01T09:30:15Zx"})
     EXPECT_FALSE(engine::DateTime::Parse(bad, clock)) << bad;
 }
 
@@ -76,8 +76,14 @@ TEST(NumberFormat, FloatsKeepAtMostSevenSignificantDigits) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{25.2f, "25.2"},      {30.0f, "30"},         {0.1f, "0.1"},     {1234567.0f, "1234567"},
-               {12345678.0f, "1.234568E+07"}, {0.00001f, "1E-05"}, {-0.5f, "-0.5"}, {1.0f / 3.0f, "0.3333333"}};
+  } cases[] = {{25.2f, "25.2"},
+               {30.0f, "30"},
+               {0.1f, "0.1"},
+               {1234567.0f, "1234567"},
+               {12345678.0f, "1.234568E+07"},
+               {0.00001f, "1E-05"},
+               {-0.5f, "-0.5"},
+               {1.0f / 3.0f, "0.3333333"}};
   for (const auto& c : cases) EXPECT_EQ(engine::FormatFloat(c.value), c.text) << c.value;
   EXPECT_EQ(engine::FormatInt(-1200), "-1200");
 }

@@ -67,7 +67,8 @@ void Play(BalanceData& balance) {
   }
   auto& income = container.Resolve<MiniModule::TaskDataGiver::TaskDataGiverController>();
   for (std::int32_t level = 0; level <= 6; ++level) Require(income.GetIncome(level) >= 0, "an income below zero");
-  auto& sections = container.Resolve<MiniModule::MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController>();
+  auto& sections =
+      container.Resolve<MiniModule::MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController>();
   for (std::int32_t mood = 0; mood <= 5; ++mood) static_cast<void>(sections.GetCalculated(mood, 28));
   auto& prices = container.Resolve<EmployeeDataGiver::controller::EmployeeDataController>();
   for (std::int32_t level = 0; level <= 8; ++level)

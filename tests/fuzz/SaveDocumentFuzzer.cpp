@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SaveDocumentNormalizer::Result first = SaveDocumentNormalizer::Normalize(input, clock, log);
   if (!first.loaded) {
     Require(first.document == fresh, "an unreadable document did not give the fresh profile", first.document);
-    Require(log.Lines().size() == 2 && log.Lines()[1] == engine::LogLine{engine::LogLevel::Error,
-                                                                          ProfileStorage::UnreadableError},
+    Require(log.Lines().size() == 2 &&
+                log.Lines()[1] == engine::LogLine{engine::LogLevel::Error, ProfileStorage::UnreadableError},
             "an unreadable document did not give the two log lines", input);
     if (size <= ProfileJsonReader::MaxDocumentBytes)
       Require(log.Lines()[0] == engine::LogLine{engine::LogLevel::Info, std::string(input)},

@@ -74,7 +74,7 @@ class OfficeTestScene {
     bool tutorialDone = true;
     std::int32_t coins = 0;
     std::vector<SlotRecord> slots{SlotRecord{}};  // a stored profile's records; ignored when fresh
-    bool freshProfile = false;                     // nothing stored: the roster takes the scene's records
+    bool freshProfile = false;                    // nothing stored: the roster takes the scene's records
     bool developerControls = false;
     bool tutorialHireDone = false;  // the tutorial's _hireIsDone at start-up
   };

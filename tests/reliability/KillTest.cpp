@@ -81,8 +81,8 @@ pid_t StartSimulator(const fs::path& store, const fs::path& script, const fs::pa
   if (pid != 0) return pid;
   const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(127);
-  const char* args[] = {DESKWORK_SIM_PROGRAM, "--store", storeText.c_str(), "--clock", clock.c_str(),
-                        "--script", scriptText.c_str(), "--seconds", "1000", nullptr};
+  const char* args[] = {DESKWORK_SIM_PROGRAM, "--store",          storeText.c_str(), "--clock", clock.c_str(),
+                        "--script",           scriptText.c_str(), "--seconds",       "1000",    nullptr};
   ::execv(DESKWORK_SIM_PROGRAM, const_cast<char* const*>(args));
   ::_exit(127);
 }

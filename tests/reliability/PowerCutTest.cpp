@@ -144,18 +144,17 @@ std::map<std::string, std::string> CrashState(const std::vector<Event>& events, 
     const Event& event = events[i];
     switch (event.kind) {
       case Event::Kind::Create:
-        if (names.count(event.name)) recorded[event.file] = names[event.name];
+        if (names.count(event.name))
+          recorded[event.file] = names[event.name];
         else {
           names[event.name] = own(event.file);
           unsyncedFolder.push_back(&event);
         }
         break;
-      case Event::Kind::Write:
-        versions[own(event.file)].push_back(event.contents);
-        break;
+      case Event::Kind::Write: versions[own(event.file)].push_back(event.contents); break;
       case Event::Kind::Sync:
-        synced[own(event.file)] = versions[own(event.file)].empty() ? synced[own(event.file)]
-                                                                    : versions[own(event.file)].back();
+        synced[own(event.file)] =
+            versions[own(event.file)].empty() ? synced[own(event.file)] : versions[own(event.file)].back();
         versions[own(event.file)].clear();
         break;
       case Event::Kind::Rename:

@@ -34,7 +34,8 @@ TEST_F(ModelBatchTest, PlacesEachPartAtItsObjectAndGroupsThemByPrimitive) {
   desk.SetLocalPosition({1.0f, 0.0f, 0.0f});
   desk.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   auto& model = desk.AddComponent<engine::Model>();
-  model.AddPart(engine::ModelPart::Make(Primitive::RoundedBox, {0.0f, 1.0f, 0.5f}, {1.0f, 0.1f, 0.5f}, {1.0f, 0.5f, 0.5f, 1.0f}));
+  model.AddPart(
+      engine::ModelPart::Make(Primitive::RoundedBox, {0.0f, 1.0f, 0.5f}, {1.0f, 0.1f, 0.5f}, {1.0f, 0.5f, 0.5f, 1.0f}));
   model.AddPart(engine::ModelPart::Make(Primitive::Cylinder, {0.0f, 0.5f, 0.0f}, {0.1f, 1.0f, 0.1f}));
   model.AddPart(engine::ModelPart::Make(Primitive::Capsule, {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}));
   model.SetTint({0.5f, 1.0f, 1.0f, 1.0f});
@@ -62,7 +63,9 @@ TEST_F(ModelBatchTest, LeavesOutWhatIsNotShownAndSeparatesSeeThroughParts) {
   shown.AddPart(hidden);
   engine::SceneObject& inactiveParent = scene.CreateObject("Closed floor");
   inactiveParent.SetActive(false);
-  scene.CreateObject("Chair", &inactiveParent).AddComponent<engine::Model>().AddPart(engine::ModelPart::Make(Primitive::Box, {}, glm::vec3(1.0f)));
+  scene.CreateObject("Chair", &inactiveParent)
+      .AddComponent<engine::Model>()
+      .AddPart(engine::ModelPart::Make(Primitive::Box, {}, glm::vec3(1.0f)));
   auto& disabled = scene.CreateObject("Disabled").AddComponent<engine::Model>();
   disabled.AddPart(engine::ModelPart::Make(Primitive::Box, {}, glm::vec3(1.0f)));
   disabled.SetEnabled(false);

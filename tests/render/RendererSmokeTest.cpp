@@ -162,8 +162,8 @@ TEST_F(RendererSmokeTest, EachSpriteAndFillAloneOnTheScreenShows) {
 
   const glm::vec3 background(0.1f, 0.5f, 0.1f);
   for (const Case& shown : cases) {
-    const std::string name = "alone-" + std::to_string(static_cast<int>(shown.sprite)) + "-" +
-                             std::to_string(static_cast<int>(shown.fill));
+    const std::string name =
+        "alone-" + std::to_string(static_cast<int>(shown.sprite)) + "-" + std::to_string(static_cast<int>(shown.fill));
     engine::Scene scene(log);
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::Canvas>();

@@ -85,15 +85,15 @@ TEST_F(ShaderProgramBuildSmokeTest, AFailedBuildNamesTheStagesThatFailedOrElseTh
   const Case cases[] = {
       {kBroken, kFragment, {"render: the test vertex shader does not compile: "}},
       {kVertex, kBroken, {"render: the test fragment shader does not compile: "}},
-      {kBroken, kBroken,
+      {kBroken,
+       kBroken,
        {"render: the test vertex shader does not compile: ", "render: the test fragment shader does not compile: "}},
       {kVertex, kUnmatchedFragment, {"render: the test shaders do not link: "}},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> errors = ErrorsOf(c.vertex, c.fragment);
     ASSERT_EQ(errors.size(), c.starts.size()) << ::testing::PrintToString(errors);
-    for (std::size_t i = 0; i < errors.size(); ++i)
-      EXPECT_EQ(errors[i].rfind(c.starts[i], 0), 0u) << errors[i];
+    for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_EQ(errors[i].rfind(c.starts[i], 0), 0u) << errors[i];
   }
 }
 

@@ -55,8 +55,8 @@ TEST_F(TextLayoutTest, TheAtlasHoldsBothFacesWithDistinctGlyphs) {
     // The field is inside-high: the middle of an 'l' lies well inside.
     const render::Glyph& l = face.glyphs[static_cast<std::size_t>(face.GlyphIndex('l'))];
     const glm::ivec2 centre = l.atlasPosition + l.size / 2;
-    const std::size_t middle =
-        static_cast<std::size_t>(centre.y) * static_cast<std::size_t>(atlas->Width()) + static_cast<std::size_t>(centre.x);
+    const std::size_t middle = static_cast<std::size_t>(centre.y) * static_cast<std::size_t>(atlas->Width()) +
+                               static_cast<std::size_t>(centre.x);
     EXPECT_GT(atlas->Pixels()[middle], render::FontAtlas::kEdgeValue);
   }
   EXPECT_GT(atlas->Face(true).glyphs[static_cast<std::size_t>(atlas->Face(true).GlyphIndex('m'))].advance,

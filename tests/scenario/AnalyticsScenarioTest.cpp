@@ -155,8 +155,8 @@ class AttributionStartTest : public testing::TestWithParam<AttributionCase> {};
 
 TEST_P(AttributionStartTest, TheClientSaysInOneLineWhetherItRunsAndNeverNamesTheToken) {
   const AttributionCase& c = GetParam();
-  const OfficeRun run = Play(StoreFile({.employees = {{}}}), OfficeScript().Look(1.0),
-                             {.seconds = 1.0, .attributionToken = c.token});
+  const OfficeRun run =
+      Play(StoreFile({.employees = {{}}}), OfficeScript().Look(1.0), {.seconds = 1.0, .attributionToken = c.token});
   EXPECT_EQ(run.LinesStartingWith("Attribution"), 1) << run.output;
   EXPECT_EQ(run.Lines(c.line), 1) << run.output;
   // Its component lives on an object of its own.
@@ -169,7 +169,8 @@ TEST_P(AttributionStartTest, TheClientSaysInOneLineWhetherItRunsAndNeverNamesThe
 INSTANTIATE_TEST_SUITE_P(
     AnalyticsScenarioTest, AttributionStartTest,
     testing::Values(AttributionCase{"NoToken", "", "Attribution is off: this build has no app token"},
-                    AttributionCase{"Token", "abc123def456", "Attribution started locally (production); nothing is sent"},
+                    AttributionCase{"Token", "abc123def456",
+                                    "Attribution started locally (production); nothing is sent"},
                     AttributionCase{"MalformedToken", "ABC-123",
                                     "Attribution is off: the app token of this build is not 12 lower-case letters "
                                     "or digits"}),
@@ -180,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalyticsScenarioTest, AnOutboxThatCannotBeWrittenIsOneErrorLineAndPlayGoesOn) {
   const std::string outbox = NewFilePath(".jsonl");
   std::filesystem::create_directories(outbox);
-  const OfficeRun run = Play(StoreFile({.coins = 100, .employees = {{}}}), OfficeScript().At(1.0, "tap Desk1").Look(1.5),
-                             {.seconds = 1.5, .analytics = outbox});
+  const OfficeRun run = Play(StoreFile({.coins = 100, .employees = {{}}}),
+                             OfficeScript().At(1.0, "tap Desk1").Look(1.5), {.seconds = 1.5, .analytics = outbox});
   EXPECT_EQ(run.At(1.5).Coins(), 0);
   EXPECT_EQ(run.At(1.5).Employee(1)["_isHired"], true);
   EXPECT_EQ(run.LinesStartingWith("The analytics outbox " + outbox), 1) << run.output;

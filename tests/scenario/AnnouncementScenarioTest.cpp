@@ -47,9 +47,9 @@ TEST(AnnouncementScenarioTest, RefusalsAndPurchasesAreSaidAtMostOnceASecondMerge
 }
 
 TEST(AnnouncementScenarioTest, TheEmployeePanelsRefusedUpgradeIsSaid) {
-  const OfficeRun run = Play(StoreFile({.coins = 0, .employees = {{}}}),
-                             OfficeScript().At(1.0, "tap Desk0").At(1.3, "tap InfoUpgradeButton"),
-                             {.seconds = 2.0, .announce = true});
+  const OfficeRun run =
+      Play(StoreFile({.coins = 0, .employees = {{}}}),
+           OfficeScript().At(1.0, "tap Desk0").At(1.3, "tap InfoUpgradeButton"), {.seconds = 2.0, .announce = true});
   ASSERT_EQ(Announced(run).size(), 1u);
   EXPECT_TRUE(Announced(run)[0].starts_with("Not enough coins: ")) << Announced(run)[0];
 }
@@ -58,21 +58,22 @@ TEST(AnnouncementScenarioTest, AnEmployeeTurningTiredOrAngryIsSaid) {
   // Stored Tired; a card at 1 s turns them Angry at 1.5 s.
   const OfficeRun run = Play(StoreFile({.coins = 1000, .employees = {{.morale = 3}}}),
                              OfficeScript().At(1.0, "drag TaskCard0 Desk0"), {.seconds = 3.0, .announce = true});
-  EXPECT_EQ(Announced(run), (std::vector<std::string>{"The employee at desk 1 is Tired",
-                                                      "The employee at desk 1 is Angry"}));
+  EXPECT_EQ(Announced(run),
+            (std::vector<std::string>{"The employee at desk 1 is Tired", "The employee at desk 1 is Angry"}));
 }
 
 TEST(AnnouncementScenarioTest, TheTutorialsCardsAndTheWelcomeBackAreReadAsTheyOpen) {
   const OfficeRun tutorial =
       Play(StoreFile::FirstLaunch(), OfficeScript().At(1.0, "key Enter"), {.seconds = 2.5, .announce = true});
-  EXPECT_EQ(Announced(tutorial),
-            (std::vector<std::string>{
-                "Welcome to your new office! Give your team tasks, earn coins and grow the company.",
-                "Drag a task card from the board onto your employee."}));
+  EXPECT_EQ(
+      Announced(tutorial),
+      (std::vector<std::string>{"Welcome to your new office! Give your team tasks, earn coins and grow the company.",
+                                "Drag a task card from the board onto your employee."}));
 
-  const OfficeRun back = Play(StoreFile({.coins = 10, .employees = {{}}, .totalIncomeInLastPlay = 50000,
-                                         .lastTimeInGame = "2024-05-01T07:30:00"}),
-                              OfficeScript().Look(1.0), {.seconds = 1.5, .announce = true});
+  const OfficeRun back = Play(
+      StoreFile(
+          {.coins = 10, .employees = {{}}, .totalIncomeInLastPlay = 50000, .lastTimeInGame = "2024-05-01T07:30:00"}),
+      OfficeScript().Look(1.0), {.seconds = 1.5, .announce = true});
   ASSERT_EQ(Announced(back).size(), 1u);
   EXPECT_EQ(Announced(back)[0], "Welcome back! While you were away, your team earned " +
                                     back.At(1.0).Text("OfflineIncomeAmount") + " " +

@@ -101,13 +101,13 @@ TEST_P(PanBoundTest, DraggingFarPastAnEdgeStopsTheView) {
 
 // Sideways and towards the front the room ends before the touch camera's
 // box does; towards the back wall the box ends first.
-INSTANTIATE_TEST_SUITE_P(CameraScenarioTest, PanBoundTest,
-                         testing::Values(PanCase{"FingerRightStopsAtTheLeftWall", kAcrossTheFloorRight, true, -1.0f, std::nullopt},
-                                         PanCase{"FingerLeftStopsAtTheRightWall", kAcrossTheFloorLeft, true, 1.0f, std::nullopt},
-                                         PanCase{"FingerDownStopsAtTheFarBound", kDownTheFloor, false, -1.0f,
-                                                 CameraManager::MinZ},
-                                         PanCase{"FingerUpStopsAtTheFrontOfTheRoom", kUpTheFloor, false, 1.0f, std::nullopt}),
-                         [](const testing::TestParamInfo<PanCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CameraScenarioTest, PanBoundTest,
+    testing::Values(PanCase{"FingerRightStopsAtTheLeftWall", kAcrossTheFloorRight, true, -1.0f, std::nullopt},
+                    PanCase{"FingerLeftStopsAtTheRightWall", kAcrossTheFloorLeft, true, 1.0f, std::nullopt},
+                    PanCase{"FingerDownStopsAtTheFarBound", kDownTheFloor, false, -1.0f, CameraManager::MinZ},
+                    PanCase{"FingerUpStopsAtTheFrontOfTheRoom", kUpTheFloor, false, 1.0f, std::nullopt}),
+    [](const testing::TestParamInfo<PanCase>& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -176,8 +176,8 @@ TEST(CameraScenarioTest, TheViewHoldsStillThroughTheTutorial) {
 }
 
 TEST(CameraScenarioTest, ACardDraggedOverTheFloorLeavesTheViewWhereItIs) {
-  const OfficeRun run = Play(StoreFile(kOffice), OfficeScript().At(1.0, "drag-at 143 1746 540 800").Look(1.0),
-                             {.seconds = 2.0});
+  const OfficeRun run =
+      Play(StoreFile(kOffice), OfficeScript().At(1.0, "drag-at 143 1746 540 800").Look(1.0), {.seconds = 2.0});
   ASSERT_EQ(run.looks.size(), 1u);
   const glm::vec3 rig = Rig(run.looks[0]);
   EXPECT_NEAR(rig.x, 0.0f, kExact);
@@ -275,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                        .employees = {{}},
                        .totalIncomeInLastPlay = 500,
                        .lastTimeInGame = "2024-04-30T09:30:00+02:00"},
-                      "", "OfflineIncomePanel", "drag OfflineIncomePanelSheet Desk0"}),
+                      "",
+                      "OfflineIncomePanel",
+                      "drag OfflineIncomePanelSheet Desk0"}),
     [](const testing::TestParamInfo<HeldPanelCase>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -320,7 +322,9 @@ bool CornerSeesTheRoom(const engine::Ray& ray) {
   return std::abs(wall.x) <= OfficeLayout::SideWallX && wall.y <= OfficeLayout::WallHeight;
 }
 
-std::vector<std::string> Times(int count, const std::string& gesture) { return std::vector<std::string>(count, gesture); }
+std::vector<std::string> Times(int count, const std::string& gesture) {
+  return std::vector<std::string>(count, gesture);
+}
 
 std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -350,7 +354,9 @@ std::string AtPixels(const std::string& gesture, Screen screen) {
   std::istringstream in(gesture.substr(5));
   float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
   in >> x1 >> y1 >> x2 >> y2;
-  const auto px = [](float fraction, int size) { return std::to_string(static_cast<int>(fraction * static_cast<float>(size))); };
+  const auto px = [](float fraction, int size) {
+    return std::to_string(static_cast<int>(fraction * static_cast<float>(size)));
+  };
   return "drag-at " + px(x1, screen.width) + " " + px(y1, screen.height) + " " + px(x2, screen.width) + " " +
          px(y2, screen.height);
 }
@@ -390,14 +396,14 @@ TEST_P(RoomFillsTest, TheRoomCoversEveryCornerOfTheScreenHoweverFarTheViewGoes) 
               rig.y <= CameraManager::MaxY && rig.z >= CameraManager::MinZ && rig.z <= CameraManager::MaxZ)
       << rig.x << " " << rig.y << " " << rig.z;
   for (const glm::vec2 corner : missed)
-    ADD_FAILURE() << "the screen's corner " << corner.x << "," << corner.y << " shows no room with the rig at "
-                  << rig.x << " " << rig.y << " " << rig.z;
+    ADD_FAILURE() << "the screen's corner " << corner.x << "," << corner.y << " shows no room with the rig at " << rig.x
+                  << " " << rig.y << " " << rig.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(CameraScenarioTest, RoomFillsTest,
-                         testing::ValuesIn(OnEveryScreen({{360, 800}, {390, 844}, {412, 915}, {768, 1024},
-                                                          {1080, 1920}})),
-                         [](const testing::TestParamInfo<RoomCase>& info) {
-                           return std::to_string(info.param.screen.width) + "x" +
-                                  std::to_string(info.param.screen.height) + info.param.push.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CameraScenarioTest, RoomFillsTest,
+    testing::ValuesIn(OnEveryScreen({{360, 800}, {390, 844}, {412, 915}, {768, 1024}, {1080, 1920}})),
+    [](const testing::TestParamInfo<RoomCase>& info) {
+      return std::to_string(info.param.screen.width) + "x" + std::to_string(info.param.screen.height) +
+             info.param.push.name;
+    });

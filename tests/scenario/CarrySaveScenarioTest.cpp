@@ -101,7 +101,8 @@ TEST(CarrySaveScenarioTest, AnExportedFileImportedOnAnotherDeviceReplacesItsOffi
   const OfficeRun imported = Import(phoneStore, phone, "ImportConfirmButton");
   const Look& asking = imported.At(1.5);
   ASSERT_TRUE(asking.Shows("ImportConfirmPanel"));
-  EXPECT_EQ(asking.Text("ImportConfirmText"), "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
+  EXPECT_EQ(asking.Text("ImportConfirmText"),
+            "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
   EXPECT_EQ(asking.Coins(), 5);
 
   const Look& after = imported.At(2.5);
@@ -168,7 +169,8 @@ TEST(CarrySaveScenarioTest, ASaveFileDroppedOnTheWindowOpensTheSettingsAndAsksBe
   const Look& asking = run.At(0.5);
   EXPECT_TRUE(asking.Shows("SettingsPanel"));
   ASSERT_TRUE(asking.Shows("ImportConfirmPanel"));
-  EXPECT_EQ(asking.Text("ImportConfirmText"), "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
+  EXPECT_EQ(asking.Text("ImportConfirmText"),
+            "Coins: 1234   Tasks done: 56\\nFloor 1. This office is kept as a backup.");
   EXPECT_EQ(run.Lines(kStartingOver), 1);
   EXPECT_EQ(run.At(1.5).Coins(), 1234);
   EXPECT_EQ(nlohmann::json::parse(store.Backup())["_coin"], 5);
@@ -184,7 +186,8 @@ TEST(CarrySaveScenarioTest, ADroppedFileThatIsNoSaveChangesNothingAndSaysSo) {
       {"a folder", [&] { desktop.DropPath(desktop.Home() / "a folder"); }},
       {"a pipe", [&] { desktop.DropPath(desktop.Home() / "a pipe"); }},
       {"no such file", [&] { desktop.DropPath(desktop.Home() / "gone.json"); }},
-      {"too large", [&] { desktop.Drop("huge.json", std::string(platform::DesktopSaveTransfer::kLargestSave + 1, ' ')); }},
+      {"too large",
+       [&] { desktop.Drop("huge.json", std::string(platform::DesktopSaveTransfer::kLargestSave + 1, ' ')); }},
       {"not json", [&] { desktop.Drop("notes.txt", "Dear diary"); }},
   };
   for (const auto& [what, drop] : drops) {
@@ -215,9 +218,10 @@ TEST(CarrySaveScenarioTest, ADropDuringTheTutorialIsLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     CarrySaveScenarioTest, BadImportTest,
-    testing::Values(BadImportCase{"CutOff", R"({"_coin":12)", "That is not a save Deskwork can read.\\nNothing was changed."},
-                    BadImportCase{"WrongType", R"({"_coin":"many"})",
-                                  "That is not a save Deskwork can read.\\nNothing was changed."},
-                    BadImportCase{"NotJson", "Dear diary", "That is not a save Deskwork can read.\\nNothing was changed."},
-                    BadImportCase{"EmptyClipboard", std::nullopt, "No save came in. Nothing was changed."}),
+    testing::Values(
+        BadImportCase{"CutOff", R"({"_coin":12)", "That is not a save Deskwork can read.\\nNothing was changed."},
+        BadImportCase{"WrongType", R"({"_coin":"many"})",
+                      "That is not a save Deskwork can read.\\nNothing was changed."},
+        BadImportCase{"NotJson", "Dear diary", "That is not a save Deskwork can read.\\nNothing was changed."},
+        BadImportCase{"EmptyClipboard", std::nullopt, "No save came in. Nothing was changed."}),
     [](const testing::TestParamInfo<BadImportCase>& info) { return std::string(info.param.name); });

@@ -74,8 +74,7 @@ std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
 // across the frames until it has landed.
 TEST_P(PayoutFlightTest, EveryCoinStaysOnTheScreenAndLandsOnTheIcon) {
   const ShapeCase& c = GetParam();
-  InProcessOffice office(StaffedFloor(c.floor).Document(),
-                         {static_cast<float>(c.width), static_cast<float>(c.height)});
+  InProcessOffice office(StaffedFloor(c.floor).Document(), {static_cast<float>(c.width), static_cast<float>(c.height)});
   office.Frames(kFps);
   const engine::ui::Rect icon = *office.Drawn("CoinIcon");
   std::map<std::string, Track> tracks;
@@ -129,15 +128,15 @@ TEST_P(PayoutFlightTest, EveryCoinStaysOnTheScreenAndLandsOnTheIcon) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CoinFlightScenarioTest, PayoutFlightTest,
-                         testing::ValuesIn([] {
-                           std::vector<ShapeCase> cases;
-                           for (const auto [width, height] : {std::pair{360, 800}, {360, 840}, {390, 844}, {412, 915},
-                                                              {768, 1024}, {1080, 1920}, {1080, 2160}})
-                             for (int floor = 0; floor < 3; ++floor) cases.push_back({width, height, floor});
-                           return cases;
-                         }()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    CoinFlightScenarioTest, PayoutFlightTest, testing::ValuesIn([] {
+      std::vector<ShapeCase> cases;
+      for (const auto [width, height] :
+           {std::pair{360, 800}, {360, 840}, {390, 844}, {412, 915}, {768, 1024}, {1080, 1920}, {1080, 2160}})
+        for (int floor = 0; floor < 3; ++floor) cases.push_back({width, height, floor});
+      return cases;
+    }()),
+    CaseName);
 
 namespace {
 
@@ -188,8 +187,10 @@ void ExpectTheCountRisesAsTheCoinsLand(const OfficeRun& run, const std::vector<d
     const int balance = Number(look, "CoinLabel");
     const int shown = Number(look, "CoinCount");
     EXPECT_EQ(balance, look.Coins()) << "the balance's label is exact throughout";
-    if (at >= last || balance == before) EXPECT_EQ(shown, balance);
-    else EXPECT_LT(shown, balance);
+    if (at >= last || balance == before)
+      EXPECT_EQ(shown, balance);
+    else
+      EXPECT_LT(shown, balance);
     EXPECT_GE(shown, shownBefore);
     shownBefore = shown;
   }
@@ -237,7 +238,8 @@ TEST(CoinFlightScenarioTest, TheWelcomeBackAwardFliesFromItsPanelWhenCollected) 
   EXPECT_EQ(shown.Text("CoinCount"), "1000") << "the award shows once it is collected";
   ExpectTheCountRisesAsTheCoinsLand(run, times, Named("WelcomeBackCoin", 8), 1000);
   // They burst out of the panel's coin.
-  const auto thrown = std::find_if(times.begin(), times.end(), [&](double at) { return run.At(at).Shows("WelcomeBackCoin0"); });
+  const auto thrown =
+      std::find_if(times.begin(), times.end(), [&](double at) { return run.At(at).Shows("WelcomeBackCoin0"); });
   ASSERT_NE(thrown, times.end());
   const UiLine coin = run.At(*thrown).ui.at("WelcomeBackCoin0");
   const UiLine from = shown.ui.at("OfflineIncomeCoin");

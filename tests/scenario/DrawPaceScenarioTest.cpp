@@ -88,25 +88,26 @@ TEST_P(DrawPaceTest, FullRateLastsWhileItMovesAndThreeSecondsAfter) {
   EXPECT_EQ(office.FullRateShare(5.0), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DrawPaceScenarioTest, DrawPaceTest,
-    testing::Values(PaceCase{"AFingerHeldStill",
-                             [](PacedOffice& o, int frame) {
-                               if (frame == 0) o.Input().FingerDown(0, kFloor);
-                               if (frame < kFps) return true;
-                               o.Input().FingerUp(0, kFloor);
-                               return false;
-                             }},
-                    PaceCase{"PayoutCoins",
-                             [](PacedOffice& o, int frame) {
-                               if (frame == 0) o.Game().Office().desks.at(0)->_payEffect->PlayEffect();
-                               return CoinsShown(o);
-                             }},
-                    PaceCase{"TheCameraGliding",
-                             [](PacedOffice& o, int frame) {
-                               if (frame >= 3) return false;
-                               engine::SceneObject& rig = *o.Game().Office().camera->Object().Parent();
-                               rig.SetLocalPosition(rig.LocalPosition() + glm::vec3(0.1f, 0.0f, 0.0f));
-                               return true;
-                             }}),
-    [](const testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DrawPaceScenarioTest, DrawPaceTest,
+                         testing::Values(PaceCase{"AFingerHeldStill",
+                                                  [](PacedOffice& o, int frame) {
+                                                    if (frame == 0) o.Input().FingerDown(0, kFloor);
+                                                    if (frame < kFps) return true;
+                                                    o.Input().FingerUp(0, kFloor);
+                                                    return false;
+                                                  }},
+                                         PaceCase{"PayoutCoins",
+                                                  [](PacedOffice& o, int frame) {
+                                                    if (frame == 0)
+                                                      o.Game().Office().desks.at(0)->_payEffect->PlayEffect();
+                                                    return CoinsShown(o);
+                                                  }},
+                                         PaceCase{
+                                             "TheCameraGliding",
+                                             [](PacedOffice& o, int frame) {
+                                               if (frame >= 3) return false;
+                                               engine::SceneObject& rig = *o.Game().Office().camera->Object().Parent();
+                                               rig.SetLocalPosition(rig.LocalPosition() + glm::vec3(0.1f, 0.0f, 0.0f));
+                                               return true;
+                                             }}),
+                         [](const testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });

@@ -156,8 +156,9 @@ TEST_P(PriceRefusalTest, ARefusedPriceShowsTheCoinsMissingAndTheCounterFlashes) 
     OfficeScript script;
     if (!c.open.empty()) script.At(1.0, c.open);
     script.Look(pressAt - 0.1).At(pressAt, c.press).Look(until);
-    return Play(StoreFile(kShortOfCoins), script,
-                {.seconds = until, .atEnd = [&counter](engine::Scene& scene) { counter = DrawnColour(scene, "CoinPanel"); }});
+    return Play(StoreFile(kShortOfCoins), script, {.seconds = until, .atEnd = [&counter](engine::Scene& scene) {
+                                                     counter = DrawnColour(scene, "CoinPanel");
+                                                   }});
   };
   glm::vec4 flashing(0.0f), settled(0.0f);
   const OfficeRun soon = play(pressAt + 0.15, flashing);
@@ -172,14 +173,14 @@ TEST_P(PriceRefusalTest, ARefusedPriceShowsTheCoinsMissingAndTheCounterFlashes) 
   EXPECT_EQ(later.At(pressAt + 1.3).Coins(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FeedbackScenarioTest, PriceRefusalTest,
-    testing::Values(RefusalCase{"Hire", "", "tap Desk1", "Desk1HireMissing", "-98"},
-                    RefusalCase{"Furniture", "", "tap BuyItem0", "BuyItem0Missing", "-48"},
-                    RefusalCase{"Level", "tap Desk0", "tap InfoUpgradeButton", "InfoUpgradeMissing", "-198"},
-                    // Refused in silence, as the rules have it, but seen.
-                    RefusalCase{"Pay", "tap Desk0", "tap InfoPayButton", "InfoPayMissing", "-3"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FeedbackScenarioTest, PriceRefusalTest,
+                         testing::Values(RefusalCase{"Hire", "", "tap Desk1", "Desk1HireMissing", "-98"},
+                                         RefusalCase{"Furniture", "", "tap BuyItem0", "BuyItem0Missing", "-48"},
+                                         RefusalCase{"Level", "tap Desk0", "tap InfoUpgradeButton",
+                                                     "InfoUpgradeMissing", "-198"},
+                                         // Refused in silence, as the rules have it, but seen.
+                                         RefusalCase{"Pay", "tap Desk0", "tap InfoPayButton", "InfoPayMissing", "-3"}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 namespace {
 

@@ -47,11 +47,14 @@ TEST_P(EscapeTest, EscapeClosesTheOpenPanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeysScenarioTest, EscapeTest,
-    testing::Values(EscapeCase{"Settings", "tap SettingsButton", "SettingsPanel", {.employees = {{}}}},
-                    EscapeCase{"EmployeeInfo", "tap Desk0", "InfoPanel", {.employees = {{}}}},
-                    EscapeCase{"WelcomeBack", "", "OfflineIncomePanel",
-                               {.coins = 10, .employees = {{}}, .totalIncomeInLastPlay = 50000,
-                                .lastTimeInGame = "2024-05-01T07:30:00"}}),
+    testing::Values(
+        EscapeCase{"Settings", "tap SettingsButton", "SettingsPanel", {.employees = {{}}}},
+        EscapeCase{"EmployeeInfo", "tap Desk0", "InfoPanel", {.employees = {{}}}},
+        EscapeCase{
+            "WelcomeBack",
+            "",
+            "OfflineIncomePanel",
+            {.coins = 10, .employees = {{}}, .totalIncomeInLastPlay = 50000, .lastTimeInGame = "2024-05-01T07:30:00"}}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(KeysScenarioTest, EscapeOnTheBareOfficeDoesNothing) {

@@ -154,9 +154,8 @@ std::vector<LabelContrast> MeasureContrast(const engine::Scene& scene, float ref
     const auto box = bounds.Of(text->Object());
     if (!box || !box->fontPixels) continue;
     const float px = *box->fontPixels / referenceScale;
-    LabelContrast measured{.label = NameOf(*text),
-                           .ratio = 99.0f,
-                           .large = px >= 24.0f || (text->Bold() && px >= 18.66f)};
+    LabelContrast measured{
+        .label = NameOf(*text), .ratio = 99.0f, .large = px >= 24.0f || (text->Bold() && px >= 18.66f)};
     bool seen = false;
     // Points across the text's box, the worst of which counts.
     for (const float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(MoraleScenarioTest, MoraleThresholdTest,
                          testing::Values(ThresholdCase{"OfficeLevel0", 0, {2.5, 21.5, 41.5, 61.5}},
                                          // Each office level adds 5 s to every threshold.
                                          ThresholdCase{"OfficeLevel2", 2, {11.5, 31.5, 51.5, 71.5}}),
-                         [](const testing::TestParamInfo<ThresholdCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ThresholdCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 namespace {
 
@@ -107,11 +109,11 @@ TEST_P(AngryRestoreTest, AnAngryEmployeesTaskIsFrozenUntilMoraleIsRestored) {
   EXPECT_LT(run.At(9.0).Remaining(0), frozen - 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MoraleScenarioTest, AngryRestoreTest,
-    testing::Values(RestoreCase{"Pay", true, "InfoPayButton", 5, 0}, RestoreCase{"PayAll", false, "PayAllButton", 5, 0},
-                    RestoreCase{"Upgrade", true, "InfoUpgradeButton", 200, 1}),
-    [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MoraleScenarioTest, AngryRestoreTest,
+                         testing::Values(RestoreCase{"Pay", true, "InfoPayButton", 5, 0},
+                                         RestoreCase{"PayAll", false, "PayAllButton", 5, 0},
+                                         RestoreCase{"Upgrade", true, "InfoUpgradeButton", 200, 1}),
+                         [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
 namespace {
 

@@ -43,7 +43,8 @@ TEST(MotionScenarioTest, TheSwitchStartsTheOfficeOverStillAndANewStartKeepsIt) {
   OfficeScript back;
   back.At(1.0, "tap SettingsButton").Look(1.2).At(1.3, "tap ReduceMotionToggle").Look(1.6);
   back.At(1.7, "tap SettingsCloseButton");
-  const OfficeRun again = Play(store, HireAndLook(back, "Desk2", 2.0), {.seconds = 2.3, .clock = "2024-05-01T09:30:03"});
+  const OfficeRun again =
+      Play(store, HireAndLook(back, "Desk2", 2.0), {.seconds = 2.3, .clock = "2024-05-01T09:30:03"});
   EXPECT_TRUE(again.At(1.2).Shows("ReduceMotionToggleOn"));
   EXPECT_FALSE(again.At(1.6).Shows("ReduceMotionToggleOn"));
   EXPECT_EQ(store.Read()["ReduceMotion"], "off");

@@ -86,9 +86,8 @@ std::optional<std::pair<std::string, UiLine>> ReadUiLine(const std::string& line
 
 std::string NewFilePath(const std::string& extension) {
   static std::atomic<int> count{0};
-  const std::string name = std::string("scenario-") +
-                           testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                           std::to_string(count++) + extension;
+  const std::string name = std::string("scenario-") + testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           "-" + std::to_string(count++) + extension;
   std::string safe;
   for (const char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? c : '_';
   const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / safe;
@@ -232,7 +231,7 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
   const std::string seconds = Number(options.seconds);
   const std::string seed = std::to_string(options.seed);
   std::vector<const char*> args{"--store",   store.Path().c_str(), "--clock", options.clock.c_str(),
-                                "--seconds", seconds.c_str(),        "--seed",  seed.c_str(),
+                                "--seconds", seconds.c_str(),      "--seed",  seed.c_str(),
                                 "--size",    options.size.c_str()};
   if (!options.analytics.empty()) args.insert(args.end(), {"--analytics", options.analytics.c_str()});
   std::string error;
@@ -243,8 +242,8 @@ OfficeRun Play(const StoreFile& store, const OfficeScript& script, const RunOpti
     return run;
   }
   std::ostringstream out;
-  platform::headless::HeadlessServices services(*simOptions,
-                                                [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
+  platform::headless::HeadlessServices services(
+      *simOptions, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
   std::optional<platform::LocalAttributionClient> attribution;
   if (options.attributionToken) attribution.emplace(*options.attributionToken, services.GetLog());
   engine::LogAnnouncer announcer(services.GetLog());

@@ -61,7 +61,8 @@ OfficeRun Play(const std::string& store, const std::string& script, const std::s
   const std::optional<SimOptions> options = SimOptions::Parse(args, error);
   EXPECT_TRUE(options) << error;
   std::ostringstream out;
-  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
+  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; },
+                            {ProfileBackup::Key});
   engine::SilentGameAnalyticsClient analytics;
   DeskworkApplication game(
       {&services.GetLog(), &services.Store(), &services.Clock(), &services.GetRandom(), &analytics}, nullptr, {});

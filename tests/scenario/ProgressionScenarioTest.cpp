@@ -57,9 +57,8 @@ std::vector<std::string> Offers(const Look& look) {
 std::map<std::string, std::string> Office(const Look& look) {
   std::map<std::string, std::string> shown;
   for (const auto& [name, line] : look.ui) {
-    const bool desk = name.starts_with("Desk") &&
-                      (IsDigits(name.substr(4)) || name.ends_with("Workstation") || name.ends_with("EmptyDesk") ||
-                       name.ends_with("HirePrice"));
+    const bool desk = name.starts_with("Desk") && (IsDigits(name.substr(4)) || name.ends_with("Workstation") ||
+                                                   name.ends_with("EmptyDesk") || name.ends_with("HirePrice"));
     if (desk || name.starts_with("Floor") || name.starts_with("BuyItem") || name.starts_with("BuyFloor"))
       shown[name] = line.text;
   }
@@ -133,19 +132,18 @@ TEST_P(SpotSequenceTest, EachUpgradeTakesItsPriceShowsItsModelAndOffersTheNext) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ProgressionScenarioTest, SpotSequenceTest,
-    testing::Values(SpotCase{"BuyItem0", 0, 0, {50, 150, 300}, "BuyFloor0", 10000},
-                    SpotCase{"BuyItem1", 0, 3, {300, 700, 1500}, "BuyFloor0", 10000},
-                    SpotCase{"BuyItem2", 0, 6, {700, 1500, 4000}, "BuyFloor0", 10000},
-                    SpotCase{"BuyItem3", 1, 10, {4000, 8000, 13000}, "BuyFloor1", 65000},
-                    SpotCase{"BuyItem4", 1, 13, {8000, 13000, 18000}, "BuyFloor1", 65000},
-                    SpotCase{"BuyItem5", 1, 16, {13000, 18000, 25000}, "BuyFloor1", 65000},
-                    SpotCase{"BuyItem6", 2, 20, {40000, 90000}, "", 0},
-                    SpotCase{"BuyItem7", 2, 22, {65000, 110000}, "", 0},
-                    SpotCase{"BuyItem8", 2, 24, {90000, 150000}, "", 0},
-                    SpotCase{"BuyItem9", 2, 26, {130000, 250000}, "", 0}),
-    [](const testing::TestParamInfo<SpotCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ProgressionScenarioTest, SpotSequenceTest,
+                         testing::Values(SpotCase{"BuyItem0", 0, 0, {50, 150, 300}, "BuyFloor0", 10000},
+                                         SpotCase{"BuyItem1", 0, 3, {300, 700, 1500}, "BuyFloor0", 10000},
+                                         SpotCase{"BuyItem2", 0, 6, {700, 1500, 4000}, "BuyFloor0", 10000},
+                                         SpotCase{"BuyItem3", 1, 10, {4000, 8000, 13000}, "BuyFloor1", 65000},
+                                         SpotCase{"BuyItem4", 1, 13, {8000, 13000, 18000}, "BuyFloor1", 65000},
+                                         SpotCase{"BuyItem5", 1, 16, {13000, 18000, 25000}, "BuyFloor1", 65000},
+                                         SpotCase{"BuyItem6", 2, 20, {40000, 90000}, "", 0},
+                                         SpotCase{"BuyItem7", 2, 22, {65000, 110000}, "", 0},
+                                         SpotCase{"BuyItem8", 2, 24, {90000, 150000}, "", 0},
+                                         SpotCase{"BuyItem9", 2, 26, {130000, 250000}, "", 0}),
+                         [](const testing::TestParamInfo<SpotCase>& info) { return std::string(info.param.name); });
 
 // Floor 0 complete in the store: the floor upgrade is offered from the
 // start. Buying it shows floor 1 with its spots and opens three more desks;
@@ -379,10 +377,8 @@ TEST(ProgressionScenarioTest, ANewFloorArrivesByLiftUnderItsBanner) {
 TEST(ProgressionScenarioTest, ShadowsGoWithTheirFloorAndDesksWhileAFloorArrives) {
   std::vector<int> floor0(9);
   std::iota(floor0.begin(), floor0.end(), 0);
-  InProcessOffice office(StoredProfile{.coins = 20000,
-                                       .officeLevel = 9,
-                                       .employees = {{}, {.level = 2}, {.level = 4}},
-                                       .officeUpgradesBought = floor0}
+  InProcessOffice office(StoredProfile{
+      .coins = 20000, .officeLevel = 9, .employees = {{}, {.level = 2}, {.level = 4}}, .officeUpgradesBought = floor0}
                              .Document());
   office.Frames(kFps);
   // Where each object casting a shadow stands when nothing moves, and how

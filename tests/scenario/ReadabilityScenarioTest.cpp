@@ -188,9 +188,9 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   std::vector<LabelContrast> contrast;
   const float scale = CanvasScale(c.screen) / CanvasScale(kReference);
   const OfficeRun run = Play(StoreFile(FullFloor(c.floor, c.furnished, c.morale)), OfficeScript().LookWithLayout(2.0),
-                             {.seconds = 2.0,
-                              .size = SizeOf(c.screen),
-                              .atEnd = [&](engine::Scene& scene) { contrast = MeasureContrast(scene, scale); }});
+                             {.seconds = 2.0, .size = SizeOf(c.screen), .atEnd = [&](engine::Scene& scene) {
+                                contrast = MeasureContrast(scene, scale);
+                              }});
   ExpectEveryLabelStandsOut(contrast, testing::PrintToString(c));
   ASSERT_EQ(run.looks.size(), 1u);
   const Look& look = run.looks.front();
@@ -242,7 +242,8 @@ TEST_P(ReadabilityTest, LabelsReadTargetsAreLargeEnoughAndNothingCollides) {
   }
   ASSERT_FALSE(desks.empty());
   for (const auto& [item, itemBox] : furniture)
-    for (const auto& [desk, deskBox] : desks) EXPECT_FALSE(Overlap(itemBox, deskBox)) << item << " stands in front of " << desk;
+    for (const auto& [desk, deskBox] : desks)
+      EXPECT_FALSE(Overlap(itemBox, deskBox)) << item << " stands in front of " << desk;
 }
 
 // The tutorial deals a batch of five cards once the first task is handed
@@ -281,7 +282,7 @@ TEST_P(TrayTest, TheTutorialsBatchOfCardsStaysInTheTray) {
 TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
   const ShapeCase& c = GetParam();
   const OfficeRun run = Play(StoreFile(FullFloor(c.floor)), OfficeScript().LookWithLayout(2.0),
-                            {.seconds = 2.0, .size = SizeOf(c.screen)});
+                             {.seconds = 2.0, .size = SizeOf(c.screen)});
   ASSERT_EQ(run.looks.size(), 1u);
   const std::map<std::string, LayoutBox>& layout = run.looks.front().layout;
   const std::string floor = "Floor" + std::to_string(c.floor);
@@ -289,8 +290,8 @@ TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
     ASSERT_TRUE(layout.count(name)) << name;
   ASSERT_TRUE(layout.count(floor + "Walls") && layout.count(floor + "Carpet"));
 
-  const int counters = std::max({Bottom(layout.at("SettingsButton")), Bottom(layout.at("TasksDonePanel")),
-                                 Bottom(layout.at("CoinPanel"))});
+  const int counters = std::max(
+      {Bottom(layout.at("SettingsButton")), Bottom(layout.at("TasksDonePanel")), Bottom(layout.at("CoinPanel"))});
   const int buttons = layout.at("PayAllButton").y;
   int front = Bottom(layout.at(floor + "Carpet"));
   for (const auto& [name, box] : layout) {
@@ -310,17 +311,15 @@ TEST_P(FramingTest, TheRoomFillsTheScreenBetweenTheCountersAndTheButtons) {
       << "the coins' flight ends off the coin counter";
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest,
-                         testing::ValuesIn(OnEveryFloor(kFiveShapes, true)),
+INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, ReadabilityTest, testing::ValuesIn(OnEveryFloor(kFiveShapes, true)),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, TrayTest,
                          testing::Values(Screen{360, 800}, Screen{390, 844}, Screen{768, 1024}, Screen{1080, 1920}),
                          [](const testing::TestParamInfo<Screen>& info) { return SizeOf(info.param); });
 // 9:16, 9:18, 9:19.5, 9:20 and 9:21.
-INSTANTIATE_TEST_SUITE_P(ReadabilityScenarioTest, FramingTest,
-                         testing::ValuesIn(OnEveryFloor({{1080, 1920}, {1080, 2160}, {390, 844}, {360, 800},
-                                                         {360, 840}})),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    ReadabilityScenarioTest, FramingTest,
+    testing::ValuesIn(OnEveryFloor({{1080, 1920}, {1080, 2160}, {390, 844}, {360, 800}, {360, 840}})), CaseName);
 
 namespace {
 
@@ -351,8 +350,8 @@ TEST_P(WelcomeBackTest, TheAwardAndTheTimeAwayRead) {
   ASSERT_TRUE(look.Shows("OfflineIncomePanel"));
   EXPECT_EQ(look.Text("OfflineIncomeAmount"), std::to_string(std::numeric_limits<int>::max()));
   EXPECT_EQ(look.Text("OfflineIncomeAway"), "Away for 122 d 23 h");
-  for (const char* name : {"OfflineIncomePanelSheet", "OfflineIncomeAwayPill", "OfflineIncomeAway",
-                           "OfflineIncomeCloseButton"})
+  for (const char* name :
+       {"OfflineIncomePanelSheet", "OfflineIncomeAwayPill", "OfflineIncomeAway", "OfflineIncomeCloseButton"})
     ASSERT_TRUE(look.layout.count(name)) << name;
   const LayoutBox& card = look.layout.at("OfflineIncomePanelSheet");
   EXPECT_TRUE(Inside(look.layout.at("OfflineIncomeAway"), look.layout.at("OfflineIncomeAwayPill")));
@@ -449,16 +448,26 @@ void PrintTo(const MomentCase& c, std::ostream* out) { *out << c.moment.name << 
 // The tutorial's steps as TutorialScenarioTest plays them, each card at the
 // moment it is up.
 std::vector<Moment> TutorialCards() {
-  const std::vector<std::pair<double, std::string>> play{
-      {1.5, "tap WelcomeLetsGoButton"}, {2.0, "drag TaskCard0 Desk0"}, {6.0, "tap Desk1"},
-      {6.6, "drag TaskCard0 Desk0"},    {6.9, "drag TaskCard0 Desk1"}, {10.6, "drag TaskCard0 Desk0"},
-      {16.0, "tap BuyItem0"},           {17.0, "drag TaskCard0 Desk0"}, {17.3, "drag TaskCard0 Desk1"},
-      {50.0, "tap PayAllButton"},       {51.0, "drag TaskCard0 Desk0"}, {57.0, "drag TaskCard0 Desk0"},
-      {58.0, "tap TapToWorkButton"},    {59.0, "drag TaskCard0 Desk1"}, {65.0, "drag TaskCard0 Desk1"},
-      {66.0, "tap Desk1"}};
+  const std::vector<std::pair<double, std::string>> play{{1.5, "tap WelcomeLetsGoButton"},
+                                                         {2.0, "drag TaskCard0 Desk0"},
+                                                         {6.0, "tap Desk1"},
+                                                         {6.6, "drag TaskCard0 Desk0"},
+                                                         {6.9, "drag TaskCard0 Desk1"},
+                                                         {10.6, "drag TaskCard0 Desk0"},
+                                                         {16.0, "tap BuyItem0"},
+                                                         {17.0, "drag TaskCard0 Desk0"},
+                                                         {17.3, "drag TaskCard0 Desk1"},
+                                                         {50.0, "tap PayAllButton"},
+                                                         {51.0, "drag TaskCard0 Desk0"},
+                                                         {57.0, "drag TaskCard0 Desk0"},
+                                                         {58.0, "tap TapToWorkButton"},
+                                                         {59.0, "drag TaskCard0 Desk1"},
+                                                         {65.0, "drag TaskCard0 Desk1"},
+                                                         {66.0, "tap Desk1"}};
   const std::vector<std::pair<const char*, double>> cards{
-      {"Welcome", 1.0}, {"Task", 2.0},      {"Hire", 6.0}, {"Work", 6.5},           {"Upgrade", 15.5},
-      {"PayAll", 49.6}, {"WorkFaster", 57.5}, {"Info", 61.5}, {"UpgradeEmployee", 66.5}};
+      {"Welcome", 1.0},     {"Task", 2.0},     {"Hire", 6.0},
+      {"Work", 6.5},        {"Upgrade", 15.5}, {"PayAll", 49.6},
+      {"WorkFaster", 57.5}, {"Info", 61.5},    {"UpgradeEmployee", 66.5}};
   std::vector<Moment> moments;
   for (const auto& [card, at] : cards) {
     Moment moment{.name = std::string("Tutorial") + card, .store = [] { return StoreFile::FirstLaunch(); }, .end = at};
@@ -477,12 +486,13 @@ std::vector<Moment> CardsOfEveryColour() {
     moments.push_back({.name = type + "Card",
                        .store = [] { return StoreFile(FullFloor(2)); },
                        .end = 1.0,
-                       .prepare = [type](Moment& moment) {
-                         const std::optional<Deal> deal = FindDeal(FullFloor(2), type, 1.0);
-                         ASSERT_TRUE(deal) << "no seed deals a " << type << " card";
-                         moment.seed = deal->seed;
-                         moment.shown = {"TaskCard" + std::to_string(deal->card) + "Type"};
-                       }});
+                       .prepare =
+                           [type](Moment& moment) {
+                             const std::optional<Deal> deal = FindDeal(FullFloor(2), type, 1.0);
+                             ASSERT_TRUE(deal) << "no seed deals a " << type << " card";
+                             moment.seed = deal->seed;
+                             moment.shown = {"TaskCard" + std::to_string(deal->card) + "Type"};
+                           }});
   return moments;
 }
 
@@ -519,9 +529,10 @@ std::vector<Moment> Moments() {
        .end = 1.5,
        .shown = {"Desk1HireMissing", "BuyItem0Missing"}},
       {.name = "WelcomeBack",
-       .store = [] {
-         return StoreFile({.coins = 1000, .totalIncomeInLastPlay = 5000, .lastTimeInGame = "2024-05-01T06:30:00"});
-       },
+       .store =
+           [] {
+             return StoreFile({.coins = 1000, .totalIncomeInLastPlay = 5000, .lastTimeInGame = "2024-05-01T06:30:00"});
+           },
        .end = 1.0,
        .shown = {"OfflineIncomePanel"}},
       {.name = "DamageNotice", .store = DamagedStore, .end = 1.0, .shown = {"DamageNoticePanel"}},

@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly the cheapest pay is enough to pay.
         NoRescueCase{"OneEmployeeCanBePaid", With(StuckOffice(), [](StoredProfile& p) { p.coins = 10; })},
         // Motivated until well after the run: Alright 1.5 s in, Normal at 21.5 s.
-        NoRescueCase{"OneEmployeeIsNotAngry",
-                     With(StuckOffice(), [](StoredProfile& p) { p.employees[3].morale = 0; })},
+        NoRescueCase{"OneEmployeeIsNotAngry", With(StuckOffice(), [](StoredProfile& p) { p.employees[3].morale = 0; })},
         NoRescueCase{"DuringTheTutorial", With(StuckOffice(), [](StoredProfile& p) { p.tutorialDone = false; })}),
     [](const testing::TestParamInfo<NoRescueCase>& info) { return std::string(info.param.name); });
 
@@ -162,11 +161,10 @@ TEST_P(EarnAgainTest, TheRescuedOfficeEarnsAgain) {
   EXPECT_EQ(run.LinesStartingWith(kRescueLine), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RescueScenarioTest, EarnAgainTest,
-    testing::Values(
-        // Stored Tired, it takes the card at 1 s and turns Angry at 1.5 s with the task frozen.
-        EarnCase{"TheFrozenTaskGoesOn", 3, 1.0, 11.5},
-        // Angry and idle: it takes a card once the dance lets cards through again.
-        EarnCase{"ACardAfterTheDance", kAngry, 17.5, 10.0}),
-    [](const testing::TestParamInfo<EarnCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RescueScenarioTest, EarnAgainTest,
+                         testing::Values(
+                             // Stored Tired, it takes the card at 1 s and turns Angry at 1.5 s with the task frozen.
+                             EarnCase{"TheFrozenTaskGoesOn", 3, 1.0, 11.5},
+                             // Angry and idle: it takes a card once the dance lets cards through again.
+                             EarnCase{"ACardAfterTheDance", kAngry, 17.5, 10.0}),
+                         [](const testing::TestParamInfo<EarnCase>& info) { return std::string(info.param.name); });

@@ -70,12 +70,11 @@ TEST_P(SoundToggleTest, AfterTheTutorialAToggleSwitchesItsChannelAndANewStartKee
   EXPECT_EQ(third.At(0.1).profile[c.key], true);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundScenarioTest, SoundToggleTest,
-                         testing::Values(ToggleCase{"Music", "MusicToggle", "MusicToggleOn", "Music", "_music",
-                                                    "SoundEffects"},
-                                         ToggleCase{"Sound", "SoundToggle", "SoundToggleOn", "SoundEffects", "_SFX",
-                                                    "Music"}),
-                         [](const testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SoundScenarioTest, SoundToggleTest,
+    testing::Values(ToggleCase{"Music", "MusicToggle", "MusicToggleOn", "Music", "_music", "SoundEffects"},
+                    ToggleCase{"Sound", "SoundToggle", "SoundToggleOn", "SoundEffects", "_SFX", "Music"}),
+    [](const testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.name); });
 
 // The settings stay closed while the tutorial runs, so neither toggle can be
 // reached; and nothing of an unfinished tutorial is stored, so the next

@@ -115,7 +115,7 @@ struct RefusalCase {
   StoredProfile profile;
   std::string setup;  // script lines before the refused drop at 3 s
   std::string target;
-  int startedTasks;   // tasks handed over by the setup
+  int startedTasks;       // tasks handed over by the setup
   int targetMorale = -1;  // the target's morale as the card comes, when it matters
 };
 

@@ -62,7 +62,9 @@ Point PointOf(const Look& look, const std::string& name) {
 void ExpectHandBetween(const Look& look, const std::string& step, Point from, Point to) {
   const Point centre = PointOf(look, "Tutorial" + step + "Hand");
   const Point tip{centre.x - kFingertipToCentre, centre.y - kFingertipToCentre};
-  const auto between = [](int value, int a, int b) { return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2; };
+  const auto between = [](int value, int a, int b) {
+    return value >= std::min(a, b) - 2 && value <= std::max(a, b) + 2;
+  };
   EXPECT_TRUE(between(tip.x, from.x, to.x) && between(tip.y, from.y, to.y))
       << look.time << " s: the " << step << " hand's fingertip at " << tip.x << "," << tip.y << " is not between "
       << from.x << "," << from.y << " and " << to.x << "," << to.y;
@@ -298,10 +300,12 @@ void LookFrameByFrame(OfficeScript& script, double from, double to) {
 TEST_P(PointingTest, EachHandTouchesItsTargetAndNoCardHidesWhatItsStepIsAbout) {
   const Screen screen = GetParam();
   // The player waits a stroke or more at every step before doing what it asks.
-  const std::vector<Pointing> pointings{
-      {"Task", "Desk0", 1.6, 3.4},        {"Hire", "Desk1", 6.7, 7.4},
-      {"Upgrade", "BuyItem0", 16.4, 17.3}, {"PayAll", "PayAllButton", 50.7, 51.4},
-      {"WorkFaster", "TapToWorkButton", 58.7, 59.4}, {"Info", "Desk1", 62.7, 63.4}};
+  const std::vector<Pointing> pointings{{"Task", "Desk0", 1.6, 3.4},
+                                        {"Hire", "Desk1", 6.7, 7.4},
+                                        {"Upgrade", "BuyItem0", 16.4, 17.3},
+                                        {"PayAll", "PayAllButton", 50.7, 51.4},
+                                        {"WorkFaster", "TapToWorkButton", 58.7, 59.4},
+                                        {"Info", "Desk1", 62.7, 63.4}};
   OfficeScript script;
   script.At(1.5, "tap WelcomeLetsGoButton");
   LookFrameByFrame(script, 1.6, 3.4);
@@ -351,9 +355,12 @@ TEST_P(PointingTest, EachHandTouchesItsTargetAndNoCardHidesWhatItsStepIsAbout) {
 
   // Every card against its target, and the pay-all and work cards against
   // the bubbles and coins, in every look that shows them together.
-  std::map<std::string, std::string> targets{{"Task", "Desk0"},          {"Hire", "Desk1"},
-                                             {"Upgrade", "BuyItem0"},    {"PayAll", "PayAllButton"},
-                                             {"WorkFaster", "TapToWorkButton"}, {"Info", "Desk1"}};
+  std::map<std::string, std::string> targets{{"Task", "Desk0"},
+                                             {"Hire", "Desk1"},
+                                             {"Upgrade", "BuyItem0"},
+                                             {"PayAll", "PayAllButton"},
+                                             {"WorkFaster", "TapToWorkButton"},
+                                             {"Info", "Desk1"}};
   std::map<std::string, int> seen;
   for (const Look& look : run.looks)
     for (const std::string& step : kCards) {

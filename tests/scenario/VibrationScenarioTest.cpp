@@ -76,8 +76,9 @@ TEST(VibrationScenarioTest, TheToggleIsKeptAcrossARestartUnderItsOwnKeyOutsideTh
 
   // The next start keeps it off: a hire is silent to the hand.
   RecordingHaptics second;
-  const OfficeRun restarted = Play(store, OfficeScript().Look(0.5).At(1.0, "tap Desk1").At(1.2, "tap SettingsButton").Look(1.5),
-                                   {.seconds = 2.0, .clock = "2024-05-01T09:30:02", .haptics = &second});
+  const OfficeRun restarted =
+      Play(store, OfficeScript().Look(0.5).At(1.0, "tap Desk1").At(1.2, "tap SettingsButton").Look(1.5),
+           {.seconds = 2.0, .clock = "2024-05-01T09:30:02", .haptics = &second});
   EXPECT_EQ(restarted.At(1.5).Employee(1)["_isHired"], true);
   EXPECT_FALSE(restarted.At(1.5).Shows("VibrationToggleOn"));
   EXPECT_TRUE(second.buzzes.empty());
@@ -99,7 +100,8 @@ TEST(VibrationScenarioTest, AStoredSettingThatIsNeitherOnNorOffIsSaidAndReadAsOn
   RecordingHaptics haptics;
   const OfficeRun run = Play(store, OfficeScript().At(1.0, "tap Desk1").At(1.2, "tap SettingsButton").Look(1.5),
                              {.seconds = 2.0, .haptics = &haptics});
-  EXPECT_EQ(run.Lines("The stored vibration setting \"sometimes\" is neither \"on\" nor \"off\"; vibration stays on"), 1);
+  EXPECT_EQ(run.Lines("The stored vibration setting \"sometimes\" is neither \"on\" nor \"off\"; vibration stays on"),
+            1);
   EXPECT_TRUE(run.At(1.5).Shows("VibrationToggleOn"));
   EXPECT_EQ(haptics.buzzes, std::vector<int>{25});
 }

@@ -25,7 +25,8 @@ class TemporaryFolder {
         place == Place::InMemory && std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     std::string pattern = (base / "deskwork-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
-      throw std::filesystem::filesystem_error("no temporary folder", base, std::error_code(errno, std::generic_category()));
+      throw std::filesystem::filesystem_error("no temporary folder", base,
+                                              std::error_code(errno, std::generic_category()));
     _path = pattern;
   }
   ~TemporaryFolder() {

@@ -68,10 +68,10 @@ void ParticleEffect::Emit(int count) {
     particle.lifetime = _random.Range(_settings.lifetime.x, _settings.lifetime.y);
     particle.rotation = glm::radians(_random.Range(_settings.startRotation.x, _settings.startRotation.y));
     particle.spin = glm::radians(_random.Range(_settings.spin.x, _settings.spin.y));
-    particle.color = _settings.colors.empty()
-                         ? glm::vec4(1.0f)
-                         : _settings.colors[static_cast<std::size_t>(
-                               _random.Range(0, static_cast<int>(_settings.colors.size())))];
+    particle.color =
+        _settings.colors.empty()
+            ? glm::vec4(1.0f)
+            : _settings.colors[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_settings.colors.size())))];
     _particles.push_back(particle);
   }
 }

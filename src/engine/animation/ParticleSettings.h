@@ -36,7 +36,7 @@ struct ParticleSettings {
   glm::vec3 direction{0.0f, 1.0f, 0.0f};
   float spreadDegrees = 30.0f;
   glm::vec2 speed{1.0f, 1.0f};
-  glm::vec2 lifetime{1.0f, 1.0f};  // seconds
+  glm::vec2 lifetime{1.0f, 1.0f};       // seconds
   glm::vec2 startRotation{0.0f, 0.0f};  // degrees
   glm::vec2 spin{0.0f, 0.0f};           // degrees per second
 
@@ -51,10 +51,10 @@ struct ParticleSettings {
   glm::vec4 endTint{1.0f, 1.0f, 1.0f, 0.0f};
 
   // Presets of the game's effects, to place at the emitter's position.
-  static ParticleSettings Sparkle();     // a short burst of twinkling stars
-  static ParticleSettings SleepingZ();   // slow "z"s rising while someone dozes
-  static ParticleSettings HireBurst();   // a round pop of bright dots
-  static ParticleSettings Confetti();    // a party fountain, until stopped
+  static ParticleSettings Sparkle();    // a short burst of twinkling stars
+  static ParticleSettings SleepingZ();  // slow "z"s rising while someone dozes
+  static ParticleSettings HireBurst();  // a round pop of bright dots
+  static ParticleSettings Confetti();   // a party fountain, until stopped
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ class AudioSource : public Component {
 
   float _volume = 1.0f;
   bool _mute = false;
-  VoiceId _clipVoice = 0;       // the voice of Play
+  VoiceId _clipVoice = 0;        // the voice of Play
   std::vector<VoiceId> _voices;  // every voice that may still sound, _clipVoice included
 };
 

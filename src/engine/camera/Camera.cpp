@@ -44,7 +44,8 @@ float Camera::Aspect() const {
 }
 
 glm::mat4 Camera::View() const {
-  const glm::mat4 eyeToWorld = glm::translate(glm::mat4(1.0f), Object().Position()) * glm::mat4_cast(Object().Rotation());
+  const glm::mat4 eyeToWorld =
+      glm::translate(glm::mat4(1.0f), Object().Position()) * glm::mat4_cast(Object().Rotation());
   return glm::inverse(eyeToWorld);
 }
 

@@ -54,12 +54,9 @@ void ColliderTapDetector::Process(Scene& scene) {
         if (collider && collider->Id() == beganOn) NotifyHandlers(collider->Object());
         break;
       }
-      case TouchPhase::Cancelled:
-        _pressed.erase(touch.fingerId);
-        break;
+      case TouchPhase::Cancelled: _pressed.erase(touch.fingerId); break;
       case TouchPhase::Moved:
-      case TouchPhase::Stationary:
-        break;
+      case TouchPhase::Stationary: break;
     }
   }
 }

@@ -66,7 +66,7 @@ class Rigidbody : public Component {
   glm::vec3 _angularVelocity{0.0f};
   glm::vec3 _inertiaTensor{1.0f};
   glm::quat _inertiaTensorRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 _force{0.0f};   // gathered for the next step
+  glm::vec3 _force{0.0f};  // gathered for the next step
   glm::vec3 _torque{0.0f};
 };
 

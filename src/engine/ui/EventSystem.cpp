@@ -58,9 +58,8 @@ void EventSystem::Awake() {
     if (!alive.expired()) ProcessFrame();
   });
   // A finger that lands on a widget is the widget's, not the office's below it.
-  GetScene().ColliderTaps().SetBlocker([this, alive = std::weak_ptr<bool>(_alive)](glm::vec2 point) {
-    return !alive.expired() && AnyWidgetAt(point);
-  });
+  GetScene().ColliderTaps().SetBlocker(
+      [this, alive = std::weak_ptr<bool>(_alive)](glm::vec2 point) { return !alive.expired() && AnyWidgetAt(point); });
 }
 
 EventSystem::~EventSystem() {

@@ -46,7 +46,8 @@ float ToFloat(const Json& value, const std::string& path) {
 std::vector<std::int32_t> ToIntArray(const Json& value, const std::string& path) {
   if (!value.is_array()) throw BalanceError(path + " must be an array of whole numbers");
   std::vector<std::int32_t> numbers;
-  for (std::size_t i = 0; i < value.size(); ++i) numbers.push_back(ToInt(value[i], path + "[" + std::to_string(i) + "]"));
+  for (std::size_t i = 0; i < value.size(); ++i)
+    numbers.push_back(ToInt(value[i], path + "[" + std::to_string(i) + "]"));
   return numbers;
 }
 
@@ -132,9 +133,8 @@ BalanceData ReadAll(const Json& root) {
                     times.Get("MaxTimeIncreaseMorale", t.MaxTimeIncreaseMorale(), ToInt)};
 
   const DataSetFields generation(root, "TaskGenerationManagerDataSO");
-  data.taskGeneration =
-      MiniModule::TaskGenerationManager::TaskGenerationManagerDataSO(
-          generation.Get("AllTasksBaseData", data.taskGeneration.AllTasksBaseData(), ToTasks));
+  data.taskGeneration = MiniModule::TaskGenerationManager::TaskGenerationManagerDataSO(
+      generation.Get("AllTasksBaseData", data.taskGeneration.AllTasksBaseData(), ToTasks));
 
   const DataSetFields incomes(root, "TaskDataSO");
   const auto& i = data.taskIncomes;
@@ -143,8 +143,8 @@ BalanceData ReadAll(const Json& root) {
                       incomes.Get("IncomesForLevel5", i.IncomesForLevel5(), ToIntArray)};
 
   const DataSetFields office(root, "OfficeDataSO");
-  data.office = MiniModule::OfficeDataGiver::OfficeDataSO(
-      office.Get("UpgradeCosts", data.office.UpgradeCosts(), ToIntArray));
+  data.office =
+      MiniModule::OfficeDataGiver::OfficeDataSO(office.Get("UpgradeCosts", data.office.UpgradeCosts(), ToIntArray));
 
   const DataSetFields morale(root, "MoraleTimerSectionCalculatorDataSO");
   const auto& m = data.moraleSections;

@@ -32,9 +32,9 @@ MissingCoinsTag& MissingCoinsTag::Build(engine::SceneObject& parent, const std::
   const float inset = (at.size.y - icon) * 0.5f;
   WidgetKit::Image(pill, {}, Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {inset, 0.0f}, {icon, icon}, {0.0f, 0.5f}});
   const float numberFrom = inset * 2.0f + icon;
-  tag._label = &WidgetKit::Fit(
-      WidgetKit::Label(pill, name, "", at.size.y * 0.62f, Palette::Shortfall,
-                       {{0.0f, 0.5f}, {numberFrom, 0.0f}, {at.size.x - numberFrom - inset, at.size.y * 0.8f}, {0.0f, 0.5f}}));
+  tag._label = &WidgetKit::Fit(WidgetKit::Label(
+      pill, name, "", at.size.y * 0.62f, Palette::Shortfall,
+      {{0.0f, 0.5f}, {numberFrom, 0.0f}, {at.size.x - numberFrom - inset, at.size.y * 0.8f}, {0.0f, 0.5f}}));
   if (!reducedMotion) {
     tag._pop = &pill.AddComponent<engine::AnimationPlayer>();
     tag._pop->AddClip("pop", CueClips::PopIn(kPopSeconds));

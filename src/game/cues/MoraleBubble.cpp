@@ -21,7 +21,8 @@ void MoraleBubble::Update() {
   const Employee* employee = _slot->_employee.get();
   const bool dancing = _slot->_danceObject && _slot->_danceObject->ActiveSelf();
   std::optional<EmployeeMoraleState> wanted;
-  if (employee && employee->IsHired() && !dancing && NeedsPay(employee->MoraleState())) wanted = employee->MoraleState();
+  if (employee && employee->IsHired() && !dancing && NeedsPay(employee->MoraleState()))
+    wanted = employee->MoraleState();
   if (wanted != _shown) {
     _shown = wanted;
     _bubble->SetActive(wanted.has_value());

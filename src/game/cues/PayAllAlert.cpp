@@ -18,9 +18,10 @@ constexpr float kPulseScale = 0.18f;
 }  // namespace
 
 void PayAllAlert::Update() {
-  const bool wanted = std::any_of(_roster->Employees.begin(), _roster->Employees.end(), [](const EmployeeInstance* slot) {
-    return slot->_employee && slot->_employee->IsHired() && MoraleBubble::NeedsPay(slot->_employee->MoraleState());
-  });
+  const bool wanted =
+      std::any_of(_roster->Employees.begin(), _roster->Employees.end(), [](const EmployeeInstance* slot) {
+        return slot->_employee && slot->_employee->IsHired() && MoraleBubble::NeedsPay(slot->_employee->MoraleState());
+      });
   if (wanted != _shown) {
     _shown = wanted;
     _badge->SetActive(wanted);
@@ -30,7 +31,8 @@ void PayAllAlert::Update() {
   _time += DeltaTime();
   // A beat that rises quickly and settles: easier on the eye than a sine.
   const float phase = std::fmod(_time * kPulsesPerSecond, 1.0f);
-  _pulse->SetLocalScale(glm::vec3(1.0f + kPulseScale * std::exp(-6.0f * phase) * std::sin(3.14159265f * std::min(phase * 4.0f, 1.0f))));
+  _pulse->SetLocalScale(
+      glm::vec3(1.0f + kPulseScale * std::exp(-6.0f * phase) * std::sin(3.14159265f * std::min(phase * 4.0f, 1.0f))));
 }
 
 }  // namespace officescene

@@ -20,8 +20,8 @@ class PlateFlash : public engine::Component {
   static constexpr float Seconds = 0.7f;
 
   engine::ui::Image* _plate = nullptr;
-  glm::vec4 _rest{1.0f};   // the plate's own colour
-  glm::vec4 _alarm{1.0f};  // the flash's
+  glm::vec4 _rest{1.0f};                      // the plate's own colour
+  glm::vec4 _alarm{1.0f};                     // the flash's
   engine::AnimationPlayer* _level = nullptr;  // holds the clip "shake"
   bool _reducedMotion = false;
 

@@ -21,8 +21,7 @@ void Profile::AddCoin(std::int32_t count) {
     _totalIncomeInLastPlay = SaturatingAdd(_totalIncomeInLastPlay, count);
     _coin = SaturatingAdd(_coin, count);
     if (_analytics)
-      _analytics->NewResourceEvent(engine::ResourceFlowType::Source, "Coin", static_cast<float>(count), "Coin",
-                                   "Coin");
+      _analytics->NewResourceEvent(engine::ResourceFlowType::Source, "Coin", static_cast<float>(count), "Coin", "Coin");
   } else {
     _coin = SaturatingAdd(_coin, count);
     // |INT_MIN| does not fit 32 bits: take the magnitude in 64.

@@ -20,14 +20,15 @@
 #include "game/services/TutorialManagerController.h"
 #include "game/storage/IProfileStorage.h"
 
-void EmployeeInstance::Init(
-    SoundManagerController& soundManagerController, TutorialManagerController& tutorialManagerController,
-    EmployeeInstanceManager& employeeInstanceManager,
-    MiniModule::EmployeeTaskManager::EmployeeTaskManagerController& employeeTaskManager,
-    MiniModule::TaskTimeCalculator::TaskTimeCalculatorController& taskTimeCalculator, IProfileStorage& profileStorage,
-    GamePlayUIController& gamePlayUI, EmployeeDataGiver::controller::EmployeeDataController& employeeDataController,
-    MiniModule::MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController&
-        moraleTimerSectionCalculatorController) {
+void EmployeeInstance::Init(SoundManagerController& soundManagerController,
+                            TutorialManagerController& tutorialManagerController,
+                            EmployeeInstanceManager& employeeInstanceManager,
+                            MiniModule::EmployeeTaskManager::EmployeeTaskManagerController& employeeTaskManager,
+                            MiniModule::TaskTimeCalculator::TaskTimeCalculatorController& taskTimeCalculator,
+                            IProfileStorage& profileStorage, GamePlayUIController& gamePlayUI,
+                            EmployeeDataGiver::controller::EmployeeDataController& employeeDataController,
+                            MiniModule::MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController&
+                                moraleTimerSectionCalculatorController) {
   _employeeTaskManager = &employeeTaskManager;
   _taskTimeCalculator = &taskTimeCalculator;
   _profileStorage = &profileStorage;
@@ -170,8 +171,8 @@ void EmployeeInstance::PlaceOnFloor() {
   if (floor < 0 || static_cast<std::size_t>(floor) >= _deskPositionsOnFloors.size()) {
     // A damaged save: keep the desk where it is rather than read past the table.
     if (!_floorWarned)
-      GetLog().Info("Desk " + Object().Name() + " has no place on office floor " +
-                               engine::FormatInt(floor) + "; it stays where it is");
+      GetLog().Info("Desk " + Object().Name() + " has no place on office floor " + engine::FormatInt(floor) +
+                    "; it stays where it is");
     _floorWarned = true;
     return;
   }

@@ -90,7 +90,7 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   // to stay active for the slot's routines to run.
   engine::ui::Image* _timer = nullptr;  // task progress ring; its object shows only while a task runs
   engine::ui::Image* _morale = nullptr;
-  engine::Animator* _animator = nullptr;  // the character, shown only when hired
+  engine::Animator* _animator = nullptr;        // the character, shown only when hired
   std::vector<engine::SceneObject*> _upgrades;  // one look per level, 0 to 8
   engine::SceneObject* _empty = nullptr;
   engine::SceneObject* _desk = nullptr;
@@ -105,8 +105,8 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
   engine::ParticleEffect* _hireEffect = nullptr;
   engine::ParticleEffect* _sleepingEffect = nullptr;
   engine::ParticleEffect* _danceEffect = nullptr;
-  std::vector<glm::vec4> _taskColors;             // by TaskColor: seven entries
-  std::vector<engine::ui::Sprite> _moraleSprites;  // by morale state: six entries, Motivated to Resignation
+  std::vector<glm::vec4> _taskColors;                   // by TaskColor: seven entries
+  std::vector<engine::ui::Sprite> _moraleSprites;       // by morale state: six entries, Motivated to Resignation
   engine::AnimationPlayer* _moraleAnimation = nullptr;  // holds the clip "morale"
   engine::SceneObject* _groundLock = nullptr;
   std::vector<glm::vec3> _deskPositionsOnFloors;  // the parent's local position, by office floor
@@ -157,9 +157,9 @@ class EmployeeInstance : public engine::Component, public engine::ColliderTapHan
       _moraleTimerSectionCalculatorController = nullptr;
   TutorialManagerController* _tutorialManagerController = nullptr;
   SoundManagerController* _soundManagerController = nullptr;
-  float _timerCounter = 0.0f;  // seconds on the morale clock
-  bool _enterFake = false;     // the tutorial's morale clock has begun counting
-  std::int32_t counter = 0;    // first-task pay-outs of this slot in the tutorial
+  float _timerCounter = 0.0f;           // seconds on the morale clock
+  bool _enterFake = false;              // the tutorial's morale clock has begun counting
+  std::int32_t counter = 0;             // first-task pay-outs of this slot in the tutorial
   std::int32_t _workFasterCounter = 0;  // task starts in the tutorial's work-faster step
   bool _floorWarned = false;            // an unknown office floor was reported once
   // What the level and work-power labels show: formatted again only when it changes.

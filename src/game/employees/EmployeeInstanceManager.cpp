@@ -70,9 +70,8 @@ void EmployeeInstanceManager::BindStoredRecords() {
     // A save from an office with fewer desks: the extra desks start empty
     // with the scene's records instead of reading past the stored ones.
     GetLog().Info("The profile holds " + engine::FormatInt(static_cast<std::int64_t>(stored.size())) +
-                             " employee records for " +
-                             engine::FormatInt(static_cast<std::int64_t>(Employees.size())) +
-                             " desks; the other desks start empty");
+                  " employee records for " + engine::FormatInt(static_cast<std::int64_t>(Employees.size())) +
+                  " desks; the other desks start empty");
     for (std::size_t i = stored.size(); i < Employees.size(); ++i) stored.push_back(Employees[i]->_employee);
   }
 

@@ -64,18 +64,11 @@ void EmployeeInstance::MoraleStep(bool save) {
   _animator->SetBool("stop", false);
   const EmployeeMoraleState state = _employee->MoraleState();
   switch (state) {
-    case EmployeeMoraleState::Alright:
-      _animator->SetTrigger("tired");
-      break;
+    case EmployeeMoraleState::Alright: _animator->SetTrigger("tired"); break;
     case EmployeeMoraleState::Normal:
-    case EmployeeMoraleState::Tired:
-      _animator->SetTrigger("soTired");
-      break;
-    case EmployeeMoraleState::Angry:
-      _animator->SetBool("stop", true);
-      break;
-    default:
-      break;
+    case EmployeeMoraleState::Tired: _animator->SetTrigger("soTired"); break;
+    case EmployeeMoraleState::Angry: _animator->SetBool("stop", true); break;
+    default: break;
   }
 
   if (state <= EmployeeMoraleState::Angry) {

@@ -57,7 +57,7 @@ void StuckOfficeRescue::Update() {
 // toward the next dance is left as it stands.
 void StuckOfficeRescue::Rescue(std::size_t desk) {
   GetLog().Info("Everybody is Angry and no pay is affordable: Desk" +
-                           engine::FormatInt(static_cast<std::int64_t>(desk)) + " dances to cheer the office up");
+                engine::FormatInt(static_cast<std::int64_t>(desk)) + " dances to cheer the office up");
   _roster->Employees[desk]->Dance();
   _profileStorage->SaveProfile();
 }

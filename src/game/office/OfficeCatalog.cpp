@@ -77,10 +77,9 @@ static_assert(std::all_of(kDeskCounts.begin(), kDeskCounts.end(),
 std::span<const OfficeCatalog::PurchasePoint> OfficeCatalog::PurchasePoints() { return kPurchasePoints; }
 
 std::size_t OfficeCatalog::SpotCount(std::int32_t floor) {
-  return static_cast<std::size_t>(std::count_if(kPurchasePoints.begin(), kPurchasePoints.end(),
-                                                [floor](const PurchasePoint& point) {
-                                                  return point.floor == floor && !point.IsFloor();
-                                                }));
+  return static_cast<std::size_t>(
+      std::count_if(kPurchasePoints.begin(), kPurchasePoints.end(),
+                    [floor](const PurchasePoint& point) { return point.floor == floor && !point.IsFloor(); }));
 }
 
 OfficeCatalog::Prices OfficeCatalog::BuiltInPrices() {

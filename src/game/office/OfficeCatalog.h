@@ -28,7 +28,19 @@ class OfficeCatalog {
   };
   // What a point's models and offer pictures show, each upgrade grander than
   // the one before; the lift is a floor upgrade's.
-  enum class Look : std::uint8_t { Plant, Sofa, CoffeeBar, Bookshelf, Aquarium, Arcade, Rug, Trophy, Fountain, Statue, Lift };
+  enum class Look : std::uint8_t {
+    Plant,
+    Sofa,
+    CoffeeBar,
+    Bookshelf,
+    Aquarium,
+    Arcade,
+    Rug,
+    Trophy,
+    Fountain,
+    Statue,
+    Lift
+  };
   // Where a point stands on its floor (its offer's card stands over it), how
   // much higher than usual its offer floats (neighbours close together take
   // turns, so that their offers do not cover each other), and how far to the

@@ -22,8 +22,8 @@ void CoinEffect::InitEffect(engine::SceneObject* newTarget) {
     _present.push_back(coin->GetComponent<CoinMovement>()->Alive());
     const glm::vec2 c = _random->InsideUnitCircle();
     const int s = _random->Range(0, 2);
-    const glm::vec2 impulse = s == 1 ? glm::vec2(c.x + addVector.x, c.y + addVector.y)
-                                     : glm::vec2(c.x - addVector.x, c.y + addVector.y);
+    const glm::vec2 impulse =
+        s == 1 ? glm::vec2(c.x + addVector.x, c.y + addVector.y) : glm::vec2(c.x - addVector.x, c.y + addVector.y);
     coin->GetComponent<engine::Rigidbody2D>()->AddForce(impulse, engine::ForceMode2D::Impulse);
     // One call per coin; the first one sends them all.
     Invoke("StartMoving", _random->Range(movingDelay.x, movingDelay.y), [this] { StartMoving(); });

@@ -35,7 +35,7 @@ std::shared_ptr<const engine::AudioClip> MakeClick() {
 
 std::shared_ptr<const engine::AudioClip> MakeAssignTask() {
   Synthesizer synth;
-  synth.Add(Bell(0.0f, 79, 0.25f));        // G5
+  synth.Add(Bell(0.0f, 79, 0.25f));         // G5
   synth.Add(Bell(0.07f, 84, 0.35f, 0.9f));  // C6
   return synth.Finish("assign", kEffectPeak);
 }
@@ -80,8 +80,8 @@ std::shared_ptr<const engine::AudioClip> MakeCoin() {
 std::shared_ptr<const engine::AudioClip> MakeError() {
   Synthesizer synth;
   // A soft reed: more colour than the other effects, still without an edge.
-  synth.Add({0.0f, 0.16f, SynthNote::Midi(57), 1.0f, 0.01f, 0.2f, 0.04f, 1.0f, 2.2f, 0.0f});   // A3
-  synth.Add({0.15f, 0.3f, SynthNote::Midi(53), 1.0f, 0.01f, 0.2f, 0.12f, 1.0f, 2.2f, 0.0f});   // F3
+  synth.Add({0.0f, 0.16f, SynthNote::Midi(57), 1.0f, 0.01f, 0.2f, 0.04f, 1.0f, 2.2f, 0.0f});  // A3
+  synth.Add({0.15f, 0.3f, SynthNote::Midi(53), 1.0f, 0.01f, 0.2f, 0.12f, 1.0f, 2.2f, 0.0f});  // F3
   return synth.Finish("error", kEffectPeak * 0.9f);
 }
 

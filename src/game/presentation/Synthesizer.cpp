@@ -54,8 +54,8 @@ std::shared_ptr<const engine::AudioClip> Synthesizer::Finish(std::string name, f
   }
   // Rendered the first time the clip plays: a start-up pays for nothing it
   // does not sound, and a silent machine for nothing at all.
-  return std::make_shared<const engine::AudioClip>(
-      std::move(name), SampleRate, count, [synth = *this, count, peak] { return synth.Mix(count, peak); });
+  return std::make_shared<const engine::AudioClip>(std::move(name), SampleRate, count,
+                                                   [synth = *this, count, peak] { return synth.Mix(count, peak); });
 }
 
 std::vector<float> Synthesizer::Mix(std::size_t count, float peak) const {

@@ -22,7 +22,8 @@ void CollectTexts(const engine::SceneObject& object, std::vector<engine::ui::Tex
 }
 
 bool ReadAsItOpens(const std::string& name) {
-  return name == "OfflineIncomePanel" || name == "DamageNoticePanel" || (name.starts_with("Tutorial") && name.ends_with("Panel"));
+  return name == "OfflineIncomePanel" || name == "DamageNoticePanel" ||
+         (name.starts_with("Tutorial") && name.ends_with("Panel"));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void AddTorso(Limb body, const CharacterLook& look, const Person& person) {
   }
   body.Add(ModelKit::Rounded({0.0f, 0.3f, 0.0f}, {0.54f, 0.56f, 0.34f}, outer, 0.13f));
   body.Add(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.6f, 0.0f}, {0.16f, 0.12f, 0.16f}, person.skin));
-  if (look.jacket) body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, person.shirt));
+  if (look.jacket)
+    body.Add(ModelPart::Make(Primitive::Box, {0.0f, 0.36f, 0.171f}, {0.18f, 0.4f, 0.006f}, person.shirt));
   if (look.collar || look.jacket)
     for (const float side : {-1.0f, 1.0f})
       body.Add(ModelKit::Turned(
@@ -81,7 +82,8 @@ void AddTorso(Limb body, const CharacterLook& look, const Person& person) {
 
 // Returns the index of the face.
 std::size_t AddHead(Limb head, const CharacterLook& look, const Person& person) {
-  const std::size_t face = head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.19f, 0.0f}, glm::vec3(0.4f), person.skin));
+  const std::size_t face =
+      head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.19f, 0.0f}, glm::vec3(0.4f), person.skin));
   // The hair covers the top and the back; the face looks up at the camera.
   head.Add(ModelPart::Make(Primitive::Sphere, {0.0f, 0.27f, -0.09f}, {0.43f, 0.38f, 0.4f}, person.hair));
   switch (person.hairStyle) {
@@ -111,8 +113,8 @@ std::size_t AddHead(Limb head, const CharacterLook& look, const Person& person) 
     head.Add(ModelKit::Rounded({0.0f, 0.42f, 0.0f}, {0.44f, 0.05f, 0.07f}, Palette::Ink, 0.02f));
     for (const float side : {-1.0f, 1.0f})
       head.Add(ModelKit::Turned(
-          ModelPart::Make(Primitive::Cylinder, {side * 0.215f, 0.2f, 0.0f}, {0.14f, 0.06f, 0.14f}, Palette::Ink),
-          90.0f, kZ));
+          ModelPart::Make(Primitive::Cylinder, {side * 0.215f, 0.2f, 0.0f}, {0.14f, 0.06f, 0.14f}, Palette::Ink), 90.0f,
+          kZ));
     head.Add(ModelKit::Turned(
         ModelPart::Make(Primitive::Box, {-0.13f, 0.1f, 0.14f}, {0.18f, 0.025f, 0.025f}, Palette::Ink), 40.0f, kY));
   }

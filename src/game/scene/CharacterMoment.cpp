@@ -8,7 +8,8 @@ namespace officescene {
 namespace {
 
 using Field = float CharacterPose::*;
-constexpr Field kBodyFields[] = {&CharacterPose::lift, &CharacterPose::lean, &CharacterPose::turn, &CharacterPose::sway};
+constexpr Field kBodyFields[] = {&CharacterPose::lift, &CharacterPose::lean, &CharacterPose::turn,
+                                 &CharacterPose::sway};
 constexpr Field kLimbFields[] = {&CharacterPose::nod, &CharacterPose::shake, &CharacterPose::armLeft,
                                  &CharacterPose::armRight, &CharacterPose::spread};
 

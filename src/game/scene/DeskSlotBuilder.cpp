@@ -155,8 +155,8 @@ void BuildMoraleBubble(EmployeeInstance& slot, SceneObject& object, const std::s
   SceneObject& bubble = WorldPanel(object, name + "MoraleBubble", {-0.72f, 1.7f, kSeatZ}, size, camera).Object();
   engine::ui::Widget& sway = WidgetKit::Group(bubble, {}, {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, size});
-  engine::ui::Image& rim =
-      WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::MoraleColors()[4], {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
+  engine::ui::Image& rim = WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::MoraleColors()[4],
+                                            {{0.5f, 0.5f}, {0.0f, 0.0f}, size});
   WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, size - 20.0f});
   // The tail: two small puffs down toward the head.
   WidgetKit::Image(sway.Object(), {}, Sprite::Circle, Palette::White, {{0.5f, 0.0f}, {34.0f, -14.0f}, {36.0f, 36.0f}});
@@ -237,8 +237,7 @@ void BuildEffects(EmployeeInstance& slot, SceneObject& object, const std::string
   slot._hireEffect = &Effect(object, name + "HireEffect", {0.0f, 1.0f, -0.3f}, HireBurst(), desk, 2, reducedMotion);
   auto& levelUp = object.AddComponent<LevelUpBurst>();
   levelUp._slot = &slot;
-  levelUp._burst =
-      &Effect(object, name + "LevelUpEffect", {0.0f, 1.2f, -0.2f}, LevelUpStars(), desk, 4, reducedMotion);
+  levelUp._burst = &Effect(object, name + "LevelUpEffect", {0.0f, 1.2f, -0.2f}, LevelUpStars(), desk, 4, reducedMotion);
   levelUp._plate = &slot._employeeInfoCanvas->AddComponent<engine::AnimationPlayer>();
   levelUp._plate->AddClip("pop", engine::AnimationClip::Pulse(0.45f, 1.3f));
   // The dance's confetti is thrown at the viewer, turned once toward the camera.

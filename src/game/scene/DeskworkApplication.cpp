@@ -37,8 +37,8 @@ DeskworkApplication::DeskworkApplication(const PlatformServices& services, engin
 void DeskworkApplication::Build() {
   _container = std::make_unique<engine::Container>();
   const bool reducedMotion = MotionSetting::Reduced(*_services.Preferences, _deviceReducedMotion, *_services.Log);
-  _office = officescene::OfficeScene::Build(_scene, _balance, _services, _effectsRandom, _developerControls,
-                                            reducedMotion);
+  _office =
+      officescene::OfficeScene::Build(_scene, _balance, _services, _effectsRandom, _developerControls, reducedMotion);
 }
 
 void DeskworkApplication::Start() {

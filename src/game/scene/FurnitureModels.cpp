@@ -86,7 +86,8 @@ void FurnitureModels::DanceProps(engine::Model& model) {
 
 void FurnitureModels::Coin(engine::Model& model) {
   model.AddPart(ModelKit::Turned(
-      engine::ModelPart::Make(Primitive::Cylinder, glm::vec3(0.0f), {CoinDiameter, 0.06f, CoinDiameter}, Palette::Gold), 90.0f, kX));
+      engine::ModelPart::Make(Primitive::Cylinder, glm::vec3(0.0f), {CoinDiameter, 0.06f, CoinDiameter}, Palette::Gold),
+      90.0f, kX));
   model.AddPart(ModelKit::Turned(engine::ModelPart::Make(Primitive::Cylinder, {0.0f, 0.0f, 0.01f},
                                                          {0.22f, 0.065f, 0.22f}, glm::vec4(1.0f, 0.9f, 0.5f, 1.0f)),
                                  90.0f, kX));

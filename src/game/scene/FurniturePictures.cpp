@@ -48,7 +48,8 @@ void Sofa(SceneObject& p, std::size_t entry) {
   const float w = 96.0f + 24.0f * static_cast<float>(entry);
   Shape(p, Sprite::Panel, Palette::Sofa, 0.0f, 10.0f, w, 44.0f);
   Shape(p, Sprite::Panel, Palette::Sofa, 0.0f, -18.0f, w + 8.0f, 30.0f);
-  for (const float side : {-1.0f, 1.0f}) Shape(p, Sprite::Panel, Palette::Sofa, side * (w * 0.5f + 6.0f), -10.0f, 20.0f, 46.0f);
+  for (const float side : {-1.0f, 1.0f})
+    Shape(p, Sprite::Panel, Palette::Sofa, side * (w * 0.5f + 6.0f), -10.0f, 20.0f, 46.0f);
   for (std::size_t c = 0; c <= entry; ++c)
     Shape(p, Sprite::Panel, Palette::Cushion, (static_cast<float>(c) - 0.5f * static_cast<float>(entry)) * 30.0f, 6.0f,
           24.0f, 22.0f);
@@ -59,8 +60,8 @@ void CoffeeBar(SceneObject& p, std::size_t entry) {
   Shape(p, Sprite::Panel, Palette::PaleWood, 0.0f, -24.0f, w, 44.0f);
   Shape(p, Sprite::Panel, Palette::Metal, -w * 0.5f + 26.0f, 18.0f, 38.0f, 40.0f);
   for (std::size_t cup = 0; cup < 1 + entry * 2; ++cup)
-    Shape(p, Sprite::Panel, cup % 2 ? Palette::Cushion : Palette::Paper, -w * 0.5f + 58.0f + 18.0f * static_cast<float>(cup),
-          6.0f, 14.0f, 16.0f);
+    Shape(p, Sprite::Panel, cup % 2 ? Palette::Cushion : Palette::Paper,
+          -w * 0.5f + 58.0f + 18.0f * static_cast<float>(cup), 6.0f, 14.0f, 16.0f);
 }
 
 void Bookshelf(SceneObject& p, std::size_t entry) {

@@ -18,8 +18,10 @@ void HandLead::LateUpdate() {
   if (!point) return;
   const glm::vec3 at = point->Position();
   // A point that stands still waits at its start for the next stroke.
-  if (!_seen || at == _previous) _start = at;
-  else if (glm::distance(at, _start) > kSetOut) _way = glm::normalize(at - _start);
+  if (!_seen || at == _previous)
+    _start = at;
+  else if (glm::distance(at, _start) > kSetOut)
+    _way = glm::normalize(at - _start);
   _previous = at;
   _seen = true;
   Object().SetPosition(at + _way * _lead);

@@ -89,16 +89,16 @@ GamePlayUI& HudBuilder::Build(engine::SceneObject& canvas, EmployeeInstanceManag
   engine::SceneObject& icon =
       WidgetKit::Image(coins, "CoinIcon", Sprite::Coin, Palette::White, {{0.0f, 0.5f}, {62.0f, 0.0f}, {92.0f, 92.0f}})
           .Object();
-  hud._coinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(coins, "CoinLabel", "0", 64.0f, Palette::Ink,
-                                                               {{0.0f, 0.5f}, {116.0f, 0.0f}, {290.0f, 96.0f}, {0.0f, 0.5f}})));
+  hud._coinText = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(
+      coins, "CoinLabel", "0", 64.0f, Palette::Ink, {{0.0f, 0.5f}, {116.0f, 0.0f}, {290.0f, 96.0f}, {0.0f, 0.5f}})));
   hud._coinText->Object().AddComponent<engine::AnimationPlayer>().AddClip("coin",
                                                                           engine::AnimationClip::Pulse(0.3f, 1.12f));
   // The balance's own label is drawn invisible; the number that shows counts up to it.
   hud._coinText->SetColor(glm::vec4(0.0f));
   auto& countUp = hud._coinText->Object().AddComponent<CoinCountUp>();
   countUp._balance = hud._coinText;
-  countUp._shown = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(hud._coinText->Object(), "CoinCount", "0", 64.0f,
-                                                                Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 96.0f}})));
+  countUp._shown = &LeftAligned(WidgetKit::Fit(WidgetKit::Label(
+      hud._coinText->Object(), "CoinCount", "0", 64.0f, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 96.0f}})));
   countUp._reducedMotion = reducedMotion;
   // The icon bounces a little under every coin that lands on it.
   if (!reducedMotion) {

@@ -28,17 +28,17 @@ engine::ui::Button& Choice(engine::SceneObject& card, const std::string& name, c
 
 }  // namespace
 
-SaveTransferUI& ImportConfirmPanelBuilder::Build(engine::SceneObject& canvas, const SettingsPanelBuilder::Built& settings) {
+SaveTransferUI& ImportConfirmPanelBuilder::Build(engine::SceneObject& canvas,
+                                                 const SettingsPanelBuilder::Built& settings) {
   auto& transfer = canvas.GetScene().CreateObject("SaveTransfer").AddComponent<SaveTransferUI>();
   transfer._message = settings.transferMessage;
   settings.exportSave->OnClick().Subscribe([&transfer] { transfer.ExportSave(); });
   settings.importSave->OnClick().Subscribe([&transfer] { transfer.ImportSave(); });
 
   // Just above the settings sheet, clear of its rows, and closed with it.
-  engine::SceneObject& card =
-      SheetKit::Sheet(*settings.panel, "ImportConfirmPanel",
-                      {{0.5f, 1.0f}, {0.0f, kAboveSettings + kCardHeight / 2}, {920.0f, kCardHeight}},
-                      transfer._confirmPanel);
+  engine::SceneObject& card = SheetKit::Sheet(
+      *settings.panel, "ImportConfirmPanel",
+      {{0.5f, 1.0f}, {0.0f, kAboveSettings + kCardHeight / 2}, {920.0f, kCardHeight}}, transfer._confirmPanel);
   WidgetKit::Label(card, "ImportConfirmTitle", "Replace this office?", 62.0f, Palette::Ink,
                    {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 90.0f}});
   transfer._confirmText = &WidgetKit::Label(card, "ImportConfirmText", "", 40.0f, Palette::Ink,

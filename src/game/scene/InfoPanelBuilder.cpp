@@ -50,19 +50,25 @@ engine::ui::Text& PriceLine(engine::SceneObject& button, const std::string& name
 // above: hair behind the head, the shirt or jacket, and the level's tie,
 // glasses or crown.
 void BuildPortrait(engine::SceneObject& sheet, InfoPanelPortrait& portrait, EmployeeInfoUI& panel) {
-  engine::SceneObject& frame =
-      WidgetKit::Image(sheet, "InfoPortrait", Sprite::Circle, Palette::Carpet, {{0.0f, 1.0f}, {140.0f, -150.0f}, {200.0f, 200.0f}})
-          .Object();
-  portrait._hair = &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 34.0f}, {112.0f, 104.0f}});
+  engine::SceneObject& frame = WidgetKit::Image(sheet, "InfoPortrait", Sprite::Circle, Palette::Carpet,
+                                                {{0.0f, 1.0f}, {140.0f, -150.0f}, {200.0f, 200.0f}})
+                                   .Object();
+  portrait._hair =
+      &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 34.0f}, {112.0f, 104.0f}});
   portrait._hairExtra =
       &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 84.0f}, {60.0f, 50.0f}});
-  portrait._body = &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 34.0f}, {132.0f, 76.0f}});
-  portrait._front = &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 40.0f}, {34.0f, 64.0f}});
-  portrait._tie = &WidgetKit::Image(frame, {}, Sprite::Bar, Palette::Ink, {{0.5f, 0.0f}, {0.0f, 40.0f}, {14.0f, 56.0f}});
-  portrait._head = &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 18.0f}, {96.0f, 96.0f}});
+  portrait._body =
+      &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 34.0f}, {132.0f, 76.0f}});
+  portrait._front =
+      &WidgetKit::Image(frame, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 40.0f}, {34.0f, 64.0f}});
+  portrait._tie =
+      &WidgetKit::Image(frame, {}, Sprite::Bar, Palette::Ink, {{0.5f, 0.0f}, {0.0f, 40.0f}, {14.0f, 56.0f}});
+  portrait._head =
+      &WidgetKit::Image(frame, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {0.0f, 18.0f}, {96.0f, 96.0f}});
   portrait._glasses =
       &WidgetKit::Image(frame, {}, Sprite::Bar, Palette::Ink, {{0.5f, 0.5f}, {0.0f, 24.0f}, {80.0f, 18.0f}});
-  portrait._crown = &WidgetKit::Image(frame, {}, Sprite::Star, Palette::Gold, {{0.5f, 0.5f}, {0.0f, 78.0f}, {64.0f, 64.0f}});
+  portrait._crown =
+      &WidgetKit::Image(frame, {}, Sprite::Star, Palette::Gold, {{0.5f, 0.5f}, {0.0f, 78.0f}, {64.0f, 64.0f}});
   portrait._level = &Left(WidgetKit::Label(sheet, "InfoLevelLabel", "", 60.0f, Palette::Ink,
                                            {{0.0f, 1.0f}, {420.0f, -96.0f}, {240.0f, 76.0f}}));
   panel._morale = &WidgetKit::Image(sheet, "InfoMorale", Sprite::FaceHappy, Palette::FaceYellow,
@@ -88,7 +94,8 @@ void BuildTaskTimes(engine::SceneObject& sheet, InfoPanelTaskTimes& times, Emplo
   const auto column = [](std::size_t color) { return kFirstColumn + kColumn * static_cast<float>(color); };
   times._levelCaption = &Left(WidgetKit::Label(table, "InfoTimesLevelCaption", "", 40.0f, Palette::Ink,
                                                {{0.0f, 1.0f}, {110.0f, -130.0f}, {200.0f, 56.0f}}));
-  times._nextRow = &WidgetKit::Group(table, "InfoTimesNextRow", {{0.0f, 1.0f}, {470.0f, -190.0f}, {940.0f, 56.0f}}).Object();
+  times._nextRow =
+      &WidgetKit::Group(table, "InfoTimesNextRow", {{0.0f, 1.0f}, {470.0f, -190.0f}, {940.0f, 56.0f}}).Object();
   times._nextCaption = &Left(WidgetKit::Label(*times._nextRow, "InfoTimesNextCaption", "", 40.0f, Palette::PayGreen,
                                               {{0.0f, 0.5f}, {110.0f, 0.0f}, {200.0f, 56.0f}}));
   for (std::size_t color = 0; color < Palette::TaskColorCount; ++color) {
@@ -97,8 +104,9 @@ void BuildTaskTimes(engine::SceneObject& sheet, InfoPanelTaskTimes& times, Emplo
     const std::string suffix = std::to_string(color);
     times._now[color] = &WidgetKit::Fit(WidgetKit::Label(table, "InfoTimeNow" + suffix, "", 40.0f, Palette::Ink,
                                                          {{0.0f, 1.0f}, {column(color), -130.0f}, {104.0f, 56.0f}}));
-    times._next[color] = &WidgetKit::Fit(WidgetKit::Label(*times._nextRow, "InfoTimeNext" + suffix, "", 40.0f,
-                                                          Palette::PayGreen, {{0.0f, 0.5f}, {column(color), 0.0f}, {104.0f, 56.0f}}));
+    times._next[color] =
+        &WidgetKit::Fit(WidgetKit::Label(*times._nextRow, "InfoTimeNext" + suffix, "", 40.0f, Palette::PayGreen,
+                                         {{0.0f, 0.5f}, {column(color), 0.0f}, {104.0f, 56.0f}}));
   }
   times._blackNote = &Left(WidgetKit::Label(table, "InfoBlackTasksLabel", "", 36.0f, Palette::SoftInk,
                                             {{0.0f, 1.0f}, {330.0f, -238.0f}, {660.0f, 44.0f}}, false));
@@ -166,10 +174,12 @@ EmployeeInfoUI& InfoPanelBuilder::Build(engine::SceneObject& canvas, bool reduce
 
   // A price the coins do not cover greys its button; a press then shakes
   // the price and shows the coins missing above the button.
-  WireRefusal(*panel._updateButton, Palette::UpgradeViolet, *panel._nextLvlCost, panel.OnUpgradeRefused,
-              "InfoUpgradeMissing", [&panel] { return panel.UpgradeMissing(); }, reducedMotion);
-  WireRefusal(*panel._payButton, Palette::PayGreen, *panel._payCost, panel.OnPayRefused, "InfoPayMissing",
-              [&panel] { return panel.PayMissing(); }, reducedMotion);
+  WireRefusal(
+      *panel._updateButton, Palette::UpgradeViolet, *panel._nextLvlCost, panel.OnUpgradeRefused, "InfoUpgradeMissing",
+      [&panel] { return panel.UpgradeMissing(); }, reducedMotion);
+  WireRefusal(
+      *panel._payButton, Palette::PayGreen, *panel._payCost, panel.OnPayRefused, "InfoPayMissing",
+      [&panel] { return panel.PayMissing(); }, reducedMotion);
 
   root->SetActive(false);
   return panel;

@@ -52,9 +52,11 @@ Placement Centred(glm::vec2 at, glm::vec2 size) { return {{0.5f, 0.5f}, at, size
 // The desk's person, head and shoulders, as the information panel draws them.
 void BuildFace(SceneObject& disc, NextGoalFace& face) {
   face._face = &WidgetKit::Group(disc, {}, Centred({0.0f, 0.0f}, {kDisc, kDisc})).Object();
-  face._body = &WidgetKit::Image(*face._face, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 16.0f}, {58.0f, 34.0f}});
+  face._body =
+      &WidgetKit::Image(*face._face, {}, Sprite::Panel, Palette::White, {{0.5f, 0.0f}, {0.0f, 16.0f}, {58.0f, 34.0f}});
   face._hair = &WidgetKit::Image(*face._face, {}, Sprite::Circle, Palette::Ink, Centred({0.0f, 14.0f}, {48.0f, 44.0f}));
-  face._head = &WidgetKit::Image(*face._face, {}, Sprite::Circle, Palette::White, Centred({0.0f, 8.0f}, {42.0f, 42.0f}));
+  face._head =
+      &WidgetKit::Image(*face._face, {}, Sprite::Circle, Palette::White, Centred({0.0f, 8.0f}, {42.0f, 42.0f}));
 }
 
 // Every furniture upgrade's picture, as the offers' cards draw them, small
@@ -81,7 +83,8 @@ SceneObject& BuildPictures(SceneObject& disc, NextGoal& goal) {
 NextGoal& NextGoalBuilder::Build(SceneObject& canvas, SceneObject& rig, bool reducedMotion) {
   auto& goal = canvas.GetScene().CreateObject("NextGoalOffers").AddComponent<NextGoal>();
   // The button's own image is an invisible hit area, so that the glow can lie under the face.
-  goal._button = &WidgetKit::Button(canvas, "NextGoal", glm::vec4(0.0f), {{0.0f, 1.0f}, {0.0f, 0.0f}, kSize, {0.0f, 1.0f}});
+  goal._button =
+      &WidgetKit::Button(canvas, "NextGoal", glm::vec4(0.0f), {{0.0f, 1.0f}, {0.0f, 0.0f}, kSize, {0.0f, 1.0f}});
   SceneObject& chip = goal._button->Object();
   goal._chip = &chip;
   auto& glow = WidgetKit::Image(chip, "NextGoalGlow", Sprite::Bar, Palette::Gold,
@@ -94,21 +97,24 @@ NextGoal& NextGoalBuilder::Build(SceneObject& canvas, SceneObject& rig, bool red
   WidgetKit::Image(chip, {}, Sprite::Bar, Palette::DropShadow, Centred({0.0f, -6.0f}, kSize));
   WidgetKit::Image(chip, {}, Sprite::Bar, Palette::Paper, Centred({0.0f, 0.0f}, kSize));
 
-  SceneObject& disc =
-      WidgetKit::Image(chip, "NextGoalIcon", Sprite::Circle, Palette::Carpet, {{0.0f, 0.5f}, {14.0f + kDisc * 0.5f, 0.0f}, {kDisc, kDisc}})
-          .Object();
+  SceneObject& disc = WidgetKit::Image(chip, "NextGoalIcon", Sprite::Circle, Palette::Carpet,
+                                       {{0.0f, 0.5f}, {14.0f + kDisc * 0.5f, 0.0f}, {kDisc, kDisc}})
+                          .Object();
   auto& face = chip.AddComponent<NextGoalFace>();
   face._goal = &goal;
   BuildFace(disc, face);
   // A level's arrow sits on the face's shoulder; the lift's fills the disc.
   goal._icons[static_cast<int>(NextGoal::Kind::Level)] =
-      &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({28.0f, -26.0f}, {40.0f, 40.0f})).Object();
+      &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({28.0f, -26.0f}, {40.0f, 40.0f}))
+           .Object();
   goal._icons[static_cast<int>(NextGoal::Kind::Furniture)] = &BuildPictures(disc, goal);
   goal._icons[static_cast<int>(NextGoal::Kind::Lift)] =
-      &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({0.0f, 0.0f}, {60.0f, 60.0f})).Object();
+      &WidgetKit::Image(disc, {}, Sprite::ArrowUp, Palette::UpgradeViolet, Centred({0.0f, 0.0f}, {60.0f, 60.0f}))
+           .Object();
 
-  goal._caption = &Left(WidgetKit::Label(chip, "NextGoalCaption", "", 36.0f, Palette::SoftInk,
-                                         {{0.0f, 1.0f}, {kText + kTextWidth * 0.5f, kCaptionLine}, {kTextWidth, 44.0f}}));
+  goal._caption =
+      &Left(WidgetKit::Label(chip, "NextGoalCaption", "", 36.0f, Palette::SoftInk,
+                             {{0.0f, 1.0f}, {kText + kTextWidth * 0.5f, kCaptionLine}, {kTextWidth, 44.0f}}));
   WidgetKit::Image(chip, {}, Sprite::Coin, Palette::White, {{0.0f, 1.0f}, {kText + 20.0f, kPriceLine}, {42.0f, 42.0f}});
   goal._price = &Left(WidgetKit::Fit(WidgetKit::Label(
       chip, "NextGoalPrice", "", 46.0f, Palette::Ink,

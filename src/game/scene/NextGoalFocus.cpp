@@ -46,8 +46,9 @@ void NextGoalFocus::Start() {
 void NextGoalFocus::Focus(const NextGoal::Offer& offer) {
   const bool desk = offer.kind == NextGoal::Kind::Hire || offer.kind == NextGoal::Kind::Level;
   const engine::SceneObject& thing = desk ? offer.desk->Object() : offer.point->Object();
-  _beating = desk ? (offer.kind == NextGoal::Kind::Hire ? offer.desk->_emprtySlotCanvas : offer.desk->_employeeInfoCanvas)
-                  : offer.point->_UI;
+  _beating =
+      desk ? (offer.kind == NextGoal::Kind::Hire ? offer.desk->_emprtySlotCanvas : offer.desk->_employeeInfoCanvas)
+           : offer.point->_UI;
   _from = _rig->LocalPosition();
   _to = RigFor(thing.Position(), _from);
   if (_roomView) _to = _roomView->Keep(_to);

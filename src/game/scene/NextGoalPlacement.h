@@ -21,7 +21,7 @@ class NextGoalPlacement : public engine::Component {
   static constexpr float Margin = 24.0f;
   static constexpr float RowGap = 16.0f;
 
-  engine::ui::Widget* _chip = nullptr;  // anchored and pivoted at its top left
+  engine::ui::Widget* _chip = nullptr;   // anchored and pivoted at its top left
   engine::ui::Widget* _first = nullptr;  // the leftmost counter, whose left edge the row keeps
   engine::ui::Widget* _left = nullptr;   // the counter to its left in the top row
   engine::ui::Widget* _right = nullptr;  // the counter to its right in the top row

@@ -92,8 +92,8 @@ void OfficeFloorsBuilder::BuildBanner(engine::SceneObject& canvas, FloorArrival&
   for (const float side : {-1.0f, 1.0f})
     WidgetKit::Image(banner, {}, engine::ui::Sprite::Star, Palette::Gold,
                      {{0.5f, 0.5f}, {side * 232.0f, 0.0f}, {96.0f, 96.0f}});
-  arrival._bannerLabel =
-      &WidgetKit::Label(banner, "ArrivalBannerLabel", "", 100.0f, Palette::White, {{0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 130.0f}});
+  arrival._bannerLabel = &WidgetKit::Label(banner, "ArrivalBannerLabel", "", 100.0f, Palette::White,
+                                           {{0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 130.0f}});
   // It only tells: taps go through it to the offers on the wall.
   for (engine::SceneObject* part : banner.Children())
     if (auto* graphic = part->GetComponent<engine::ui::Graphic>()) graphic->SetRaycastTarget(false);

@@ -80,7 +80,8 @@ SoundManager& BuildSound(engine::Scene& scene) {
 }
 
 void BuildAnalytics(engine::Scene& scene, const PlatformServices& platform) {
-  if (platform.Analytics) scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>()._analytics = platform.Analytics;
+  if (platform.Analytics)
+    scene.CreateObject("Analytics").AddComponent<AnalyticsSetup>()._analytics = platform.Analytics;
   if (platform.Attribution)
     scene.CreateObject("Attribution").AddComponent<AttributionSetup>()._attribution = platform.Attribution;
 }
@@ -132,8 +133,8 @@ engine::Camera& OfficeScene::BuildCamera(engine::Scene& scene) {
 void OfficeScene::WireRules(MainInstaller& installer, BalanceData& balance, engine::Scene& scene) {
   installer._employeeTaskManagerImp =
       &scene.CreateObject("WorkTimer").AddComponent<MiniModule::EmployeeTaskManager::EmployeeTaskManagerImp>();
-  installer.UseBalance(balance,
-                       scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>());
+  installer.UseBalance(
+      balance, scene.CreateObject("EmployeeData").AddComponent<EmployeeDataGiver::config::EmployeeDataSOHolder>());
 }
 
 EmployeeInstanceManager& OfficeScene::BuildRoster(engine::Scene& scene, const std::vector<EmployeeInstance*>& desks) {

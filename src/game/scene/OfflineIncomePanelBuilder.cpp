@@ -24,14 +24,13 @@ OfflineIncome& OfflineIncomePanelBuilder::Build(engine::SceneObject& canvas) {
   WidgetKit::Image(card, "OfflineIncomeCoin", engine::ui::Sprite::Coin, Palette::White,
                    {{0.5f, 1.0f}, {-200.0f, -300.0f}, {110.0f, 110.0f}});
   income._incomeText = &WidgetKit::Fit(WidgetKit::Label(card, "OfflineIncomeAmount", "0", 80.0f, Palette::Ink,
-                                                         {{0.5f, 1.0f}, {137.0f, -300.0f}, {520.0f, 110.0f}}));
+                                                        {{0.5f, 1.0f}, {137.0f, -300.0f}, {520.0f, 110.0f}}));
   income._incomeText->SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
   // The time away, on a pill of its own under the amount it earned.
-  engine::ui::Image& away =
-      WidgetKit::Image(card, "OfflineIncomeAwayPill", engine::ui::Sprite::Bar, Palette::Track,
-                       {{0.5f, 1.0f}, {0.0f, -415.0f}, {560.0f, 72.0f}});
+  engine::ui::Image& away = WidgetKit::Image(card, "OfflineIncomeAwayPill", engine::ui::Sprite::Bar, Palette::Track,
+                                             {{0.5f, 1.0f}, {0.0f, -415.0f}, {560.0f, 72.0f}});
   income._awayText = &WidgetKit::Fit(WidgetKit::Label(away.Object(), "OfflineIncomeAway", "", 40.0f, Palette::Ink,
-                                                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 60.0f}}));
+                                                      {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 60.0f}}));
   engine::ui::Button& close = WidgetKit::Button(card, "OfflineIncomeCloseButton", Palette::PayGreen,
                                                 {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}});
   WidgetKit::Label(close.Object(), "OfflineIncomeCloseLabel", "Collect", 54.0f, Palette::White,

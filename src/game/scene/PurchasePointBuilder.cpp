@@ -47,13 +47,19 @@ struct CardLook {
 // on the top floor: small upright cards, a picture of what the offer buys
 // over its price, tall enough for a finger on a small phone and narrow
 // enough to stand apart.
-constexpr CardLook kItemCard{{226.0f, 236.0f}, 112.0f, Sprite::Panel, 40.0f,
+constexpr CardLook kItemCard{{226.0f, 236.0f},
+                             112.0f,
+                             Sprite::Panel,
+                             40.0f,
                              {{0.5f, 0.5f}, {0.0f, 44.0f}, {208.0f, 143.0f}},
                              {{0.0f, 1.0f}, {28.0f, -28.0f}, {44.0f, 44.0f}},
                              {{0.5f, 0.5f}, {0.0f, -64.0f}, {206.0f, 76.0f}}};
 // The lift's offer stands alone on the wall, a wide card drawn large: the
 // arrow beside the words and the price.
-constexpr CardLook kFloorCard{{380.0f, 170.0f}, 92.0f, Sprite::Bar, 40.0f,
+constexpr CardLook kFloorCard{{380.0f, 170.0f},
+                              92.0f,
+                              Sprite::Bar,
+                              40.0f,
                               {{0.0f, 0.5f}, {66.0f, 0.0f}, {84.0f, 84.0f}},
                               {{0.0f, 0.5f}, {140.0f, -28.0f}, {44.0f, 44.0f}},
                               {{0.0f, 0.5f}, {268.0f, -28.0f}, {196.0f, 72.0f}}};
@@ -86,7 +92,8 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const OfficeCatalog::P
   SceneObject& offer = WidgetKit::Group(panel, name + "Offer", {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size}).Object();
   WidgetKit::Image(offer, {}, look.shape, Palette::DropShadow, {{0.5f, 0.5f}, {0.0f, -6.0f}, look.size})
       .SetCornerRadius(look.cornerRadius);
-  point._border = &WidgetKit::Image(offer, name + "Border", look.shape, kCanBuy, {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size});
+  point._border =
+      &WidgetKit::Image(offer, name + "Border", look.shape, kCanBuy, {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size});
   point._border->SetCornerRadius(look.cornerRadius);
   point._buyButton = &WidgetKit::Button(offer, name, Palette::Paper,
                                         {{0.5f, 0.5f}, {0.0f, 0.0f}, look.size - glm::vec2(16.0f)}, look.shape);
@@ -108,7 +115,8 @@ void BuildPanel(OfficeInstance& point, SceneObject& spot, const OfficeCatalog::P
   WidgetKit::Image(card, {}, Sprite::Coin, Palette::White, look.coin);
   point._priceText = &WidgetKit::Fit(WidgetKit::Label(card, name + "Price", "", 54.0f, Palette::Ink, look.price));
   point._lockObject = &WidgetKit::Image(card, name + "Lock", Sprite::Lock, Palette::LockBody,
-                                        {{1.0f, 1.0f}, {-8.0f, -8.0f}, {64.0f, 64.0f}}).Object();
+                                        {{1.0f, 1.0f}, {-8.0f, -8.0f}, {64.0f, 64.0f}})
+                           .Object();
   point._canBuyColor = kCanBuy;
   point._cantBuyColor = kCantBuy;
   point._UI = &panel;
@@ -151,10 +159,9 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       engine::ModelPart::Make(engine::Primitive::Cylinder, glm::vec3(0.0f), {1.4f, 0.02f, 1.4f}, kPad));
   pad.SetActive(false);
   instance._empty = &pad;
-  instance._updateEffect =
-      &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
-           .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
-                                                 static_cast<std::uint32_t>(200 + spot));
+  instance._updateEffect = &Child(object, name + "Effect", {0.0f, 1.0f, 0.0f})
+                                .AddComponent<engine::ParticleEffect>(engine::ParticleSettings::Sparkle(),
+                                                                      static_cast<std::uint32_t>(200 + spot));
   BuildPanel(instance, object, point, camera);
   instance._buyButton->OnClick().Subscribe([&instance, isFloor] {
     if (isFloor)
@@ -163,9 +170,8 @@ PurchasePointBuilder::Built PurchasePointBuilder::Build(SceneObject& floor, cons
       instance.UpdateButton();
   });
   // The coins missing show above the offer's card.
-  MissingCoinsTag& missing =
-      MissingCoinsTag::Build(*instance._border->Object().Parent(), name + "Missing",
-                             {{0.5f, 1.0f}, {0.0f, 56.0f}, {230.0f, 84.0f}}, reducedMotion);
+  MissingCoinsTag& missing = MissingCoinsTag::Build(*instance._border->Object().Parent(), name + "Missing",
+                                                    {{0.5f, 1.0f}, {0.0f, 56.0f}, {230.0f, 84.0f}}, reducedMotion);
   CueClips::OnPriceRefused(instance.OnRefused, instance._priceText->Object(), instance._lockObject, missing,
                            reducedMotion);
   // Bought furniture pops in: the model the purchase showed grows past its size and settles.

@@ -74,17 +74,47 @@ struct Style {
 const Style& StyleOf(int floorIndex) {
   static const Style styles[]{
       // The first office: warm boards, peach walls, small crossed windows, wall lamps.
-      {Palette::Wall, Palette::Floor, {0.88f, 0.8f, 0.7f, 1.0f}, Palette::Carpet, {0.74f, 0.78f, 0.9f, 1.0f},
-       Palette::WallTrim, FloorPattern::Planks, WindowDress::Cross, LightKind::Sconces, 2.6f, {-1.7f, 2.3f, 6.1f}, 3,
+      {Palette::Wall,
+       Palette::Floor,
+       {0.88f, 0.8f, 0.7f, 1.0f},
+       Palette::Carpet,
+       {0.74f, 0.78f, 0.9f, 1.0f},
+       Palette::WallTrim,
+       FloorPattern::Planks,
+       WindowDress::Cross,
+       LightKind::Sconces,
+       2.6f,
+       {-1.7f, 2.3f, 6.1f},
+       3,
        false},
       // The studio: pale tiles, cool blue walls, wide windows with blinds, a strip of light.
-      {{0.86f, 0.91f, 1.0f, 1.0f}, {0.9f, 0.91f, 0.93f, 1.0f}, {0.74f, 0.78f, 0.86f, 1.0f}, {0.8f, 0.9f, 0.84f, 1.0f},
-       {0.55f, 0.75f, 0.64f, 1.0f}, {0.62f, 0.68f, 0.86f, 1.0f}, FloorPattern::Tiles, WindowDress::Blinds,
-       LightKind::Strip, 3.2f, {-5.0f, -1.4f, 2.2f}, 3, false},
+      {{0.86f, 0.91f, 1.0f, 1.0f},
+       {0.9f, 0.91f, 0.93f, 1.0f},
+       {0.74f, 0.78f, 0.86f, 1.0f},
+       {0.8f, 0.9f, 0.84f, 1.0f},
+       {0.55f, 0.75f, 0.64f, 1.0f},
+       {0.62f, 0.68f, 0.86f, 1.0f},
+       FloorPattern::Tiles,
+       WindowDress::Blinds,
+       LightKind::Strip,
+       3.2f,
+       {-5.0f, -1.4f, 2.2f},
+       3,
+       false},
       // The top floor: dark marble, lilac walls with columns, the city through tall glass, chandeliers.
-      {{0.96f, 0.9f, 0.98f, 1.0f}, {0.5f, 0.44f, 0.56f, 1.0f}, Palette::Gold, {0.93f, 0.82f, 0.9f, 1.0f},
-       Palette::Gold, Palette::Gold, FloorPattern::Marble, WindowDress::Skyline, LightKind::Chandeliers, 3.6f,
-       {-4.6f, 0.0f, 4.6f}, 3, true},
+      {{0.96f, 0.9f, 0.98f, 1.0f},
+       {0.5f, 0.44f, 0.56f, 1.0f},
+       Palette::Gold,
+       {0.93f, 0.82f, 0.9f, 1.0f},
+       Palette::Gold,
+       Palette::Gold,
+       FloorPattern::Marble,
+       WindowDress::Skyline,
+       LightKind::Chandeliers,
+       3.6f,
+       {-4.6f, 0.0f, 4.6f},
+       3,
+       true},
   };
   return styles[floorIndex < 0 ? 0 : floorIndex > 2 ? 2 : floorIndex];
 }
@@ -121,30 +151,30 @@ void Walls(engine::SceneObject& office, const std::string& prefix, const Style& 
                                             style.dress == WindowDress::Skyline ? kDusk : Palette::Window));
       switch (style.dress) {
         case WindowDress::Cross:
-          walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f},
-                                                {0.06f, glassH, 0.02f}, kFrame));
-          walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f},
-                                                {glassW, 0.06f, 0.02f}, kFrame));
+          walls.AddPart(
+              engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f}, {0.06f, glassH, 0.02f}, kFrame));
+          walls.AddPart(
+              engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f}, {glassW, 0.06f, 0.02f}, kFrame));
           break;
         case WindowDress::Blinds:
           // Half drawn: slats over the top half of the glass.
           for (int slat = 0; slat < 5; ++slat)
             walls.AddPart(engine::ModelPart::Make(
-                Primitive::Box, {x, middle + glassH * 0.5f - 0.12f - 0.3f * static_cast<float>(slat), kBackWallZ + 0.07f},
+                Primitive::Box,
+                {x, middle + glassH * 0.5f - 0.12f - 0.3f * static_cast<float>(slat), kBackWallZ + 0.07f},
                 {glassW, 0.16f, 0.02f}, kBlind));
           break;
         case WindowDress::Skyline:
           // Towers of the city against the dusk, and the mullion between two panes.
           for (int tower = 0; tower < 4; ++tower) {
             const float tall = glassH * (0.25f + 0.12f * static_cast<float>((tower * 7 + window * 3) % 4));
-            walls.AddPart(engine::ModelPart::Make(
-                Primitive::Box,
-                {x - glassW * 0.375f + glassW * 0.25f * static_cast<float>(tower), middle - glassH * 0.5f + tall * 0.5f,
-                 kBackWallZ + 0.06f},
-                {glassW * 0.2f, tall, 0.02f}, kTowers));
+            walls.AddPart(engine::ModelPart::Make(Primitive::Box,
+                                                  {x - glassW * 0.375f + glassW * 0.25f * static_cast<float>(tower),
+                                                   middle - glassH * 0.5f + tall * 0.5f, kBackWallZ + 0.06f},
+                                                  {glassW * 0.2f, tall, 0.02f}, kTowers));
           }
-          walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f},
-                                                {0.08f, glassH, 0.02f}, style.trim));
+          walls.AddPart(engine::ModelPart::Make(Primitive::Box, {x, middle, kBackWallZ + 0.07f}, {0.08f, glassH, 0.02f},
+                                                style.trim));
           break;
       }
     }
@@ -160,7 +190,8 @@ void Lights(engine::SceneObject& office, const std::string& prefix, const Style&
   switch (style.lights) {
     case LightKind::Sconces:
       for (int gap = 0; gap + 1 < style.windowCount; ++gap) {
-        const float x = 0.5f * (style.windows[static_cast<std::size_t>(gap)] + style.windows[static_cast<std::size_t>(gap) + 1]);
+        const float x =
+            0.5f * (style.windows[static_cast<std::size_t>(gap)] + style.windows[static_cast<std::size_t>(gap) + 1]);
         lights.AddPart(ModelKit::Rounded({x, 3.6f, 0.05f}, {0.22f, 0.5f, 0.1f}, style.trim, 0.05f));
         lights.AddPart(engine::ModelPart::Make(Primitive::Sphere, {x, 4.0f, 0.18f}, {0.5f, 0.4f, 0.3f}, kWarmLight));
       }
@@ -171,7 +202,8 @@ void Lights(engine::SceneObject& office, const std::string& prefix, const Style&
       break;
     case LightKind::Chandeliers:
       for (const float x : {-2.3f, 2.3f}) {
-        lights.AddPart(engine::ModelPart::Make(Primitive::Cylinder, {x, 6.2f, 0.6f}, {1.2f, 0.12f, 0.5f}, Palette::Gold));
+        lights.AddPart(
+            engine::ModelPart::Make(Primitive::Cylinder, {x, 6.2f, 0.6f}, {1.2f, 0.12f, 0.5f}, Palette::Gold));
         for (const float bulb : {-0.45f, 0.0f, 0.45f})
           lights.AddPart(
               engine::ModelPart::Make(Primitive::Sphere, {x + bulb, 6.42f, 0.6f}, {0.22f, 0.3f, 0.22f}, kWarmLight));

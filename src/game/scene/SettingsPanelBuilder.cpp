@@ -37,7 +37,8 @@ engine::SceneObject& SwitchFace(engine::SceneObject& row, const std::string& nam
       WidgetKit::Image(row, name, Sprite::Bar, track, {{1.0f, 0.5f}, {-40.0f - kSwitchSize.x / 2, 0.0f}, kSwitchSize})
           .Object();
   const float knobX = (kSwitchSize.x - kKnob) / 2 - 8.0f;
-  WidgetKit::Image(face, {}, Sprite::Circle, Palette::White, {{0.5f, 0.5f}, {on ? knobX : -knobX, 0.0f}, {kKnob, kKnob}});
+  WidgetKit::Image(face, {}, Sprite::Circle, Palette::White,
+                   {{0.5f, 0.5f}, {on ? knobX : -knobX, 0.0f}, {kKnob, kKnob}});
   WidgetKit::Label(face, {}, on ? "ON" : "OFF", 34.0f, on ? Palette::White : Palette::SoftInk,
                    {{0.5f, 0.5f}, {on ? -36.0f : 36.0f, 0.0f}, {100.0f, 60.0f}});
   return face;
@@ -51,7 +52,8 @@ engine::ui::Button& SettingsPanelBuilder::Row(engine::SceneObject& sheet, const 
       sheet, name, Palette::CloseGrey,
       {{0.5f, 1.0f}, {0.0f, kFirstRow - kRowStep * static_cast<float>(index)}, kRowSize}, Sprite::Panel);
   WidgetKit::Image(row.Object(), {}, icon, Palette::Ink, {{0.0f, 0.5f}, {90.0f, 0.0f}, {84.0f, 84.0f}});
-  WidgetKit::Label(row.Object(), name + "Label", label, 52.0f, Palette::Ink, {{0.0f, 0.5f}, {330.0f, 0.0f}, {340.0f, 80.0f}})
+  WidgetKit::Label(row.Object(), name + "Label", label, 52.0f, Palette::Ink,
+                   {{0.0f, 0.5f}, {330.0f, 0.0f}, {340.0f, 80.0f}})
       .SetAlignment(engine::ui::HorizontalAlign::Left, engine::ui::VerticalAlign::Middle);
   return row;
 }
@@ -91,11 +93,12 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(engine::SceneObject& can
   built.importSave = &HalfRow(sheet, "ImportSaveButton", "Import save", 4, 1);
   // Where an export went is worth reading on a small phone: ink, not the soft
   // grey of a hint, and a long path shrinks to the sheet's width.
-  built.transferMessage = &WidgetKit::Fit(
-      WidgetKit::Label(sheet, "SaveTransferMessage", "", 40.0f, Palette::Ink,
-                       {{0.5f, 1.0f}, {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
-                        {kRowSize.x + 60.0f, kMessageHeight}},
-                       false));
+  built.transferMessage =
+      &WidgetKit::Fit(WidgetKit::Label(sheet, "SaveTransferMessage", "", 40.0f, Palette::Ink,
+                                       {{0.5f, 1.0f},
+                                        {0.0f, kLastRow - kRowSize.y / 2 - 20.0f - kMessageHeight / 2},
+                                        {kRowSize.x + 60.0f, kMessageHeight}},
+                                       false));
   built.closeButton = &SheetKit::CloseButton(sheet, "SettingsCloseButton");
   built.panel->SetActive(false);
   return built;

@@ -59,10 +59,10 @@ void Bookshelf(engine::Model& model, std::size_t entry) {
   const int rows = static_cast<int>(entry) + 2;
   for (int row = 0; row < rows; ++row)
     for (int book = 0; book < 4; ++book)
-      model.AddPart(ModelPart::Make(Primitive::Box,
-                                    {-width * 0.3f + width * 0.2f * static_cast<float>(book),
-                                     0.35f + 0.5f * static_cast<float>(row), 0.18f},
-                                    {0.18f, 0.34f, 0.12f}, (row + book) % 2 ? Palette::BookRed : Palette::BookBlue));
+      model.AddPart(ModelPart::Make(
+          Primitive::Box,
+          {-width * 0.3f + width * 0.2f * static_cast<float>(book), 0.35f + 0.5f * static_cast<float>(row), 0.18f},
+          {0.18f, 0.34f, 0.12f}, (row + book) % 2 ? Palette::BookRed : Palette::BookBlue));
   model.EnableShadow({width * 0.55f, 0.35f}, 0.3f);
 }
 
@@ -71,9 +71,10 @@ void Aquarium(engine::Model& model, std::size_t entry) {
   model.AddPart(ModelKit::Rounded({0.0f, 0.4f, 0.0f}, {width, 0.8f, 0.6f}, Palette::Wood, 0.04f));
   model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 1.25f, 0.0f}, {width * 0.95f, 0.9f, 0.55f}, Palette::AquaWater));
   for (std::size_t fish = 0; fish <= entry; ++fish)
-    model.AddPart(ModelPart::Make(Primitive::Sphere,
-                                  {-width * 0.25f + 0.4f * static_cast<float>(fish), 1.2f + 0.15f * static_cast<float>(fish % 2), 0.2f},
-                                  {0.22f, 0.14f, 0.1f}, Palette::Fish));
+    model.AddPart(ModelPart::Make(
+        Primitive::Sphere,
+        {-width * 0.25f + 0.4f * static_cast<float>(fish), 1.2f + 0.15f * static_cast<float>(fish % 2), 0.2f},
+        {0.22f, 0.14f, 0.1f}, Palette::Fish));
   model.EnableShadow({width * 0.55f, 0.4f}, 0.3f);
 }
 
@@ -90,24 +91,30 @@ void Arcade(engine::Model& model, std::size_t entry) {
 
 void Rug(engine::Model& model, std::size_t entry) {
   const float size = 1.8f * Grow(entry);
-  model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 0.01f, 0.0f}, {size + 0.2f, 0.02f, size * 0.7f + 0.2f}, Palette::RugBorder));
+  model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 0.01f, 0.0f}, {size + 0.2f, 0.02f, size * 0.7f + 0.2f},
+                                Palette::RugBorder));
   model.AddPart(ModelPart::Make(Primitive::Box, {0.0f, 0.02f, 0.0f}, {size, 0.02f, size * 0.7f}, Palette::Rug));
   if (entry > 0)
-    model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.04f, 0.0f}, {size * 0.4f, 0.02f, size * 0.3f}, Palette::RugBorder));
+    model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.04f, 0.0f}, {size * 0.4f, 0.02f, size * 0.3f},
+                                  Palette::RugBorder));
 }
 
 void Trophy(engine::Model& model, std::size_t entry) {
   const float size = Grow(entry);
   model.AddPart(ModelKit::Rounded({0.0f, 0.5f, 0.0f}, {0.8f, 1.0f, 0.8f}, Palette::Marble, 0.05f));
-  model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 1.15f, 0.0f}, glm::vec3(0.2f, 0.3f, 0.2f) * size, Palette::Gold));
-  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 1.15f + 0.4f * size, 0.0f}, glm::vec3(0.5f) * size, Palette::Gold));
+  model.AddPart(
+      ModelPart::Make(Primitive::Cylinder, {0.0f, 1.15f, 0.0f}, glm::vec3(0.2f, 0.3f, 0.2f) * size, Palette::Gold));
+  model.AddPart(
+      ModelPart::Make(Primitive::Sphere, {0.0f, 1.15f + 0.4f * size, 0.0f}, glm::vec3(0.5f) * size, Palette::Gold));
   model.EnableShadow({0.5f, 0.5f}, 0.3f);
 }
 
 void Fountain(engine::Model& model, std::size_t entry) {
   const float size = Grow(entry);
-  model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.2f, 0.0f}, glm::vec3(1.4f, 0.4f, 1.4f) * size, Palette::Marble));
-  model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.38f, 0.0f}, glm::vec3(1.2f, 0.05f, 1.2f) * size, Palette::AquaWater));
+  model.AddPart(
+      ModelPart::Make(Primitive::Cylinder, {0.0f, 0.2f, 0.0f}, glm::vec3(1.4f, 0.4f, 1.4f) * size, Palette::Marble));
+  model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.38f, 0.0f}, glm::vec3(1.2f, 0.05f, 1.2f) * size,
+                                Palette::AquaWater));
   model.AddPart(ModelPart::Make(Primitive::Cylinder, {0.0f, 0.9f, 0.0f}, {0.2f, 1.0f, 0.2f}, Palette::Marble));
   model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 1.45f, 0.0f}, {0.5f, 0.3f, 0.5f}, Palette::AquaWater));
   model.EnableShadow(glm::vec2(0.8f * size), 0.3f);
@@ -116,8 +123,10 @@ void Fountain(engine::Model& model, std::size_t entry) {
 void Statue(engine::Model& model, std::size_t entry) {
   const float size = Grow(entry);
   model.AddPart(ModelKit::Rounded({0.0f, 0.3f, 0.0f}, {0.9f, 0.6f, 0.9f}, Palette::Marble, 0.05f));
-  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 0.6f + 0.5f * size, 0.0f}, glm::vec3(0.55f, 0.8f, 0.55f) * size, Palette::Gold));
-  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 0.6f + 1.1f * size, 0.0f}, glm::vec3(0.35f) * size, Palette::Gold));
+  model.AddPart(ModelPart::Make(Primitive::Sphere, {0.0f, 0.6f + 0.5f * size, 0.0f},
+                                glm::vec3(0.55f, 0.8f, 0.55f) * size, Palette::Gold));
+  model.AddPart(
+      ModelPart::Make(Primitive::Sphere, {0.0f, 0.6f + 1.1f * size, 0.0f}, glm::vec3(0.35f) * size, Palette::Gold));
   model.EnableShadow({0.5f, 0.5f}, 0.3f);
 }
 

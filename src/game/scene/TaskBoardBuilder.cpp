@@ -75,8 +75,9 @@ TaskManagerUI& TaskBoardBuilder::Build(engine::SceneObject& canvas, EmployeeInst
                                        bool reducedMotion) {
   // A soft tray under the cards; the strip itself holds nothing but cards.
   // The tray takes the pointer: a finger that misses a card neither pans the office nor taps a desk.
-  engine::ui::Image& tray = WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
-                                             {{0.5f, 0.0f}, {0.0f, -40.0f}, {kStripWidth, kStripHeight + 64.0f}, {0.5f, 0.0f}});
+  engine::ui::Image& tray =
+      WidgetKit::Image(canvas, "TaskTray", Sprite::Panel, Palette::Scrim,
+                       {{0.5f, 0.0f}, {0.0f, -40.0f}, {kStripWidth, kStripHeight + 64.0f}, {0.5f, 0.0f}});
   tray.SetCornerRadius(48.0f);
   tray.SetRaycastTarget(true);
   engine::ui::Widget& strip =

@@ -126,8 +126,8 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   SceneObject& welcome =
       Card(canvas, "Welcome", "Welcome to your new office!\nGive your team tasks, earn\ncoins and grow the company.",
            tutorial._welcomeOfficePanel, {{0.5f, 0.5f}, {0.0f, 330.0f}, {940.0f, 460.0f}}, 200.0f);
-  engine::ui::Button& letsGo =
-      WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen, {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
+  engine::ui::Button& letsGo = WidgetKit::Button(welcome, "WelcomeLetsGoButton", Palette::PayGreen,
+                                                 {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f}});
   WidgetKit::Label(letsGo.Object(), "WelcomeLetsGoLabel", "Let's go!", 54.0f, Palette::White,
                    {{0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 100.0f}});
   letsGo.OnClick().Subscribe([&tutorial] { tutorial.WelcomeOfficePanel_LetsGoButton(); });
@@ -143,10 +143,10 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   TopCard(canvas, "Work", "Keep giving out tasks:\nthe coins pay for your\nfirst office upgrade.",
           tutorial._workuntil100CoinsPanel, targets.offers);
   StepCard(canvas, "Upgrade", "You have the coins! Tap\nthe offer at the back to\nupgrade your office.",
-       tutorial._upgradePanel);
+           tutorial._upgradePanel);
   tutorial._animatedHandForUpgrade = &Hand(*tutorial._upgradePanel, "Upgrade");
-  TopCard(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.",
-          tutorial._payAllPanel, targets.offers);
+  TopCard(canvas, "PayAll", "Your team is getting tired.\nTap Pay all to cheer\neverybody up.", tutorial._payAllPanel,
+          targets.offers);
   tutorial._animatedHandForPayAll = &Hand(*tutorial._payAllPanel, "PayAll");
   TopCard(canvas, "WorkFaster", "In a hurry? Tap to work\nspeeds up every task\nthat is running.",
           tutorial._workFasterPanel, targets.offers);
@@ -154,7 +154,7 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   StepCard(canvas, "Info", "Tap an employee to see\nhow they are doing.", tutorial._infoPanel);
   tutorial._animatedHandForInfo = &Hand(*tutorial._infoPanel, "Info");
   StepCard(canvas, "UpgradeEmployee", "Upgrade your employees\nso they work faster.\nEnjoy your office!",
-       tutorial._upgradeEmployeePanel);
+           tutorial._upgradeEmployeePanel);
 
   GamePlayUI& hud = *targets.hud;
   tutorial._firstDesk = &TapPoint(*targets.desks.at(0), "TutorialFirstDeskPoint");
@@ -181,8 +181,8 @@ TutorialManager& TutorialBuilder::Build(SceneObject& canvas, const Targets& targ
   tutorial._payAllTutorialEnables = {&payAll};
   tutorial._workFasterTutorialEnables = {&tapToWork};
   // Afterwards everything of the ground floor.
-  tutorial._allEnables = {targets.desks.at(0), targets.desks.at(1), targets.desks.at(2), &payAll, &tapToWork,
-                          &settings};
+  tutorial._allEnables = {
+      targets.desks.at(0), targets.desks.at(1), targets.desks.at(2), &payAll, &tapToWork, &settings};
   for (const auto* list : {&targets.spots, &targets.offers})
     tutorial._allEnables.insert(tutorial._allEnables.end(), list->begin(), list->end());
   return tutorial;

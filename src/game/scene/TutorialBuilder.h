@@ -17,7 +17,7 @@ class TutorialBuilder {
  public:
   struct Targets {
     GamePlayUI* hud = nullptr;
-    std::vector<engine::SceneObject*> desks;   // Desk0 to Desk8
+    std::vector<engine::SceneObject*> desks;  // Desk0 to Desk8
     // Floor 0's furniture spots and their offers' visible groups; the first
     // spot is what the upgrade hand points at.
     std::vector<engine::SceneObject*> spots;

@@ -92,8 +92,8 @@ class TreeBuilder {
 std::optional<JsonNode> JsonTreeParser::Parse(std::string_view text) {
   JsonNode root;
   TreeBuilder builder(root);
-  if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder, nlohmann::ordered_json::input_format_t::json, true,
-                                 false))
+  if (!nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder,
+                                         nlohmann::ordered_json::input_format_t::json, true, false))
     return std::nullopt;
   return root;
 }

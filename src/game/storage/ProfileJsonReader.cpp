@@ -50,7 +50,7 @@ bool ReadValue(const JsonNode& node, float& value, const engine::LocalClock&) {
 }
 
 template <typename Enumeration>
-  requires std::is_enum_v<Enumeration>
+requires std::is_enum_v<Enumeration>
 bool ReadValue(const JsonNode& node, Enumeration& value, const engine::LocalClock& clock) {
   std::int32_t number = 0;
   if (!ReadValue(node, number, clock)) return false;
@@ -131,8 +131,7 @@ bool ReadObject(const JsonNode& node, Record& record, const SaveMember<Member> (
     const SaveMember<Member>* member = FindMember(members, node.keys[i]);
     if (!member || member->readBack == ReadBack::No) continue;  // a read-only key's value is not looked at
     const JsonNode& value = node.children[i];
-    const bool read =
-        std::visit([&](auto field) { return ReadValue(value, record.*field, clock); }, member->member);
+    const bool read = std::visit([&](auto field) { return ReadValue(value, record.*field, clock); }, member->member);
     if (!read) return false;
   }
   return true;

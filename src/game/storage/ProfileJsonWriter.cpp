@@ -36,10 +36,8 @@ class DocumentText {
   void Value(bool value) { _out += value ? "true" : "false"; }
   void Value(float value) { AppendFloatText(_out, value); }
   template <typename Enumeration>
-    requires std::is_enum_v<Enumeration>
-  void Value(Enumeration value) {
-    Value(static_cast<std::int32_t>(value));
-  }
+  requires std::is_enum_v<Enumeration>
+  void Value(Enumeration value) { Value(static_cast<std::int32_t>(value)); }
   void Value(const engine::DateTime& value) {
     _out += '"';
     _out += value.ToText();

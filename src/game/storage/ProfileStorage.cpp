@@ -49,8 +49,10 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
     const std::string stored = _preferences->GetString(_profileKey);
     profile = ProfileJsonReader::Read(stored, *_clock);
     // Before this run's first save can replace it.
-    if (profile) ProfileBackup::Keep(*_preferences, stored);
-    else profile = LoadUnreadable(stored);
+    if (profile)
+      ProfileBackup::Keep(*_preferences, stored);
+    else
+      profile = LoadUnreadable(stored);
   } else if (_preferences->HasKey(ProfileBackup::Key)) {
     // The store lost the Profile (its file damaged and set aside), but the
     // backup, kept apart from it, is there.
@@ -60,8 +62,7 @@ std::unique_ptr<Profile> ProfileStorage::Load() {
   if (!setAside.empty() && !_damageNotice) {
     const bool restored = profile && !_preferences->HasKey(_profileKey);
     _damageNotice = DamageNotice::FileSetAside(
-        setAside, profile && !restored,
-        restored ? DamageNotice::Played::Backup : DamageNotice::Played::NewOffice);
+        setAside, profile && !restored, restored ? DamageNotice::Played::Backup : DamageNotice::Played::NewOffice);
   }
   if (!profile) return std::make_unique<Profile>();
   Repair(*profile);
@@ -89,12 +90,14 @@ std::unique_ptr<Profile> ProfileStorage::LoadUnreadable(const std::string& store
   }
   const bool kept = KeepDamaged(stored);
   if (!kept) {
-    _log->Error("The damaged profile can't be kept aside (the storage refuses it): nothing is saved over it until "
-                "it can be");
+    _log->Error(
+        "The damaged profile can't be kept aside (the storage refuses it): nothing is saved over it until "
+        "it can be");
     _unkeptDamage = stored;
   }
   const auto played = !profile ? DamageNotice::Played::NewOffice
-                               : kept ? DamageNotice::Played::Backup : DamageNotice::Played::BackupUnsaved;
+                      : kept   ? DamageNotice::Played::Backup
+                               : DamageNotice::Played::BackupUnsaved;
   _damageNotice = DamageNotice::ProfileUnreadable(_preferences->Place(), UnreadableKey, played, backupKept);
   return profile;
 }

@@ -97,12 +97,9 @@ struct SaveMemberTable {
   };
 
   static constexpr SaveMember<TaskMember> task[] = {
-      {"Level", &Task::Level, ReadBack::Yes},
-      {"BaseTime", &Task::BaseTime, ReadBack::Yes},
-      {"Color", &Task::Color, ReadBack::Yes},
-      {"MinIncome", &Task::MinIncome, ReadBack::Yes},
-      {"MaxIncome", &Task::MaxIncome, ReadBack::Yes},
-      {"RemainingTime", &Task::RemainingTime, ReadBack::Yes},
+      {"Level", &Task::Level, ReadBack::Yes},         {"BaseTime", &Task::BaseTime, ReadBack::Yes},
+      {"Color", &Task::Color, ReadBack::Yes},         {"MinIncome", &Task::MinIncome, ReadBack::Yes},
+      {"MaxIncome", &Task::MaxIncome, ReadBack::Yes}, {"RemainingTime", &Task::RemainingTime, ReadBack::Yes},
       {"Income", &Task::Income, ReadBack::Yes},
   };
 };

@@ -62,8 +62,7 @@ void TaskManagerUI::CreateTasks() {
 void TaskManagerUI::SpawnNewTask() {
   if (_profileStorage->GetProfile().IsTutorialDone()) {
     // Asked afresh: a hire or an upgrade raises the level from the next card on.
-    MaxEmployeeLevel =
-        _taskGenerationManagerImp->GetMaxTaskLevel(_employeeInstanceManager->GetHighestEmployeeLevel());
+    MaxEmployeeLevel = _taskGenerationManagerImp->GetMaxTaskLevel(_employeeInstanceManager->GetHighestEmployeeLevel());
     _taskGenerationManagerImp->SpawnNewTask(MaxEmployeeLevel);
     const std::shared_ptr<Task> task = _taskGenerationManagerImp->GetSpawnedTasks().back();
     task->CalculateIncome(*_random);

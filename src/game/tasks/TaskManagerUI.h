@@ -33,8 +33,8 @@ class TaskManagerUI : public engine::Component {
   void Inject(engine::Container& container);
 
   // Scene data.
-  std::int32_t _taskCount = 0;         // tasks spawned at start-up
-  engine::ObjectTemplate _taskPrefab;  // a card: TaskDataUI and DragTaskEvent on its root
+  std::int32_t _taskCount = 0;                 // tasks spawned at start-up
+  engine::ObjectTemplate _taskPrefab;          // a card: TaskDataUI and DragTaskEvent on its root
   engine::SceneObject* _taskParent = nullptr;  // the strip; its layout places the cards
   EmployeeInstanceManager* _employeeInstanceManager = nullptr;
 

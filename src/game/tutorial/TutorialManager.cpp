@@ -25,8 +25,8 @@ constexpr float kTaskHandPause = 0.5f;
 constexpr float kTaskHandRestartRadius = TutorialManager::TaskHandRestartRadius;
 constexpr float kHandPause = 0.1f;
 constexpr float kHandRestartRadius = TutorialManager::HandRestartRadius;
-constexpr float kDeskHandRise = 100.0f;    // hire, upgrade and information hands
-constexpr float kButtonHandRise = 70.0f;   // pay-all and work-faster hands
+constexpr float kDeskHandRise = 100.0f;   // hire, upgrade and information hands
+constexpr float kButtonHandRise = 70.0f;  // pay-all and work-faster hands
 
 glm::vec3 Below(const glm::vec3& point, float pixels) { return {point.x, point.y - pixels, point.z}; }
 
@@ -174,7 +174,9 @@ void TutorialManager::RemoveInfoTutorial() {
 
 void TutorialManager::RemoveUpgradeEmployee() { _upgradeEmployeePanel->SetActive(false); }
 
-void TutorialManager::ShowEverything() { Invoke("EnableAll", kEnableAllDelaySeconds, [this] { EnableAll(); }); }
+void TutorialManager::ShowEverything() {
+  Invoke("EnableAll", kEnableAllDelaySeconds, [this] { EnableAll(); });
+}
 
 void TutorialManager::EnableAll() { SetActive(_allEnables, true); }
 

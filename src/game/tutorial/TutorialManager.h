@@ -89,7 +89,7 @@ class TutorialManager : public engine::Component, public TutorialManagerControll
   std::vector<engine::SceneObject*> _upgradeTutorialEnables;
   std::vector<engine::SceneObject*> _payAllTutorialEnables;
   std::vector<engine::SceneObject*> _workFasterTutorialEnables;
-  std::vector<engine::SceneObject*> _allEnables;  // everything, once the information panel closes
+  std::vector<engine::SceneObject*> _allEnables;         // everything, once the information panel closes
   engine::SceneObject* _upgradeEmployeePanel = nullptr;  // the closing hint
 
  protected:

@@ -21,7 +21,8 @@ namespace {
 // "4911" read as "4,911": a screen reader says the number, not its digits.
 std::string Grouped(std::int64_t value) {
   std::string digits = engine::FormatInt(value < 0 ? -value : value);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
   return value < 0 ? "-" + digits : digits;
 }
 
@@ -63,9 +64,7 @@ void Announcements::WatchPanel(EmployeeInfoUI& panel) {
   panel.OnPayRefused.Subscribe([this](std::int64_t missing) { SayRefused(missing); });
 }
 
-void Announcements::SayRefused(std::int64_t missing) {
-  Say("Not enough coins: " + Grouped(missing) + " more needed");
-}
+void Announcements::SayRefused(std::int64_t missing) { Say("Not enough coins: " + Grouped(missing) + " more needed"); }
 
 void Announcements::Say(std::string text) {
   if (_pending.empty() || _pending.back() != text) _pending.push_back(std::move(text));

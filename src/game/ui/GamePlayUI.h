@@ -89,6 +89,6 @@ class GamePlayUI : public engine::Component, public GamePlayUIController {
   TutorialManagerController* _tutorialManager = nullptr;
   SoundManagerController* _soundManager = nullptr;
   IProfileStorage* _profileStorage = nullptr;
-  const engine::LocalClock* _clock = nullptr;              // the time SaveTime stamps
+  const engine::LocalClock* _clock = nullptr;         // the time SaveTime stamps
   engine::GameAnalyticsClient* _analytics = nullptr;  // the "level Main" progression event
 };

@@ -114,6 +114,7 @@ void NextGoal::Tapped() {
   const Offer offer = *_shown;
   // A level is sold in the employee's panel, which the tap opens as a tap on
   // the employee does.
-  if (offer.kind == Kind::Level) _gamePlayUI->ShowEmployeeStatePanel(*offer.desk, offer.desk->_taskStarted, offer.desk->_employee);
+  if (offer.kind == Kind::Level)
+    _gamePlayUI->ShowEmployeeStatePanel(*offer.desk, offer.desk->_taskStarted, offer.desk->_employee);
   OnFocus.Raise(offer);
 }

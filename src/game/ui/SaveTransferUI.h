@@ -43,9 +43,9 @@ class SaveTransferUI : public engine::Component {
   void CancelImport();
 
   // Scene data.
-  engine::ui::Text* _message = nullptr;        // the settings panel's line about the last export or import
+  engine::ui::Text* _message = nullptr;  // the settings panel's line about the last export or import
   engine::SceneObject* _confirmPanel = nullptr;
-  engine::ui::Text* _confirmText = nullptr;    // what the imported save holds
+  engine::ui::Text* _confirmText = nullptr;  // what the imported save holds
 
  protected:
   void Start() override;

@@ -12,12 +12,9 @@ using Json = nlohmann::ordered_json;
 
 const char* StatusName(engine::ProgressionStatus status) {
   switch (status) {
-    case engine::ProgressionStatus::Start:
-      return "start";
-    case engine::ProgressionStatus::Complete:
-      return "complete";
-    case engine::ProgressionStatus::Fail:
-      return "fail";
+    case engine::ProgressionStatus::Start: return "start";
+    case engine::ProgressionStatus::Complete: return "complete";
+    case engine::ProgressionStatus::Fail: return "fail";
   }
   return "unknown";
 }

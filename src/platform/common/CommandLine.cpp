@@ -5,8 +5,7 @@
 namespace platform {
 
 std::optional<std::vector<CommandLine::Item>> CommandLine::Read(std::span<const char* const> arguments,
-                                                                std::span<const Option> options,
-                                                                std::string& error) {
+                                                                std::span<const Option> options, std::string& error) {
   std::vector<Item> items;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -31,8 +31,8 @@ class CommandLine {
   // The arguments after the program name, in order. Nothing, with what was
   // wrong in `error` ("unknown option \"--x\"", "--store needs a value",
   // "--dev takes no value"), at the first mistake.
-  static std::optional<std::vector<Item>> Read(std::span<const char* const> arguments,
-                                               std::span<const Option> options, std::string& error);
+  static std::optional<std::vector<Item>> Read(std::span<const char* const> arguments, std::span<const Option> options,
+                                               std::string& error);
 };
 
 }  // namespace platform

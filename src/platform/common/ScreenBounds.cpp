@@ -45,11 +45,9 @@ constexpr std::array<glm::vec3, 8> kCubeCorners{{{-0.5f, -0.5f, -0.5f},
 // Models are drawn with the object's position, rotation and overall scale,
 // each part with its own offset, rotation and scale.
 glm::mat4 PartToWorld(const engine::SceneObject& object, const engine::ModelPart& part) {
-  const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), object.Position()) *
-                                         glm::mat4_cast(object.Rotation()),
-                                     object.LossyScale());
-  return world * glm::scale(glm::translate(glm::mat4(1.0f), part.offset) * glm::mat4_cast(part.rotation),
-                            part.scale);
+  const glm::mat4 world = glm::scale(
+      glm::translate(glm::mat4(1.0f), object.Position()) * glm::mat4_cast(object.Rotation()), object.LossyScale());
+  return world * glm::scale(glm::translate(glm::mat4(1.0f), part.offset) * glm::mat4_cast(part.rotation), part.scale);
 }
 
 // Projects the visible parts of every active model at and below `object`.
@@ -101,8 +99,7 @@ std::optional<ScreenBounds::Box> ScreenBounds::OfLabel(const engine::SceneObject
   Rect rect;
   bool empty = true;
   std::array<glm::vec2, 4> screen{};
-  const std::array<glm::vec2, 4> local{
-      {text.min, {text.min.x, text.max.y}, text.max, {text.max.x, text.min.y}}};
+  const std::array<glm::vec2, 4> local{{text.min, {text.min.x, text.max.y}, text.max, {text.max.x, text.min.y}}};
   for (std::size_t i = 0; i < local.size(); ++i) {
     const auto point = canvas->WorldToScreen(corners[0] + across * local[i].x + up * local[i].y);
     if (!point) return std::nullopt;

@@ -18,12 +18,9 @@ bool Numbered(const std::string& name, std::string_view prefix) {
 
 bool Matches(const std::string& name, MonkeyPlayer::Aim aim) {
   switch (aim) {
-    case MonkeyPlayer::Aim::Card:
-      return Numbered(name, "TaskCard");
-    case MonkeyPlayer::Aim::Desk:
-      return Numbered(name, "Desk");
-    case MonkeyPlayer::Aim::Touchable:
-      break;
+    case MonkeyPlayer::Aim::Card: return Numbered(name, "TaskCard");
+    case MonkeyPlayer::Aim::Desk: return Numbered(name, "Desk");
+    case MonkeyPlayer::Aim::Touchable: break;
   }
   return name.ends_with("Button") || Numbered(name, "TaskCard") || Numbered(name, "Desk") ||
          Numbered(name, "BuyItem") || Numbered(name, "BuyFloor");

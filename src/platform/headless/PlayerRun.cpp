@@ -45,7 +45,8 @@ int PlayerRun::Run(const Launch& launch) {
           minute = first ? 0 : Whole(runSeconds, kMinute);
           const PriceBook none;
           const PriceBook& book = _player->Prices() ? *_player->Prices() : none;
-          _report->Record(static_cast<int>(static_cast<double>(minute) * kMinute), document, book.Cheapest(simulation.Look()).value_or(-1));
+          _report->Record(static_cast<int>(static_cast<double>(minute) * kMinute), document,
+                          book.Cheapest(simulation.Look()).value_or(-1));
         }
         baseline = first = false;
       }

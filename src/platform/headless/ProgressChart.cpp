@@ -90,8 +90,8 @@ void Axis(std::ostream& out, const Scale& x, const Scale& y, long long top, cons
     const double at = y.At(static_cast<double>(value));
     out << "<line class=\"grid\" x1=\"" << Fixed(kLeft) << "\" y1=\"" << Fixed(at) << "\" x2=\"" << Fixed(kRight)
         << "\" y2=\"" << Fixed(at) << "\"/>\n";
-    out << "<text class=\"tick\" x=\"" << Fixed(kLeft - 6) << "\" y=\"" << Fixed(at + 4)
-        << "\" text-anchor=\"end\">" << WithThousands(value) << "</text>\n";
+    out << "<text class=\"tick\" x=\"" << Fixed(kLeft - 6) << "\" y=\"" << Fixed(at + 4) << "\" text-anchor=\"end\">"
+        << WithThousands(value) << "</text>\n";
   }
   out << "<line class=\"axis\" x1=\"" << Fixed(kLeft) << "\" y1=\"" << Fixed(y.from) << "\" x2=\"" << Fixed(kRight)
       << "\" y2=\"" << Fixed(y.from) << "\"/>\n";
@@ -100,8 +100,8 @@ void Axis(std::ostream& out, const Scale& x, const Scale& y, long long top, cons
     const double at = x.At(seconds);
     out << "<line class=\"axis\" x1=\"" << Fixed(at) << "\" y1=\"" << Fixed(y.from) << "\" x2=\"" << Fixed(at)
         << "\" y2=\"" << Fixed(y.from + 5) << "\"/>\n";
-    out << "<text class=\"tick\" x=\"" << Fixed(at) << "\" y=\"" << Fixed(y.from + 18)
-        << "\" text-anchor=\"middle\">" << TimeLabel(seconds) << "</text>\n";
+    out << "<text class=\"tick\" x=\"" << Fixed(at) << "\" y=\"" << Fixed(y.from + 18) << "\" text-anchor=\"middle\">"
+        << TimeLabel(seconds) << "</text>\n";
   }
 }
 
@@ -121,8 +121,8 @@ void Markers(std::ostream& out, const std::vector<ProgressRow>& rows, const Scal
     while (rows[row].seconds < event.seconds) ++row;
     const double at = x.At(event.seconds);
     const double height = y.At(rows[row].coins);
-    out << "<circle class=\"marker\" cx=\"" << Fixed(at) << "\" cy=\"" << Fixed(height) << "\" r=\"3\" fill=\""
-        << color << "\"><title>" << event.Label() << " at " << HoursMinutes(event.seconds) << "</title></circle>\n";
+    out << "<circle class=\"marker\" cx=\"" << Fixed(at) << "\" cy=\"" << Fixed(height) << "\" r=\"3\" fill=\"" << color
+        << "\"><title>" << event.Label() << " at " << HoursMinutes(event.seconds) << "</title></circle>\n";
     if (at - lastLabel < kLabelGap) continue;
     lastLabel = at;
     out << "<text class=\"label\" transform=\"translate(" << Fixed(at + 3) << ' ' << Fixed(height - 6)

@@ -22,12 +22,9 @@ bool Bought(const ProgressRow& before, const ProgressRow& after) {
 
 std::string ProgressEvent::Label() const {
   switch (kind) {
-    case Kind::Hire:
-      return "hire " + std::to_string(count);
-    case Kind::Floor:
-      return "floor " + std::to_string(count);
-    case Kind::Furniture:
-      break;
+    case Kind::Hire: return "hire " + std::to_string(count);
+    case Kind::Floor: return "floor " + std::to_string(count);
+    case Kind::Furniture: break;
   }
   return "furniture " + std::to_string(count);
 }
@@ -67,7 +64,8 @@ ProgressSummary ProgressSummary::Of(const std::vector<ProgressRow>& rows) {
   const std::size_t lastHour = std::min<std::size_t>(rows.size(), kHour / kRowSeconds);
   long long earned = 0;
   for (std::size_t i = rows.size() - lastHour; i < rows.size(); ++i) earned += rows[i].earned;
-  if (lastHour > 0) summary.incomePerHourAtEnd = static_cast<int>(earned * (kHour / kRowSeconds) / static_cast<long long>(lastHour));
+  if (lastHour > 0)
+    summary.incomePerHourAtEnd = static_cast<int>(earned * (kHour / kRowSeconds) / static_cast<long long>(lastHour));
   // A player who buys the moment something is affordable shows no
   // affordable row: a purchase ends a stretch as well.
   int stretch = 0;

@@ -15,8 +15,8 @@ enum class Format { Whole, Hundredths, WholeOrNone };
 
 struct Column {
   const char* name;
-  int ProgressRow::*whole;    // for every column but the morale counts
-  int morale;                 // the morale state, for the morale counts
+  int ProgressRow::*whole;  // for every column but the morale counts
+  int morale;               // the morale state, for the morale counts
   Format format;
 };
 
@@ -52,10 +52,8 @@ std::string Write(const ProgressRow& row, const Column& column) {
       std::snprintf(text, sizeof text, "%d.%02d", value / 100, value % 100);
       return text;
     }
-    case Format::WholeOrNone:
-      return value < 0 ? std::string() : std::to_string(value);
-    case Format::Whole:
-      break;
+    case Format::WholeOrNone: return value < 0 ? std::string() : std::to_string(value);
+    case Format::Whole: break;
   }
   return std::to_string(value);
 }
@@ -84,8 +82,7 @@ bool Read(std::string_view text, const Column& column, ProgressRow& row) {
         return true;
       }
       break;
-    case Format::Whole:
-      break;
+    case Format::Whole: break;
   }
   return ReadWhole(text, value);
 }

@@ -73,7 +73,8 @@ std::string SimOptions::Help(std::string_view program) {
          "  --seed N          the random seed (default 1)\n"
          "  --clock T         the local time at the start (default: the system's)\n"
          "  --script FILE     lines of `SECONDS VERB ARGS`; the verbs (screenshot only in deskwork-snap):\n"
-         "                    " + VerbNames() + "\n" +
+         "                    " +
+         VerbNames() + "\n" +
          "  --analytics PATH  where the analytics events go, as JSON lines\n"
          "  --dev             the game's developer controls\n"
          "  --size WxH        the virtual screen in pixels (default 1080x1920)\n"
@@ -94,10 +95,13 @@ std::string SimOptions::Help(std::string_view program) {
 
 std::optional<SimOptions> SimOptions::Parse(std::span<const char* const> args, std::string& error) {
   static constexpr CommandLine::Option kOptions[] = {
-      {"--store", true},  {"--seconds", true},   {"--fps", true},  {"--seed", true},    {"--clock", true},
-      {"--script", true}, {"--analytics", true}, {"--size", true}, {"--balance", true}, {"--bot", true},
-      {"--monkey", true}, {"--report", true},    {"--plot", true}, {"--dev"},           {"--invariants"},
-      {"--announce"},     {"--help"},         {"-h"},                {"--version"},
+      {"--store", true},     {"--seconds", true}, {"--fps", true},
+      {"--seed", true},      {"--clock", true},   {"--script", true},
+      {"--analytics", true}, {"--size", true},    {"--balance", true},
+      {"--bot", true},       {"--monkey", true},  {"--report", true},
+      {"--plot", true},      {"--dev"},           {"--invariants"},
+      {"--announce"},        {"--help"},          {"-h"},
+      {"--version"},
   };
   const std::optional<std::vector<CommandLine::Item>> items = CommandLine::Read(args, kOptions, error);
   if (!items) return std::nullopt;

@@ -78,13 +78,9 @@ int Simulation::Run(const Script& script) {
   for (std::int64_t frame = 0;; ++frame) {
     while (_steps.empty() && next < lines.size() && FrameAt(lines[next].time) <= frame) {
       switch (CarryOut(lines[next++])) {
-        case Outcome::Continue:
-          break;
-        case Outcome::Quit:
-          _app->Quit();
-          return 0;
-        case Outcome::Failed:
-          return 1;
+        case Outcome::Continue: break;
+        case Outcome::Quit: _app->Quit(); return 0;
+        case Outcome::Failed: return 1;
       }
     }
     const bool done = lastFrame ? frame >= *lastFrame : _steps.empty() && next == lines.size();
@@ -154,11 +150,8 @@ Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
     case Verb::Pinch:
       if (const auto around = locate(line.words[0])) error = Pinch(*around, line.numbers[0]);
       break;
-    case Verb::Key:
-      _steps.push_back([key = line.words[0]](engine::Input& input) { input.KeyPressed(key); });
-      break;
-    case Verb::Quit:
-      return Outcome::Quit;
+    case Verb::Key: _steps.push_back([key = line.words[0]](engine::Input& input) { input.KeyPressed(key); }); break;
+    case Verb::Quit: return Outcome::Quit;
     case Verb::Dump: {
       // The document first: a profile loaded only now logs its lines before
       // the dump's own, not in the middle of it.
@@ -166,14 +159,11 @@ Simulation::Outcome Simulation::CarryOut(const ScriptLine& line) {
       *_out << "profile: " << document << '\n';
       break;
     }
-    case Verb::DumpUi:
-      DumpUi();
-      break;
-    case Verb::DumpLayout:
-      DumpLayout();
-      break;
+    case Verb::DumpUi: DumpUi(); break;
+    case Verb::DumpLayout: DumpLayout(); break;
     case Verb::Screenshot:
-      error = _screenshot ? _screenshot(line.words[0]) : "screenshots need a renderer: run the script with deskwork-snap";
+      error =
+          _screenshot ? _screenshot(line.words[0]) : "screenshots need a renderer: run the script with deskwork-snap";
       break;
   }
   if (error.empty()) return Outcome::Continue;

@@ -29,8 +29,8 @@ std::vector<Line> Lines() {
   lines.push_back({"last furniture (pieces)", [](const ProgressSummary& s) {
                      return When(s.lastFurnitureSeconds) + " (" + std::to_string(s.furnitureBought) + ")";
                    }});
-  lines.push_back({"income per hour at the end",
-                   [](const ProgressSummary& s) { return WithThousands(s.incomePerHourAtEnd); }});
+  lines.push_back(
+      {"income per hour at the end", [](const ProgressSummary& s) { return WithThousands(s.incomePerHourAtEnd); }});
   lines.push_back({"longest with nothing affordable",
                    [](const ProgressSummary& s) { return HoursMinutes(s.longestUnaffordableSeconds); }});
   return lines;

@@ -52,16 +52,15 @@ int PlayerPlays(const SimOptions& options, platform::headless::HeadlessServices&
   std::optional<SoakWatch> soak;
   if (options.invariants) {
     // The stored profile is read by the rules deskwork-save uses, with its log lines kept out of the transcript.
-    soak.emplace(InvariantCheck(options.storePath,
-                                [&services](const std::string& stored) {
-                                  engine::Log quiet([](engine::LogLevel, std::string_view) {});
-                                  return SaveDocumentNormalizer::Normalize(stored, services.Clock(), quiet).loaded;
-                                }),
-                 // Every launch is the game's own.
-                 [](engine::Application& app) {
-                   return static_cast<DeskworkApplication&>(app).Office().rescue->IsStuck();
-                 },
-                 std::cout);
+    soak.emplace(
+        InvariantCheck(options.storePath,
+                       [&services](const std::string& stored) {
+                         engine::Log quiet([](engine::LogLevel, std::string_view) {});
+                         return SaveDocumentNormalizer::Normalize(stored, services.Clock(), quiet).loaded;
+                       }),
+        // Every launch is the game's own.
+        [](engine::Application& app) { return static_cast<DeskworkApplication&>(app).Office().rescue->IsStuck(); },
+        std::cout);
     run.AddCheck(1.0, [&soak](engine::Application& app, int second) { return soak->AfterSecond(app, second); });
     run.AddCheck(3600.0, [&soak](engine::Application& app, int hour) { return soak->AfterHour(app, hour); });
   }
@@ -70,9 +69,11 @@ int PlayerPlays(const SimOptions& options, platform::headless::HeadlessServices&
   if (options.reportPath)
     written = WriteFile(*options.reportPath, [&](std::ostream& out) { report.WriteCsv(out); }) && written;
   if (options.plotPath)
-    written = WriteFile(*options.plotPath, [&](std::ostream& out) {
-                ProgressChart::Write(out, {{options.bot.value_or("monkey"), report.Rows()}});
-              }) && written;
+    written = WriteFile(*options.plotPath,
+                        [&](std::ostream& out) {
+                          ProgressChart::Write(out, {{options.bot.value_or("monkey"), report.Rows()}});
+                        }) &&
+              written;
   return status != 0 ? status : written ? 0 : 1;
 }
 
@@ -117,7 +118,7 @@ int main(int argc, char* argv[]) {
   // Error lines go to standard output too: a run reads as one transcript.
   // The backup lives in a file of its own, so that damage to one is cured by the other.
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false), {ProfileBackup::Key},
-                                              storeLock ? &*storeLock : nullptr);
+                                                storeLock ? &*storeLock : nullptr);
   // What a screen reader would hear joins the transcript only when asked for.
   engine::LogAnnouncer announcer(services.GetLog());
   const PlatformServices platformServices{.Log = &services.GetLog(),

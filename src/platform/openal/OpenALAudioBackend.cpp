@@ -52,7 +52,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenLoopback(engine::Log
     log.Info("OpenAL has no loopback device here; nothing to render into");
     return nullptr;
   }
-  auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto openLoopback =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto render = reinterpret_cast<RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   ALCdevice* device = openLoopback ? openLoopback(nullptr) : nullptr;
   if (!device || !render) {
@@ -60,8 +61,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenLoopback(engine::Log
     log.Info("The OpenAL loopback device could not be opened");
     return nullptr;
   }
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, sampleRate, 0};
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
   ALCcontext* context = alcCreateContext(device, attributes);
   if (!context) {
     alcCloseDevice(device);

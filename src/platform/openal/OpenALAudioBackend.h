@@ -59,7 +59,7 @@ class OpenALAudioBackend : public engine::AudioBackend {
 
   ALCdevice* _device;
   ALCcontext* _context;
-  RenderSamples _render;  // set for loopback devices
+  RenderSamples _render;    // set for loopback devices
   ALenum _floatFormat = 0;  // 0: samples go in as 16-bit integers
   std::vector<Voice> _voices;
   std::vector<ALuint> _buffers;

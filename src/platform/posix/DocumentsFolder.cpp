@@ -23,7 +23,8 @@ bool IsFolder(const std::filesystem::path& path) {
 
 // The line XDG_DOCUMENTS_DIR="$HOME/Documents" of user-dirs.dirs. The file
 // is read, never run: only a quoted path, absolute or under "$HOME/", counts.
-std::optional<std::filesystem::path> FromUserDirs(const std::filesystem::path& file, const std::filesystem::path& home) {
+std::optional<std::filesystem::path> FromUserDirs(const std::filesystem::path& file,
+                                                  const std::filesystem::path& home) {
   std::ifstream in(file);
   const std::string prefix = "XDG_DOCUMENTS_DIR=\"";
   for (std::string line; std::getline(in, line);) {

@@ -260,13 +260,11 @@ bool FilePreferencesStore::TakeHeld() {
 bool FilePreferencesStore::StillHoldsLock() {
   if (!_lock || _readOnly) return !_readOnly;
   switch (_lock->Renew()) {
-    case StoreLock::Hold::Kept:
-      return true;
+    case StoreLock::Hold::Kept: return true;
     case StoreLock::Hold::Restored:
       _log->Info("The lock file of " + _path.string() + " was removed while the game ran; it is made again");
       return true;
-    case StoreLock::Hold::Lost:
-      break;
+    case StoreLock::Hold::Lost: break;
   }
   _log->Error("Another game took " + _path.string() +
               " after its lock file was removed; this one saves no more, so that neither overwrites the other");
@@ -302,8 +300,10 @@ void FilePreferencesStore::TakeReplaced() {
   _replacer.TakeDone(_outcomes);
   for (const StoreReplacer::Outcome& outcome : _outcomes) {
     if (outcome.target == _files.Target()) {
-      if (outcome.renamed) _fileSave = std::max(_fileSave, outcome.save);
-      else _replaced.reset();  // the next save tries again
+      if (outcome.renamed)
+        _fileSave = std::max(_fileSave, outcome.save);
+      else
+        _replaced.reset();  // the next save tries again
     }
     outcome.failure.empty() ? _failures.Saved() : _failures.Failed(outcome.failure);
   }
@@ -338,8 +338,7 @@ std::string FilePreferencesStore::WriteSlot() {
 void FilePreferencesStore::RemoveSlots() {
   for (int index = 0; index < 2; ++index) {
     struct stat status {};
-    if (::lstat(_files.Slot(index).c_str(), &status) == 0 && S_ISREG(status.st_mode))
-      _disk->Unlink(_files.Slot(index));
+    if (::lstat(_files.Slot(index).c_str(), &status) == 0 && S_ISREG(status.st_mode)) _disk->Unlink(_files.Slot(index));
   }
 }
 

@@ -141,9 +141,9 @@ class FilePreferencesStore : public engine::PreferencesStore {
   StoreReplacer _replacer{_files, *_disk};
   std::vector<StoreReplacer::Outcome> _outcomes;  // kept for its capacity
   SaveFailureReport _failures;
-  StoreLock* _lock = nullptr;  // none: the program holds no lock (tests)
-  std::string _setAside;  // where a damaged file found at the start was moved
-  bool _readOnly = false;  // nothing is written this run (a file that could not be read, or one write-protected)
+  StoreLock* _lock = nullptr;    // none: the program holds no lock (tests)
+  std::string _setAside;         // where a damaged file found at the start was moved
+  bool _readOnly = false;        // nothing is written this run (a file that could not be read, or one write-protected)
   bool _writeProtected = false;  // the file on disk has no write permission at all
   bool _held = false;
   std::vector<std::string> _unwritten;  // the keys set while held, each once

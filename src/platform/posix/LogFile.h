@@ -37,8 +37,8 @@ class LogFile {
 
   std::filesystem::path _path;
   std::FILE* _file;
-  bool _holdsLog;      // no other game writes this log
-  off_t _runStart;     // where this run's lines begin in the file
+  bool _holdsLog;   // no other game writes this log
+  off_t _runStart;  // where this run's lines begin in the file
   bool _setAside = false;
   std::string _runLines;  // this run's lines, until they move to a file of their own
 };

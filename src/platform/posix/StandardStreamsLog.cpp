@@ -28,7 +28,9 @@ std::string LogFileLine(engine::LogLevel level, std::string_view line, std::chro
   char zone[48];
   std::snprintf(zone, sizeof zone, ".%03d%c%02d:%02d", static_cast<int>(milliseconds), minutes < 0 ? '-' : '+',
                 away / 60 % 100, away % 60);
-  const char* name = level == engine::LogLevel::Info ? "INFO" : level == engine::LogLevel::Warning ? "WARNING" : "ERROR";
+  const char* name = level == engine::LogLevel::Info      ? "INFO"
+                     : level == engine::LogLevel::Warning ? "WARNING"
+                                                          : "ERROR";
   return std::string(stamp) + zone + " " + name + " " + std::string(line);
 }
 

@@ -40,9 +40,7 @@ std::filesystem::path StoreFiles::Beside(const std::string& suffix) const {
 
 std::filesystem::path StoreFiles::Slot(int index) const { return Beside(index == 0 ? ".recent-a" : ".recent-b"); }
 
-std::filesystem::path StoreFiles::Temporary(pid_t pid) const {
-  return Beside((".tmp" + std::to_string(pid)).c_str());
-}
+std::filesystem::path StoreFiles::Temporary(pid_t pid) const { return Beside((".tmp" + std::to_string(pid)).c_str()); }
 
 std::filesystem::path StoreFiles::Lock() const { return Beside(".lock"); }
 

@@ -46,7 +46,8 @@ int LockNow(int fd) {
 // Whether `path` still names the file open as `fd`: a lock on a file removed
 // or replaced since is a lock nobody else looks at.
 bool NamesFile(const std::filesystem::path& path, int fd) {
-  struct stat named {}, held {};
+  struct stat named {
+  }, held{};
   return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 && named.st_dev == held.st_dev &&
          named.st_ino == held.st_ino;
 }

@@ -21,8 +21,7 @@ class StoreLock {
   // written (mode 0444) is locked through a descriptor that only reads.
   static std::optional<StoreLock> Take(std::string_view program, const std::filesystem::path& store);
 
-  StoreLock(StoreLock&& other) noexcept
-      : _fd(std::exchange(other._fd, -1)), _path(std::move(other._path)) {}
+  StoreLock(StoreLock&& other) noexcept : _fd(std::exchange(other._fd, -1)), _path(std::move(other._path)) {}
   StoreLock& operator=(StoreLock&& other) noexcept;
   ~StoreLock();
 

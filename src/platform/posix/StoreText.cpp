@@ -100,8 +100,8 @@ std::string StoreText::Header(std::uint64_t save, std::optional<std::string_view
 
 std::optional<StoreText::Content> StoreText::Read(std::string text, bool checked) {
   const std::optional<Framing> framing = ReadFraming(text);
-  if (checked && (!framing || !framing->check ||
-                  *framing->check != (framing->oldCheck ? OldChecksum : Checksum)(framing->body)))
+  if (checked &&
+      (!framing || !framing->check || *framing->check != (framing->oldCheck ? OldChecksum : Checksum)(framing->body)))
     return std::nullopt;
   Content content;
   if (framing) content.save = framing->save;

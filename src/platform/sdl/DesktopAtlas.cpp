@@ -11,7 +11,8 @@ namespace platform {
 
 std::optional<render::FontAtlas> DesktopAtlas::Load(engine::Log& log) { return Load(log, FindProgramData(kFile)); }
 
-std::optional<render::FontAtlas> DesktopAtlas::Load(engine::Log& log, const std::optional<std::filesystem::path>& file) {
+std::optional<render::FontAtlas> DesktopAtlas::Load(engine::Log& log,
+                                                    const std::optional<std::filesystem::path>& file) {
   if (!file) {
     log.Info(std::string("deskwork: no prebuilt font atlas (") + kFile +
              " in the program's data folder); building it from the fonts");

@@ -42,8 +42,16 @@ const char* DesktopOptions::Help() {
 
 std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> arguments, std::string& error) {
   static constexpr CommandLine::Option kOptions[] = {
-      {"--store", true}, {"--screenshot", true}, {"--frames", true}, {"--import", true}, {"--dev"},
-      {"--reduced-motion"}, {"--verbose"},     {"--help"},             {"-h"},             {"--version"},
+      {"--store", true},
+      {"--screenshot", true},
+      {"--frames", true},
+      {"--import", true},
+      {"--dev"},
+      {"--reduced-motion"},
+      {"--verbose"},
+      {"--help"},
+      {"-h"},
+      {"--version"},
   };
   const auto items = CommandLine::Read(arguments, kOptions, error);
   if (!items) return std::nullopt;
@@ -76,8 +84,9 @@ std::optional<DesktopOptions> DesktopOptions::Parse(std::span<const char* const>
       error = std::string(name) + " needs a path";
       return std::nullopt;
     } else {
-      (name == "--store" ? options.storePath : name == "--screenshot" ? options.screenshotPath : options.importPath) =
-          item.value;
+      (name == "--store"        ? options.storePath
+       : name == "--screenshot" ? options.screenshotPath
+                                : options.importPath) = item.value;
     }
   }
   if (framesGiven && options.screenshotPath.empty()) {

@@ -13,7 +13,7 @@ struct DesktopOptions {
   int frames = 1;              // with a screenshot: frames drawn before it is taken
   bool developer = false;
   bool reducedMotion = false;  // as the desktop's own setting asks; the game's switch decides once set
-  bool verbose = false;  // every log line on the terminal too, not only in the log file
+  bool verbose = false;        // every log line on the terminal too, not only in the log file
   bool help = false;
   bool version = false;
 

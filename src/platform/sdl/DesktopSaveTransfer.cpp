@@ -22,8 +22,8 @@ constexpr int kMostNamesTried = 100;
 
 }  // namespace
 
-DesktopSaveTransfer::DesktopSaveTransfer(Clipboard& clipboard, std::filesystem::path folder,
-                                         std::filesystem::path home, const engine::LocalClock& clock, engine::Log& log)
+DesktopSaveTransfer::DesktopSaveTransfer(Clipboard& clipboard, std::filesystem::path folder, std::filesystem::path home,
+                                         const engine::LocalClock& clock, engine::Log& log)
     : _clipboard(&clipboard), _folder(std::move(folder)), _home(std::move(home)), _clock(&clock), _log(&log) {}
 
 std::filesystem::path DesktopSaveTransfer::Write(const std::string& document) const {

@@ -123,12 +123,13 @@ int main(int argc, char** argv) {
   // What a screen reader would hear goes to the log with --verbose only: the
   // log file otherwise keeps to the game's own lines.
   engine::LogAnnouncer announcer(log);
-  DeskworkApplication application({&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer,
-                                   options->verbose ? &announcer : nullptr},
-                                  &audio,
-                                  {.developerControls = options->developer,
-                                   .balanceText = platform::ReadProgramData("balance.json", log),
-                                   .reducedMotion = options->reducedMotion || platform::DesktopMotion::PrefersReduced()});
+  DeskworkApplication application(
+      {&log, &store, &clock, &random, &analytics, &attribution, nullptr, &transfer,
+       options->verbose ? &announcer : nullptr},
+      &audio,
+      {.developerControls = options->developer,
+       .balanceText = platform::ReadProgramData("balance.json", log),
+       .reducedMotion = options->reducedMotion || platform::DesktopMotion::PrefersReduced()});
   application.Start();
   platform::DesktopLoop loop(application, *window, *renderer, audio, clock, log);
   // A save file dropped on the window, or named on the command line, is

@@ -44,14 +44,15 @@ int main(int argc, char* argv[]) {
   if (options->storePath && !(storeLock = platform::StoreLock::Take("deskwork-snap", *options->storePath)))
     return platform::StoreLock::InUseStatus;
   platform::headless::HeadlessServices services(*options, platform::StandardStreamsSink(false), {ProfileBackup::Key},
-                                              storeLock ? &*storeLock : nullptr);
+                                                storeLock ? &*storeLock : nullptr);
   engine::Log& log = services.GetLog();
 
   platform::SdlVideo video;
   if (video.Start(true) == platform::SdlVideo::Result::NoDisplay) return 1;
   const auto window = platform::GlWindow::Open(log, {"Deskwork", options->screenSize, false});
   auto atlas = window ? platform::DesktopAtlas::Load(log) : std::nullopt;
-  const auto renderer = atlas ? render::Renderer::Create(log, std::move(*atlas), window->MultisampleStorage()) : nullptr;
+  const auto renderer =
+      atlas ? render::Renderer::Create(log, std::move(*atlas), window->MultisampleStorage()) : nullptr;
   if (!renderer) return 1;
 
   const PlatformServices platformServices{&log,

@@ -10,10 +10,14 @@ namespace {
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 constexpr std::int64_t kTicksPerMillisecond = engine::DateTime::TicksPerSecond / 1000;
 
+// clang-format off
 EM_JS(double, deskwork_now_ms, (), { return Date.now(); });
+// clang-format on
 
 // Date gives minutes to add to local time for UTC; the clock wants the reverse.
+// clang-format off
 EM_JS(int, deskwork_utc_offset_minutes, (double utcMs), { return -new Date(utcMs).getTimezoneOffset(); });
+// clang-format on
 
 }  // namespace
 

@@ -4,9 +4,11 @@
 
 namespace {
 
+// clang-format off
 EM_JS(int, deskwork_prefers_reduced_motion, (), {
   return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

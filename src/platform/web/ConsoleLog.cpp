@@ -7,10 +7,12 @@ namespace {
 // The game's plain lines are the console's debug level, hidden unless asked
 // for, so that a player who opens the console sees the page's own messages
 // and the game's trouble first.
+// clang-format off
 EM_JS(void, deskwork_console_write, (int level, const char* line, int length), {
   const text = UTF8ToString(line, length);
   if (level == 2) console.error(text); else if (level == 1) console.warn(text); else console.debug(text);
 });
+// clang-format on
 
 int ConsoleLevel(engine::LogLevel level) {
   switch (level) {

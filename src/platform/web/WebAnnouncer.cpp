@@ -5,12 +5,14 @@
 namespace {
 
 // Emptied first, so that the same words twice in a row are read twice.
+// clang-format off
 EM_JS(void, deskwork_announce, (const char* text), {
   const region = document.getElementById("announcer");
   if (!region) return;
   region.textContent = "";
   region.textContent = UTF8ToString(text);
 });
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace {
 
 // The atlas file's bytes in *out (the caller frees them); their count, or 0
 // when the page has none.
+// clang-format off
 EM_JS(int, deskwork_take_atlas, (std::uint8_t** out), {
   const atlas = Module.atlas;
   HEAPU32[out >> 2] = 0;
@@ -22,6 +23,7 @@ EM_JS(int, deskwork_take_atlas, (std::uint8_t** out), {
   delete Module.atlas;  // the program keeps its own copy
   return atlas.byteLength;
 });
+// clang-format on
 
 }  // namespace
 

@@ -5,10 +5,12 @@
 namespace {
 
 // AL is emscripten's OpenAL, on Web Audio.
+// clang-format off
 EM_JS(void, deskwork_resume_audio, (), {
   const context = typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx;
   if (context && context.state !== 'running' && context.state !== 'closed') context.resume();
 });
+// clang-format on
 
 }  // namespace
 

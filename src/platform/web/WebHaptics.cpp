@@ -5,9 +5,11 @@
 namespace platform {
 namespace {
 
+// clang-format off
 EM_JS(void, deskwork_vibrate, (int milliseconds), {
   if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
 });
+// clang-format on
 
 }  // namespace
 

@@ -52,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* deskwork_locate(const char* name) {
   const glm::vec2 css = Game().canvas->CssSize();
   const glm::vec2 pixels(Game().canvas->PixelSize());
   const nlohmann::ordered_json answer = {{"x", point->x * css.x / pixels.x},
-                                 {"y", (pixels.y - point->y) * css.y / pixels.y}};
+                                         {"y", (pixels.y - point->y) * css.y / pixels.y}};
   return Answer(answer.dump());
 }
 

@@ -9,12 +9,14 @@ namespace {
 
 // Keys typed into the page belong to the page: a text field or a button of
 // the page in focus, or one of its dialogs open (its own Escape closes it).
+// clang-format off
 EM_JS(int, deskwork_page_has_keys, (), {
   if (document.querySelector("dialog[open]")) return 1;
   const focused = document.activeElement;
   if (!focused || focused === document.body || focused.tagName === "CANVAS") return 0;
   return focused.isContentEditable || ["INPUT", "TEXTAREA", "SELECT", "BUTTON"].includes(focused.tagName) ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

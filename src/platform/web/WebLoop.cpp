@@ -12,9 +12,11 @@
 namespace {
 
 // workMs: what the frame took, from its input to its last draw call.
+// clang-format off
 EM_JS(void, deskwork_frame_drawn, (double workMs, int interactive), {
   if (Module.onFrame) Module.onFrame(workMs, interactive !== 0);
 });
+// clang-format on
 
 }  // namespace
 
@@ -22,12 +24,7 @@ namespace platform {
 
 WebLoop::WebLoop(engine::Application& application, WebCanvas& canvas, render::Renderer& renderer, WebInput& input,
                  const engine::LocalClock& clock, engine::Log& log)
-    : _application(&application),
-      _canvas(&canvas),
-      _renderer(&renderer),
-      _input(&input),
-      _log(&log),
-      _away(clock) {
+    : _application(&application), _canvas(&canvas), _renderer(&renderer), _input(&input), _log(&log), _away(clock) {
   ApplySizes();
 }
 

@@ -16,10 +16,13 @@ namespace {
 constexpr int kDownloaded = 1;
 constexpr int kCopying = 2;
 
+// clang-format off
 EM_JS(int, deskwork_export_save, (const char* name, const char* document), {
   return Module.exportSave ? Module.exportSave(UTF8ToString(name), UTF8ToString(document)) : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, deskwork_open_import, (), {
   if (Module.openImport) {
     Module.openImport();
@@ -27,6 +30,7 @@ EM_JS(void, deskwork_open_import, (), {
     Module._deskwork_import_received(0);
   }
 });
+// clang-format on
 
 // The dialog is the page's, and one at a time: the answer goes to the one waiting.
 engine::SaveTransfer::Received& Waiting() {

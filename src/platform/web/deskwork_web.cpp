@@ -34,14 +34,18 @@
 namespace {
 
 // The page shows the one message a player needs when the game cannot run.
+// clang-format off
 EM_JS(void, deskwork_show_failure, (const char* message), {
   if (Module.onFailure) Module.onFailure(UTF8ToString(message));
 });
+// clang-format on
 
 // A browser that knows WebGL2 but gives no context: the page says what to do.
+// clang-format off
 EM_JS(void, deskwork_show_no_webgl2, (), {
   if (Module.onNoWebGL2) Module.onNoWebGL2();
 });
+// clang-format on
 
 // The canvas draws at most two device pixels to the CSS pixel, unless the
 // preferences key DrawingResolution says "screen": then at the screen's own
@@ -92,8 +96,7 @@ int main() {
       std::make_unique<engine::DeferredAudioBackend>([&log] { return platform::OpenALAudioBackend::Open(log); });
   program->application = std::make_unique<DeskworkApplication>(
       PlatformServices{&log, &program->store, &program->clock, &program->random, &program->analytics,
-                       &program->attribution, &program->haptics, &program->transfer,
-                       &program->announcer},
+                       &program->attribution, &program->haptics, &program->transfer, &program->announcer},
       program->audio.get(), DeskworkApplication::Settings{.reducedMotion = platform::BrowserPrefersReducedMotion()});
   // The renderer's own preparation needs no GL either: it too is done
   // before the context is asked for, which leaves only GL calls for after.
@@ -118,11 +121,11 @@ int main() {
   // audio context and the music that waits for it takes a good part of a
   // second, which the first frames should not wait for.
   engine::DeferredAudioBackend& audio = *program->audio;
-  program->input = std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas",
-                                                        [&audio] {
-                                                          audio.Open();
-                                                          platform::ResumeWebAudio();
-                                                        });
+  program->input =
+      std::make_unique<platform::WebInput>(program->application->GetScene().GetInput(), "#canvas", [&audio] {
+        audio.Open();
+        platform::ResumeWebAudio();
+      });
   program->loop = std::make_unique<platform::WebLoop>(*program->application, *program->canvas, *program->renderer,
                                                       *program->input, program->clock, log);
   program->application->Start();

@@ -25,17 +25,16 @@ const engine::Plane kGround({0, 1, 0}, glm::vec3(0, 2, 0));  // y = 2
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaneRaycastTest,
-    ::testing::Values(
-        PlaneCase{"StraightDown", kGround, engine::Ray({0, 10, 0}, {0, -1, 0}), true, 8.0f},
-        PlaneCase{"Slanted", kGround, engine::Ray({0, 5, 0}, {0, -1, 1}), true, 4.2426405f},
-        PlaneCase{"FromBelowUp", kGround, engine::Ray({1, 0, 1}, {0, 1, 0}), true, 2.0f},
-        PlaneCase{"PlaneBehind", kGround, engine::Ray({0, 10, 0}, {0, 1, 0}), false, -8.0f},
-        PlaneCase{"Parallel", kGround, engine::Ray({0, 10, 0}, {1, 0, 0}), false, 0.0f},
-        // An unset plane has no normal and meets nothing.
-        PlaneCase{"DefaultPlane", engine::Plane(), engine::Ray({0, 10, 0}, {0, -1, 0}), false, 0.0f},
-        // A normal that is not of unit length is made so.
-        PlaneCase{"LongNormal", engine::Plane({0, 5, 0}, glm::vec3(0, 2, 0)), engine::Ray({0, 10, 0}, {0, -1, 0}),
-                  true, 8.0f}),
+    ::testing::Values(PlaneCase{"StraightDown", kGround, engine::Ray({0, 10, 0}, {0, -1, 0}), true, 8.0f},
+                      PlaneCase{"Slanted", kGround, engine::Ray({0, 5, 0}, {0, -1, 1}), true, 4.2426405f},
+                      PlaneCase{"FromBelowUp", kGround, engine::Ray({1, 0, 1}, {0, 1, 0}), true, 2.0f},
+                      PlaneCase{"PlaneBehind", kGround, engine::Ray({0, 10, 0}, {0, 1, 0}), false, -8.0f},
+                      PlaneCase{"Parallel", kGround, engine::Ray({0, 10, 0}, {1, 0, 0}), false, 0.0f},
+                      // An unset plane has no normal and meets nothing.
+                      PlaneCase{"DefaultPlane", engine::Plane(), engine::Ray({0, 10, 0}, {0, -1, 0}), false, 0.0f},
+                      // A normal that is not of unit length is made so.
+                      PlaneCase{"LongNormal", engine::Plane({0, 5, 0}, glm::vec3(0, 2, 0)),
+                                engine::Ray({0, 10, 0}, {0, -1, 0}), true, 8.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlaneTest, DistanceAndSignedDistance) {

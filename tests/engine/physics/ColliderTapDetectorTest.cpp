@@ -39,7 +39,9 @@ class ColliderTapTest : public ::testing::Test {
     object.AddComponent<engine::BoxCollider>();
     return object;
   }
-  glm::vec2 On(const engine::SceneObject& object) const { return glm::vec2(camera->WorldToScreenPoint(object.Position())); }
+  glm::vec2 On(const engine::SceneObject& object) const {
+    return glm::vec2(camera->WorldToScreenPoint(object.Position()));
+  }
   // Press, then release a frame later.
   void Tap(glm::vec2 down, glm::vec2 up, int finger = 0) {
     scene.GetInput().FingerDown(finger, down);

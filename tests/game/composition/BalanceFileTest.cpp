@@ -159,7 +159,8 @@ TEST(BalanceFile, AFaultGivesOneErrorLineAndTheWholeBuiltInBalance) {
       // Tables the rules index past their end, or at values they can't play.
       {R"({"TaskTimeCalculatorDataSO":{"TaskTimesByEmployeeLevel":[{"TaskLevel":[24,34]}]}})",
        "TaskTimesByEmployeeLevel must hold 9 entries, one per employee level, not 1"},
-      {R"({"EmployeeDataSO":{"HiringCost":[0]}})", "EmployeeDataSO.HiringCost must hold 9 entries, one per employee type, not 1"},
+      {R"({"EmployeeDataSO":{"HiringCost":[0]}})",
+       "EmployeeDataSO.HiringCost must hold 9 entries, one per employee type, not 1"},
       {R"({"EmployeeDataSO":{"Pay":[5, 10, 15, 20, 25, 30, 35, 40, 50, 60]}})", "EmployeeDataSO.Pay must hold 9"},
       {R"({"EmployeeDataSO":{"UpgradeCost":[200, 500, 1500, 3000, -5000, 8000, 13000, 25000, 40000]}})",
        "EmployeeDataSO.UpgradeCost[4] is -5000: a price must be 0 or more"},

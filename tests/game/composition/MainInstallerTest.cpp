@@ -102,9 +102,9 @@ TEST_F(MainInstallerTest, EveryServiceIsOneSharedInstanceOverTheGivenDataSets) {
 
   EXPECT_EQ(container.Resolve<TaskTimeCalculator::TaskTimeCalculatorController>().GetCalculated(0, 0, 1), 25.2f);
   EXPECT_EQ(container.Resolve<OfficeDataGiver::OfficeDataGiverController>().GetUpgradeCost(1), 50);
-  EXPECT_EQ(container.Resolve<MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController>()
-                .GetCalculated(1, 1),
-            25);
+  EXPECT_EQ(
+      container.Resolve<MoraleTimerSectionCalculator::MoraleTimerSectionCalculatorController>().GetCalculated(1, 1),
+      25);
   EXPECT_EQ(container.Resolve<EmployeeDataGiver::controller::EmployeeDataController>().GetPay(8), 50);
   container.Resolve<TaskGenerationManager::TaskGenerationManagerController>().SpawnNewTask(0);
   EXPECT_EQ(log.Texts().back(), "spawn count is:0");
@@ -118,8 +118,7 @@ TEST_F(MainInstallerTest, TheIncomeTableAndTheEventServiceAreNotPartOfTheGame) {
     container.Resolve<TaskDataGiver::TaskDataGiverController>();
     ADD_FAILURE() << "resolved";
   } catch (const engine::ResolutionError& error) {
-    EXPECT_NE(std::string(error.what()).find("MiniModule::TaskDataGiver::TaskDataGiverController"),
-              std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("MiniModule::TaskDataGiver::TaskDataGiverController"), std::string::npos)
         << error.what();
   }
   try {

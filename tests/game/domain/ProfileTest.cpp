@@ -35,26 +35,25 @@ TEST_P(AddCoin, ChangesBalanceAndIncomeAndReportsOneEventPerCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddCoin,
-    testing::Values(
-        CoinCase{"ZeroIsASinkOfZero", {0}, 0, 0, {CoinEvent(ResourceFlowType::Sink, 0)}},
-        CoinCase{"SpendingLeavesIncomeAlone",
-                 {100, -30},
-                 70,
-                 100,
-                 {CoinEvent(ResourceFlowType::Source, 100), CoinEvent(ResourceFlowType::Sink, 30)}},
-        CoinCase{"BalanceMayGoNegative", {-5}, -5, 0, {CoinEvent(ResourceFlowType::Sink, 5)}},
-        // A balance that wrapped round to the other sign would be a plainly wrong result.
-        CoinCase{"SaturatesAtTheTop",
-                 {INT_MAX - 5, 10},
-                 INT_MAX,
-                 INT_MAX,
-                 {CoinEvent(ResourceFlowType::Source, static_cast<float>(INT_MAX - 5)),
-                  CoinEvent(ResourceFlowType::Source, 10)}},
-        CoinCase{"SaturatesAtTheBottomAndReportsTheFullMagnitude",
-                 {-1, INT_MIN},
-                 INT_MIN,
-                 0,
-                 {CoinEvent(ResourceFlowType::Sink, 1), CoinEvent(ResourceFlowType::Sink, 2147483648.0f)}}),
+    testing::Values(CoinCase{"ZeroIsASinkOfZero", {0}, 0, 0, {CoinEvent(ResourceFlowType::Sink, 0)}},
+                    CoinCase{"SpendingLeavesIncomeAlone",
+                             {100, -30},
+                             70,
+                             100,
+                             {CoinEvent(ResourceFlowType::Source, 100), CoinEvent(ResourceFlowType::Sink, 30)}},
+                    CoinCase{"BalanceMayGoNegative", {-5}, -5, 0, {CoinEvent(ResourceFlowType::Sink, 5)}},
+                    // A balance that wrapped round to the other sign would be a plainly wrong result.
+                    CoinCase{"SaturatesAtTheTop",
+                             {INT_MAX - 5, 10},
+                             INT_MAX,
+                             INT_MAX,
+                             {CoinEvent(ResourceFlowType::Source, static_cast<float>(INT_MAX - 5)),
+                              CoinEvent(ResourceFlowType::Source, 10)}},
+                    CoinCase{"SaturatesAtTheBottomAndReportsTheFullMagnitude",
+                             {-1, INT_MIN},
+                             INT_MIN,
+                             0,
+                             {CoinEvent(ResourceFlowType::Sink, 1), CoinEvent(ResourceFlowType::Sink, 2147483648.0f)}}),
     [](const testing::TestParamInfo<CoinCase>& info) { return info.param.name; });
 
 TEST(Profile, ResetTotalIncomeThenTwoIncomesAddUp) {

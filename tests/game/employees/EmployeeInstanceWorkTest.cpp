@@ -131,7 +131,8 @@ TEST_F(WorkTest, ThePowerLabelFollowsTheMorale) {
     First()._employee->SetMoraleState(morale);
     Frames(1);
     EXPECT_EQ(First()._powerPercentage->GetText(), texts[static_cast<std::size_t>(morale)]) << morale;
-    EXPECT_EQ(First()._powerPercentage->Color(), officescene::Palette::MoraleColors()[static_cast<std::size_t>(morale)]) << morale;
+    EXPECT_EQ(First()._powerPercentage->Color(), officescene::Palette::MoraleColors()[static_cast<std::size_t>(morale)])
+        << morale;
   }
   EXPECT_EQ(First()._lvlIndicator->GetText(), "LVL 1");
   // The pay figure follows the level.

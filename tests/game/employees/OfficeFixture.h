@@ -97,12 +97,14 @@ class OfficeFixture : public ::testing::Test {
   OfficeFixture() {
     using officescene::OfficeScene;
     OfficeScene office;
-    installer = office.installer = &OfficeScene::BuildInstaller(scene, {&log, &preferences, &clock, &random, &analytics});
+    installer = office.installer =
+        &OfficeScene::BuildInstaller(scene, {&log, &preferences, &clock, &random, &analytics});
     camera = &OfficeScene::BuildCamera(scene);
     OfficeScene::WireRules(*installer, balance, scene);
     engine::SceneObject& room = scene.CreateObject("Office");
     for (int i = 0; i < kSlots; ++i) {
-      slots.push_back(&officescene::DeskSlotBuilder::Build(room, static_cast<std::size_t>(i), *camera, effectsRandom, false));
+      slots.push_back(
+          &officescene::DeskSlotBuilder::Build(room, static_cast<std::size_t>(i), *camera, effectsRandom, false));
       // No pose is drawn: the triggers the slot sets stay for the test to read.
       slots.back()->_animator->SetDriver(nullptr);
     }

@@ -50,8 +50,8 @@ TEST(LabelFitTest, LongTextsShrinkToFillTheirBoxAndShortOnesKeepTheirSize) {
     bool shrinks;
   };
   // A 280-unit box and a largest size of 60 hold six bold digits.
-  const Case cases[] = {{"", true, false},          {"42", true, false},          {"123456", true, false},
-                        {"1234567", true, true},    {"2147483647", true, true},   {"2147483647", false, true},
+  const Case cases[] = {{"", true, false},           {"42", true, false},        {"123456", true, false},
+                        {"1234567", true, true},     {"2147483647", true, true}, {"2147483647", false, true},
                         {"+2147483647", true, true}, {"WWWWWWW", false, true}};
   for (const Case& c : cases) {
     const float size = Fitted(c.text, c.bold);
@@ -84,7 +84,7 @@ TEST(LabelFitTest, ALabelFollowsItsChangingTextAndWeight) {
     std::string text;
     bool bold;
   };
-  const Frame frames[] = {{"42", true},         {"2147483647", true}, {"2147483647", true},
+  const Frame frames[] = {{"42", true},          {"2147483647", true}, {"2147483647", true},
                           {"2147483647", false}, {"42", false},        {"1234567", true}};
   for (const Frame& frame : frames)
     EXPECT_FLOAT_EQ(box.Show(frame.text, frame.bold), Fitted(frame.text, frame.bold))

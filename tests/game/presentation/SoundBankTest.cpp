@@ -43,10 +43,11 @@ float LargestStep(const engine::AudioClip& clip) {
 
 TEST(SoundBankTest, EveryClipIsAudibleBoundedAndFarFromClipping) {
   const SoundBank& bank = Bank();
-  const std::pair<Clip, float> clips[] = {  // with the longest it may last
-      {bank.AssignTask, 1.0f}, {bank.FinishTask, 1.5f},    {bank.UpgradeEmployee, 2.0f}, {bank.UpgradeOffice, 2.0f},
-      {bank.Coin, 1.0f},       {bank.Click, 0.2f},         {bank.Error, 1.0f},           {bank.Dance, 4.0f},
-      {bank.Music, 15.0f}};
+  const std::pair<Clip, float> clips[] = {
+      // with the longest it may last
+      {bank.AssignTask, 1.0f},    {bank.FinishTask, 1.5f}, {bank.UpgradeEmployee, 2.0f},
+      {bank.UpgradeOffice, 2.0f}, {bank.Coin, 1.0f},       {bank.Click, 0.2f},
+      {bank.Error, 1.0f},         {bank.Dance, 4.0f},      {bank.Music, 15.0f}};
   for (const auto& [clip, longest] : clips) {
     ASSERT_TRUE(clip);
     SCOPED_TRACE(clip->Name());

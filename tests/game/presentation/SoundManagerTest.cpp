@@ -117,9 +117,7 @@ struct SoundScene {
   }
 
   Profile& GetProfile() { return container.Resolve<IProfileStorage>().GetProfile(); }
-  bool StoredSfx() {
-    return ProfileJsonReader::Read(preferences.GetString("Profile"), clock)->SFX();
-  }
+  bool StoredSfx() { return ProfileJsonReader::Read(preferences.GetString("Profile"), clock)->SFX(); }
 
   engine::CapturedLog log;
   engine::MemoryPreferencesStore& preferences;
@@ -143,8 +141,8 @@ TEST(SoundManagerSettingsTest, TheStoredSettingsAreAppliedAtStartUp) {
   struct Case {
     bool fresh, sfx, music;
   };
-  for (const Case c : {Case{true, true, true}, Case{false, false, true}, Case{false, true, false},
-                       Case{false, false, false}}) {
+  for (const Case c :
+       {Case{true, true, true}, Case{false, false, true}, Case{false, true, false}, Case{false, false, false}}) {
     SCOPED_TRACE(std::to_string(c.sfx) + std::to_string(c.music));
     engine::MemoryPreferencesStore store;
     SoundScene fixture(store);
@@ -165,15 +163,14 @@ TEST(SoundManagerSettingsTest, TheStoredSettingsAreAppliedAtStartUp) {
 
 TEST(SoundManagerSettingsTest, EveryEffectPlaysOnceOnTheEffectsChannelAndIsSilentWhileEffectsAreOff) {
   using Play = void (SoundManagerController::*)();
-  const std::pair<Play, const char*> effects[] = {
-      {&SoundManagerController::AssignTaskSound, "assign"},
-      {&SoundManagerController::FinishTaskSound, "finish"},
-      {&SoundManagerController::UpgradeEmployeeSound, "upgrade employee"},
-      {&SoundManagerController::UpgradeOfficeSound, "upgrade office"},
-      {&SoundManagerController::CoinSound, "coin"},
-      {&SoundManagerController::ClickSound, "click"},
-      {&SoundManagerController::ErrorSound, "error"},
-      {&SoundManagerController::DanceSound, "dance"}};
+  const std::pair<Play, const char*> effects[] = {{&SoundManagerController::AssignTaskSound, "assign"},
+                                                  {&SoundManagerController::FinishTaskSound, "finish"},
+                                                  {&SoundManagerController::UpgradeEmployeeSound, "upgrade employee"},
+                                                  {&SoundManagerController::UpgradeOfficeSound, "upgrade office"},
+                                                  {&SoundManagerController::CoinSound, "coin"},
+                                                  {&SoundManagerController::ClickSound, "click"},
+                                                  {&SoundManagerController::ErrorSound, "error"},
+                                                  {&SoundManagerController::DanceSound, "dance"}};
   for (const bool sfx : {true, false}) {
     SCOPED_TRACE(sfx);
     engine::MemoryPreferencesStore store;

@@ -114,7 +114,8 @@ TEST_F(CharacterAnimationTest, AHiddenLookKeepsThePoseOfTheLastFrameItWasShownIn
   built.looks[1]->SetActive(true);
   Run(0.5f);
   const officescene::CharacterRig::Look& second = built.rig.looks[1];
-  EXPECT_NE(second.model->Parts()[second.rightHand].offset, HandFromShoulder() + officescene::CharacterRig::RightShoulder);
+  EXPECT_NE(second.model->Parts()[second.rightHand].offset,
+            HandFromShoulder() + officescene::CharacterRig::RightShoulder);
   EXPECT_EQ(HandFromShoulder(), twin.rig.looks[0].model->Parts()[twin.rig.looks[0].rightHand].offset -
                                     officescene::CharacterRig::RightShoulder);
 }

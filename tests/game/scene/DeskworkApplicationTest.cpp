@@ -53,7 +53,8 @@ class DeskworkApplicationTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DeskworkApplicationTest, AnAuthoredBalanceReachesTheDesksAndABrokenOneGivesTheBuiltInBalance) {
-  DeskworkApplication authored = Game({false, R"({"EmployeeDataSO": {"HiringCost": [0, 7, 8, 9, 10, 11, 12, 13, 14]}})"});
+  DeskworkApplication authored =
+      Game({false, R"({"EmployeeDataSO": {"HiringCost": [0, 7, 8, 9, 10, 11, 12, 13, 14]}})"});
   authored.Start();
   authored.Frame(0.02f);
   EXPECT_EQ(Label(authored, "Desk1HirePrice"), "7");

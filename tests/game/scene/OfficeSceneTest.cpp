@@ -101,8 +101,8 @@ TEST_F(OfficeSceneTest, EveryDeskIsOnScreenAndClearOfTheControls) {
 // floor's desks and the furniture offers free, whatever the screen's shape.
 TEST_F(OfficeSceneTest, TheTutorialCardsLeaveTheGroundFloorsDesksAndOffersFree) {
   const std::array<glm::vec2, 4> screens{{{1080, 1920}, {1080, 2340}, {540, 960}, {1920, 1080}}};
-  const std::array<const char*, 8> cards{"Task", "Hire", "Work", "Upgrade", "PayAll", "WorkFaster", "Info",
-                                         "UpgradeEmployee"};
+  const std::array<const char*, 8> cards{"Task",   "Hire",       "Work", "Upgrade",
+                                         "PayAll", "WorkFaster", "Info", "UpgradeEmployee"};
   for (const glm::vec2 screen : screens) {
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
     scene.SetScreenSize(screen);

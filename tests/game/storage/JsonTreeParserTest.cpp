@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(JsonTreeParser, KeepsMembersInDocumentOrderWithDuplicates) {
   const auto tree = JsonTreeParser::Parse(R"({"b":1,"a":true,"b":"x","\u0061":null})");
@@ -20,7 +22,8 @@ TEST(JsonTreeParser, KeepsMembersInDocumentOrderWithDuplicates) {
 }
 
 TEST(JsonTreeParser, KeepsTheSignOfIntegersAndTheTextOfReals) {
-  const auto tree = JsonTreeParser::Parse("[0,-0,-9223372036854775808,18446744073709551615,1.5e3,99999999999999999999]");
+  const auto tree =
+      JsonTreeParser::Parse("[0,-0,-9223372036854775808,18446744073709551615,1.5e3,99999999999999999999]");
   ASSERT_TRUE(tree);
   const auto& n = tree->children;
   EXPECT_FALSE(n[0].negative);
@@ -43,8 +46,18 @@ TEST(JsonTreeParser, NestingIsCappedSoThatNothingCanRunOutOfStack) {
 
 TEST(JsonTreeParser, RefusesWhatIsNotOneStrictJsonDocument) {
   const char* documents[] = {
-      "", "{", R"({"a":1} {})", R"({"a":1,})", "{'a':1}", R"({"a":1} // note)", R"({"a":NaN})",
-      R"({"a":1e999})", "{\"a\":\"\xC3\x28\"}", "{\"a\":\"\xED\xA0\x80\"}", R"({"a":"\ud800"})", "\x80",
+      "",
+      "{",
+      R"({"a":1} {})",
+      R"({"a":1,})",
+      "{'a':1}",
+      R"({"a":1} // note)",
+      R"({"a":NaN})",
+      R"({"a":1e999})",
+      "{\"a\":\"\xC3\x28\"}",
+      "{\"a\":\"\xED\xA0\x80\"}",
+      R"({"a":"\ud800"})",
+      "\x80",
   };
   for (const char* document : documents) EXPECT_FALSE(JsonTreeParser::Parse(document)) << document;
 }

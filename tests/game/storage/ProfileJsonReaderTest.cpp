@@ -55,10 +55,8 @@ class Filler {
   void Set(float& value) { value = Next(std::array{0.1f, 1e-8f, 3.4e38f, -0.0f, 123.456f, -2.5f, 1e7f}); }
   void Set(bool& value) { value = !value; }
   template <typename Enumeration>
-    requires std::is_enum_v<Enumeration>
-  void Set(Enumeration& value) {
-    value = static_cast<Enumeration>(Next(std::array{4, 2, 5}));
-  }
+  requires std::is_enum_v<Enumeration>
+  void Set(Enumeration& value) { value = static_cast<Enumeration>(Next(std::array{4, 2, 5})); }
   void Set(engine::DateTime& value) {
     value = *engine::DateTime::FromParts(2024, 5, 1, 9, 30, 15, 5'000'001, engine::DateTimeKind::Local, 120);
   }
@@ -160,7 +158,9 @@ TEST_F(ProfileJsonReaderTest, ReadsTheseDocuments) {
        }},
       // The stored length is kept: the repair that pads the flags is the storage's.
       {R"({"_officeUpgradeBought":[true,false,true,false,true]})",
-       [](const Profile& p) { EXPECT_EQ(p.OfficeUpgradeBought(), (std::vector<bool>{true, false, true, false, true})); }},
+       [](const Profile& p) {
+         EXPECT_EQ(p.OfficeUpgradeBought(), (std::vector<bool>{true, false, true, false, true}));
+       }},
       {R"({"_officeUpgradeBought":null,"_employees":null})",
        [](const Profile& p) {
          EXPECT_TRUE(p.OfficeUpgradeBought().empty());
@@ -176,7 +176,7 @@ TEST_F(ProfileJsonReaderTest, ReadsTheseDocuments) {
        [](const Profile& p) {
          const Task& t = *p.Employees()[0]->taskDoing;
          EXPECT_EQ(t.Color, static_cast<TaskColor>(42));  // enumerations take any 32-bit value
-         EXPECT_EQ(t.BaseTime, 0.0f);                      // below the smallest float: rounds to zero
+         EXPECT_EQ(t.BaseTime, 0.0f);                     // below the smallest float: rounds to zero
          EXPECT_EQ(t.Income, std::numeric_limits<float>::max());
        }},
       {"\xEF\xBB\xBF {\"_coin\" : 3 }\n", [](const Profile& p) { EXPECT_EQ(p.Coin(), 3); }},

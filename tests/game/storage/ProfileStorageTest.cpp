@@ -93,8 +93,9 @@ TEST_F(ProfileStorageTest, AnUnreadableDocumentIsLoggedKeptAsideAndReplacedByAFr
   IProfileStorage& storage = NewRun();
   Profile& profile = storage.GetProfile();
 
-  EXPECT_EQ(_log.Lines(), (std::vector<engine::LogLine>{{engine::LogLevel::Info, "{"},
-                                                        {engine::LogLevel::Error, "The profile can't be deserialized!"}}));
+  EXPECT_EQ(_log.Lines(),
+            (std::vector<engine::LogLine>{{engine::LogLevel::Info, "{"},
+                                          {engine::LogLevel::Error, "The profile can't be deserialized!"}}));
   EXPECT_EQ(ProfileJsonWriter::Write(profile), ReadSave("fresh.json"));
   EXPECT_EQ(_preferences.GetString("Profile.unreadable"), "{");
 
@@ -216,9 +217,10 @@ TEST_F(ProfileStorageTest, WhenTheBackupIsDamagedTooBothAreKept) {
   _preferences.SetString("Profile.backup", "[]");
   IProfileStorage& storage = NewRun();
   EXPECT_FALSE(storage.GetProfile().IsTutorialDone());
-  EXPECT_EQ(_log.Lines().back(),
-            (engine::LogLine{engine::LogLevel::Error,
-                             "The backup (Profile.backup) can't be read either; both are kept and a new office begins"}));
+  EXPECT_EQ(
+      _log.Lines().back(),
+      (engine::LogLine{engine::LogLevel::Error,
+                       "The backup (Profile.backup) can't be read either; both are kept and a new office begins"}));
   EXPECT_EQ(_preferences.GetString("Profile.unreadable"), "{");
   EXPECT_EQ(_preferences.GetString("Profile.unreadable.1"), "[]");
   EXPECT_EQ(storage.TakeDamageNotice(),

@@ -90,8 +90,7 @@ TEST(DragTaskEventTest, ACardDroppedOnAnIdleEmployeeIsHandedOverAndGoes) {
 TEST(DragTaskEventTest, ARefusedCardReturnsToItsPlaceAndNothingChanges) {
   const DropCase cases[] = {
       {"empty desk", Nothing, [](OfficeTestScene& o) { return OnDesk(o, Empty); }},
-      {"working employee",
-       [](OfficeTestScene& o, TaskDataUI&) { o.DragCardTo(*o.Cards().back(), o.Slot(Idle)); },
+      {"working employee", [](OfficeTestScene& o, TaskDataUI&) { o.DragCardTo(*o.Cards().back(), o.Slot(Idle)); },
        [](OfficeTestScene& o) { return OnDesk(o, Idle); }},
       {"angry employee", Nothing, [](OfficeTestScene& o) { return OnDesk(o, Angry); }},
       {"resigned employee", Nothing, [](OfficeTestScene& o) { return OnDesk(o, Resigned); }},

@@ -219,7 +219,8 @@ TEST_F(TutorialManagerTest, ADoneTutorialShowsNothingAndFreesTheCamera) {
   tutorial._camera->SetActive(false);
   game.Start([](Profile& profile) { profile.FinishTutorial(); });
   EXPECT_EQ(game.Shown(), Names{});
-  EXPECT_EQ(game.Revealed(), Names({"Desk1", "BuyItem0", "PayAllButton", "TapToWorkButton", "Desk2", "SettingsButton"}));
+  EXPECT_EQ(game.Revealed(),
+            Names({"Desk1", "BuyItem0", "PayAllButton", "TapToWorkButton", "Desk2", "SettingsButton"}));
   EXPECT_TRUE(tutorial._camera->ActiveSelf());
   EXPECT_TRUE(Flags(tutorial, false, false, false, false));
 }
@@ -271,7 +272,7 @@ TEST_F(TutorialManagerTest, AFreshPlayerIsGuidedStepByStepAndTheProfileIsStoredA
   tutorial.RemoveUpgradeTutorial();
   EXPECT_EQ(game.Shown(), Names{});
   EXPECT_TRUE(Flags(tutorial, false, true, true, false));
-  game.Earn(60);                   // another refresh with coins enough
+  game.Earn(60);                    // another refresh with coins enough
   tutorial.RemovePayAllTutorial();  // a pay-all before the prompt counts for nothing
   game.Frames(33 * kFramesPerSecond - 1);
   EXPECT_EQ(game.Shown(), Names{});
@@ -472,8 +473,8 @@ TEST(TutorialManagerHandTest, EachHandWaitsGlidesAndStartsOverNearItsTarget) {
        [](TutorialScene& s, const glm::vec3&) { return s.scene.Find("HandPlace")->Position(); }, 33, 100.0f},
       {"hire", &TutorialManager::HireEmployee, &TutorialManager::_animatedHandForHire, desk("Desk1"), below(100.0f), 7,
        50.0f},
-      {"upgrade", &TutorialManager::Upgrade, &TutorialManager::_animatedHandForUpgrade, desk("BuyItem0"),
-       below(100.0f), 7, 50.0f},
+      {"upgrade", &TutorialManager::Upgrade, &TutorialManager::_animatedHandForUpgrade, desk("BuyItem0"), below(100.0f),
+       7, 50.0f},
       {"pay-all", &TutorialManager::PayAll, &TutorialManager::_animatedHandForPayAll, widget("PayAllButton"),
        below(70.0f), 7, 50.0f},
       {"work-faster", &TutorialManager::WorkFaster, &TutorialManager::_animatedHandForworkFaster,

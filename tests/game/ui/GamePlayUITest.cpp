@@ -56,7 +56,8 @@ TEST(GamePlayUITest, TheCountersFollowTheProfileAndTheCoinLabelPulsesAfterARefre
 
 TEST(GamePlayUITest, PayAllCostsThePayOfEveryHiredEmployeeAndIsRefusedForOneCoinLess) {
   // Pay 5 at level 0 and 15 at level 2; the empty desk counts nothing.
-  const std::vector<SlotRecord> desks = {{.morale = Morale::Tired}, {.level = 2, .morale = Morale::Angry}, {.hired = false}};
+  const std::vector<SlotRecord> desks = {
+      {.morale = Morale::Tired}, {.level = 2, .morale = Morale::Angry}, {.hired = false}};
   for (const int coins : {20, 19}) {
     SCOPED_TRACE(coins);
     OfficeTestScene office;

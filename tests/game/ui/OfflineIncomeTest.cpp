@@ -118,10 +118,9 @@ TEST(OfflineIncomeTest, TheAwardIsATenthOfTheLastEarningsPerHourAway) {
   for (const Case& c : {
            Case{500, 2 * kHour + 30 * kMinute, 125, "Away for 2 h 30 min"}, Case{10, kHour, 1, "Away for 1 h"},
            Case{9, kHour, 0}, Case{37, 16 * kMinute, 0},
-           Case{100, 59 * kMinute + 59 * kSecond, 9, "Away for 59 min"},  // the seconds do not count
-           Case{6000, 59 * kSecond, 0},
-           Case{100, 3 * kDay, 720, "Away for 3 d"},  // no cap
-           Case{100, -2 * kHour, 0},                  // a clock set back
+           Case{100, 59 * kMinute + 59 * kSecond, 9, "Away for 59 min"},           // the seconds do not count
+           Case{6000, 59 * kSecond, 0}, Case{100, 3 * kDay, 720, "Away for 3 d"},  // no cap
+           Case{100, -2 * kHour, 0},                                               // a clock set back
        }) {
     SCOPED_TRACE(std::to_string(c.earned) + " coins, " + std::to_string(c.away / kSecond) + " s away");
     engine::MemoryPreferencesStore store;

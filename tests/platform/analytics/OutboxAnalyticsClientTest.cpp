@@ -38,17 +38,17 @@ class OutboxAnalyticsClientTest : public testing::Test {
 TEST_F(OutboxAnalyticsClientTest, EveryEventOfTheGameIsOneJsonLine) {
   platform::OutboxAnalyticsClient outbox(path, log);
   outbox.Initialize();
-  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Analytics events are kept in " + path.string() +
-                                                   "; nothing is sent"}));
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{"Analytics events are kept in " + path.string() + "; nothing is sent"}));
   Profile profile;
   profile.SetAnalytics(&outbox);
   outbox.NewProgressionEvent(engine::ProgressionStatus::Start, "level Main");
   profile.AddCoin(20);
   profile.AddCoin(-150);
   profile.AddCoin(0);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{
-                         R"({"event":"progression","status":"start","progression01":"level Main"})", Source(20),
-                         Resource("sink", 150), Resource("sink", 0)}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{R"({"event":"progression","status":"start","progression01":"level Main"})",
+                                      Source(20), Resource("sink", 150), Resource("sink", 0)}));
   EXPECT_EQ(path, platform::OutboxAnalyticsClient::PathBeside(folder / "deskwork" / "preferences.json"));
 }
 

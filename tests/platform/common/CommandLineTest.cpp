@@ -20,7 +20,7 @@ std::string Read(std::vector<const char*> arguments) {
   std::string read;
   for (const CommandLine::Item& item : *items) {
     if (!read.empty()) read += " | ";
-    read += item.IsOperand() ? item.value
+    read += item.IsOperand()         ? item.value
             : item.name == "--store" ? std::string(item.name) + "=" + item.value
                                      : std::string(item.name);
   }

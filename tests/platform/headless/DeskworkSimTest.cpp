@@ -78,7 +78,9 @@ TEST(DeskworkSimTest, ExitStatuses) {
 TEST(DeskworkSimTest, ABadBalanceFileGivesTheErrorLineAndTheBuiltInBalance) {
   const std::string bad = WriteScript(
       "bad-balance.json", R"({"TaskTimeCalculatorDataSO":{"TaskTimesByEmployeeLevel":[{"TaskLevel":[24,34]}]}})");
-  const auto report = [](const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); };
+  const auto report = [](const std::string& name) {
+    return (std::filesystem::path(testing::TempDir()) / name).string();
+  };
   const std::string common = "--bot greedy --seconds 61 --clock 2024-05-01T09:30:00 ";
   const ProgramRun withBad = RunProgram(common + "--balance '" + bad + "' --report '" + report("bad.csv") + "'");
   const ProgramRun builtIn = RunProgram(common + "--report '" + report("built-in.csv") + "'");
@@ -135,8 +137,9 @@ TEST(DeskworkSimTest, ADamagedStoreFileComesBackFromItsBackupAndThePlayerIsTold)
   ASSERT_EQ(damaged.status, 0) << damaged.output;
   const auto line = [&](const std::string& start) {
     const std::size_t at = damaged.output.find(start);
-    return at == std::string::npos ? std::string()
-                                   : damaged.output.substr(at + start.size(), damaged.output.find('\n', at) - at - start.size());
+    return at == std::string::npos
+               ? std::string()
+               : damaged.output.substr(at + start.size(), damaged.output.find('\n', at) - at - start.size());
   };
   EXPECT_THAT(line("profile: "), HasSubstr("\"_isTutorialDone\":true"));
   // The card's sentence, as one line: it breaks between words, and a path after a slash.
@@ -144,8 +147,10 @@ TEST(DeskworkSimTest, ADamagedStoreFileComesBackFromItsBackupAndThePlayerIsTold)
   sentence.erase(0, sentence.find(' ', sentence.find(' ') + 1) + 1);  // its point on the screen
   for (std::size_t at; (at = sentence.find("\\n")) != std::string::npos;)
     sentence.replace(at, 2, at > 0 && sentence[at - 1] == '/' ? "" : " ");
-  EXPECT_EQ(sentence, "Your save file was damaged, so the office of your last launch was brought back; the damaged file "
-                      "is kept as " + store.string() + ".damaged.");
+  EXPECT_EQ(sentence,
+            "Your save file was damaged, so the office of your last launch was brought back; the damaged file "
+            "is kept as " +
+                store.string() + ".damaged.");
   EXPECT_TRUE(std::filesystem::exists(store.string() + ".damaged"));
 }
 

@@ -58,14 +58,16 @@ Played Play(Player& player, const std::string& store, double seconds, std::uint3
     return played;
   }
   std::ostringstream out;
-  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; }, {ProfileBackup::Key});
-  const PlatformServices platform{&services.GetLog(), &services.Store(),     &services.Clock(),
+  HeadlessServices services(*options, [&out](engine::LogLevel, std::string_view line) { out << line << '\n'; },
+                            {ProfileBackup::Key});
+  const PlatformServices platform{&services.GetLog(),    &services.Store(),     &services.Clock(),
                                   &services.GetRandom(), &services.Analytics(), nullptr};
   PlayerRun run(player, *options, services.Clock(), out);
   ProgressReport report;
   run.SetReport(&report);
   if (check) run.AddCheck(checkSeconds, check);
-  played.status = run.Run([&] { return std::make_unique<DeskworkApplication>(platform, nullptr, DeskworkApplication::Settings{}); });
+  played.status = run.Run(
+      [&] { return std::make_unique<DeskworkApplication>(platform, nullptr, DeskworkApplication::Settings{}); });
   played.output = out.str();
   played.rows = report.Rows();
   std::ostringstream csv;
@@ -161,8 +163,9 @@ TEST(PlayerRunTest, TheCasualBotClosesTheGameAndCollectsTheAwardWhenItComesBack)
 TEST(PlayerRunTest, TheReportHasItsColumnsARowAMinuteAndReadsBack) {
   const Played played = PlayBot("greedy", 180.0, scenario::NewFilePath(".json"));
   ASSERT_EQ(played.status, 0) << played.output;
-  EXPECT_TRUE(played.csv.starts_with("game_seconds,coins,earned,tasks_done,hired,mean_level,office_level,floor,"
-                                     "cheapest,motivated,alright,normal,tired,angry\n"))
+  EXPECT_TRUE(
+      played.csv.starts_with("game_seconds,coins,earned,tasks_done,hired,mean_level,office_level,floor,"
+                             "cheapest,motivated,alright,normal,tired,angry\n"))
       << played.csv;
   ASSERT_EQ(played.rows.size(), 4u);
   for (std::size_t i = 0; i < played.rows.size(); ++i) {
@@ -212,12 +215,15 @@ TEST(PlayerRunTest, TheMonkeyKeepsEveryInvariant) {
     return SaveDocumentNormalizer::Normalize(stored, clock, quiet).loaded;
   });
   int checks = 0;
-  const Played played = Play(monkey, store.Path(), 120.0, 1, [&](engine::Application& app, int) {
-    ++checks;
-    const std::vector<std::string> broken = invariants.Check(app.SaveDocument());
-    EXPECT_TRUE(broken.empty()) << testing::PrintToString(broken);
-    return broken.empty();
-  }, 30.0);
+  const Played played = Play(
+      monkey, store.Path(), 120.0, 1,
+      [&](engine::Application& app, int) {
+        ++checks;
+        const std::vector<std::string> broken = invariants.Check(app.SaveDocument());
+        EXPECT_TRUE(broken.empty()) << testing::PrintToString(broken);
+        return broken.empty();
+      },
+      30.0);
   EXPECT_EQ(played.status, 0) << played.output;
   EXPECT_EQ(checks, 4);
 }
@@ -231,10 +237,14 @@ TEST(PlayerRunTest, TheInvariantsCatchWhatPlayCannotDo) {
   const Case cases[] = {
       {"coins are below 0", {.coins = -1, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 3}, {}}}},
       {"Desk0's level is 9", {.coins = 50, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 9}, {}}}},
-      {"Desk1's morale is 5", {.coins = 50, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 3}, {.morale = 5}}}},
-      {"the floor is 3", {.coins = 50, .officeLevel = 2, .officeFloor = 3, .tasksDone = 10, .employees = {{.level = 3}, {}}}},
-      {"tasks done went down from 10 to 9", {.coins = 50, .officeLevel = 2, .tasksDone = 9, .employees = {{.level = 3}, {}}}},
-      {"Desk0 level went down from 3 to 2", {.coins = 50, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 2}, {}}}},
+      {"Desk1's morale is 5",
+       {.coins = 50, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 3}, {.morale = 5}}}},
+      {"the floor is 3",
+       {.coins = 50, .officeLevel = 2, .officeFloor = 3, .tasksDone = 10, .employees = {{.level = 3}, {}}}},
+      {"tasks done went down from 10 to 9",
+       {.coins = 50, .officeLevel = 2, .tasksDone = 9, .employees = {{.level = 3}, {}}}},
+      {"Desk0 level went down from 3 to 2",
+       {.coins = 50, .officeLevel = 2, .tasksDone = 10, .employees = {{.level = 2}, {}}}},
       {"0 employee records instead of nine", {.coins = 50, .officeLevel = 2, .tasksDone = 10}},
   };
   for (const Case& c : cases) {
@@ -254,8 +264,7 @@ TEST(PlayerRunTest, TheInvariantsCatchWhatPlayCannotDo) {
   std::ofstream(unreadable.Path()) << R"({"#":"save 1","Profile":"an older save"})";
   const std::string body = ",\"Profile\":" + nlohmann::json(good.Document()).dump() + "}";
   std::ofstream(unreadable.Path() + ".recent-a") << platform::StoreText::Header(99, body) + body;
-  InvariantCheck fromSlot(unreadable.Path(),
-                          [&](const std::string& stored) { return stored == good.Document(); });
+  InvariantCheck fromSlot(unreadable.Path(), [&](const std::string& stored) { return stored == good.Document(); });
   EXPECT_EQ(fromSlot.Check(good.Document()), std::vector<std::string>{});
 }
 
@@ -276,9 +285,9 @@ TEST(PlayerRunTest, TheSoakStopsWhenTheOfficeStandsStuckTooLong) {
           return !rescued || static_cast<DeskworkApplication&>(app).Office().rescue->IsStuck();
         },
         lines);
-    const Played played = Play(monkey, store.Path(), 60.0, 1, [&](engine::Application& app, int second) {
-      return soak.AfterSecond(app, second);
-    }, 1.0);
+    const Played played = Play(
+        monkey, store.Path(), 60.0, 1,
+        [&](engine::Application& app, int second) { return soak.AfterSecond(app, second); }, 1.0);
     if (rescued) {
       EXPECT_EQ(played.status, 0) << lines.str();
       EXPECT_THAT(played.output, HasSubstr("dances to cheer the office up"));
@@ -303,9 +312,9 @@ TEST(PlayerRunTest, TheSummarySaysWhenEachPurchaseCameAndHowLongNothingWasAfford
     r.earned = earned;
     return r;
   };
-  const std::vector<ProgressRow> rows{row(0, 0, 1, 0, 0, -1, 0),    row(1, 10, 2, 1, 0, 50, 60),
-                                      row(2, 20, 2, 1, 0, 50, 30),  row(3, 30, 2, 1, 0, 50, 30),
-                                      row(4, 40, 4, 3, 1, 50, 30),  row(5, 10, 4, 4, 1, 500, 30),
+  const std::vector<ProgressRow> rows{row(0, 0, 1, 0, 0, -1, 0),   row(1, 10, 2, 1, 0, 50, 60),
+                                      row(2, 20, 2, 1, 0, 50, 30), row(3, 30, 2, 1, 0, 50, 30),
+                                      row(4, 40, 4, 3, 1, 50, 30), row(5, 10, 4, 4, 1, 500, 30),
                                       row(6, 40, 4, 4, 1, 500, 30)};
   const ProgressSummary summary = ProgressSummary::Of(rows);
   EXPECT_EQ(summary.hireSeconds[2], 60);
@@ -323,8 +332,9 @@ TEST(PlayerRunTest, TheSummarySaysWhenEachPurchaseCameAndHowLongNothingWasAfford
   EXPECT_EQ(summary.longestUnaffordableSeconds, 180);
   std::ostringstream table;
   WriteSummaryTable(table, {{"mine", rows}});
-  for (const char* line : {"hire 3 +0:04 +\n", "hire 5 +- +\n", "floor 1 +0:04 +\n", "last furniture \\(pieces\\) +0:05 \\(3\\)",
-                           "income per hour at the end +1,800 +\n", "longest with nothing affordable +0:03 +\n"})
+  for (const char* line :
+       {"hire 3 +0:04 +\n", "hire 5 +- +\n", "floor 1 +0:04 +\n", "last furniture \\(pieces\\) +0:05 \\(3\\)",
+        "income per hour at the end +1,800 +\n", "longest with nothing affordable +0:03 +\n"})
     EXPECT_THAT(table.str(), testing::ContainsRegex(line));
   EXPECT_EQ(HoursMinutes(26 * 3600 + 5 * 60), "26:05");
   EXPECT_EQ(WithThousands(1234567), "1,234,567");

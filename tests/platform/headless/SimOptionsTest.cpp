@@ -24,10 +24,11 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->fps, 60);
   EXPECT_EQ(defaults->screenSize, glm::ivec2(1080, 1920));
 
-  const std::optional<SimOptions> all = Parse({"--store", "s.json", "--seconds=2.5", "--fps", "30", "--seed",
-                                               "4294967295", "--clock", "2024-05-01T09:30:00.25-05:30", "--script",
-                                               "run.txt", "--analytics", "events.jsonl", "--dev", "--size=390x844", "--announce"},
-                                              error);
+  const std::optional<SimOptions> all =
+      Parse({"--store", "s.json", "--seconds=2.5", "--fps", "30", "--seed", "4294967295", "--clock",
+             "2024-05-01T09:30:00.25-05:30", "--script", "run.txt", "--analytics", "events.jsonl", "--dev",
+             "--size=390x844", "--announce"},
+            error);
   ASSERT_TRUE(all) << error;
   EXPECT_EQ(all->storePath, "s.json");
   EXPECT_EQ(all->seconds, 2.5);
@@ -41,10 +42,9 @@ TEST(SimOptionsTest, DefaultsAndEveryOption) {
   EXPECT_TRUE(all->announce);
   EXPECT_EQ(all->screenSize, glm::ivec2(390, 844));
 
-  const std::optional<SimOptions> player =
-      Parse({"--bot", "casual", "--seconds", "60", "--balance", "b.json", "--report", "r.csv", "--plot", "p.svg",
-             "--invariants"},
-            error);
+  const std::optional<SimOptions> player = Parse({"--bot", "casual", "--seconds", "60", "--balance", "b.json",
+                                                  "--report", "r.csv", "--plot", "p.svg", "--invariants"},
+                                                 error);
   ASSERT_TRUE(player) << error;
   EXPECT_EQ(player->bot, "casual");
   EXPECT_EQ(player->balancePath, "b.json");

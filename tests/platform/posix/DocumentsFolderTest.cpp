@@ -82,8 +82,8 @@ TEST_F(DocumentsFolderTest, RelativeFoldersInTheVariablesArePassedOver) {
   std::filesystem::current_path(_home);  // where the relative folder would be found
   _variables["XDG_DOCUMENTS_DIR"] = "relative";
   _variables["XDG_CONFIG_HOME"] = "relative";
-  std::ofstream(_home / "relative" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << (_home / "relative").string()
-                                                       << "\"\n";
+  std::ofstream(_home / "relative" / "user-dirs.dirs")
+      << "XDG_DOCUMENTS_DIR=\"" << (_home / "relative").string() << "\"\n";
   EXPECT_EQ(Find(), documents);
   std::filesystem::current_path(before);
 }

@@ -100,8 +100,7 @@ TEST_F(FilePreferencesStoreTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   std::ofstream(_path, std::ios::trunc) << "not json";
   platform::FilePreferencesStore again(_path, _log);
   EXPECT_EQ(Contents(aside), R"({"Profile":"{\"_coin\":5})");
-  EXPECT_EQ(FilesInFolder(),
-            (std::vector<std::string>{"preferences.json.damaged", "preferences.json.damaged.1"}));
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"preferences.json.damaged", "preferences.json.damaged.1"}));
 }
 
 // The backup lives in a file of its own, so that damage to the store is
@@ -163,8 +162,8 @@ TEST_F(FilePreferencesStoreTest, AfterAKillTheLatestSaveIsReadFromItsSlotAndMade
   });
   // The file itself holds the first save of the run; the slots the later ones.
   EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "coin 1");
-  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"preferences.json", "preferences.json.recent-a",
-                                                       "preferences.json.recent-b"}));
+  EXPECT_EQ(FilesInFolder(),
+            (std::vector<std::string>{"preferences.json", "preferences.json.recent-a", "preferences.json.recent-b"}));
   {
     platform::FilePreferencesStore store = Open();
     EXPECT_EQ(store.GetString("Profile"), "coin 4");
@@ -226,8 +225,8 @@ TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesFo
       {"an older slot, as a power loss may leave it", R"({"#":"save 5","Profile":"file"})", slot(3, "a", false), "",
        "file"},
       {"the newer of two slots", R"({"#":"save 5","Profile":"file"})", slot(6, "a", false), slot(7, "b", false), "b"},
-      {"a torn slot beside a whole one", R"({"#":"save 5","Profile":"file"})", slot(8, "a", true),
-       slot(7, "b", false), "b"},
+      {"a torn slot beside a whole one", R"({"#":"save 5","Profile":"file"})", slot(8, "a", true), slot(7, "b", false),
+       "b"},
       {"a slot beside a damaged file", R"({"Profile":)", slot(1, "a", false), "", "a"},
       {"a slot with two bits flipped", R"({"#":"save 5","Profile":"file"})", twoBits, "", "file"},
       {"a slot of a version before, with its own checksum", R"({"#":"save 5","Profile":"file"})",
@@ -242,11 +241,13 @@ TEST_F(FilePreferencesStoreTest, TheNewestWholeCopyWinsAndATornSlotNeverPassesFo
     _log.Clear();
     EXPECT_EQ(Open().GetString("Profile"), c.loaded);
     // A slot that fails its checksum is said, once.
-    const bool torn = c.what == std::string("a torn newer slot") || c.what == std::string("a torn slot beside a whole one") ||
+    const bool torn = c.what == std::string("a torn newer slot") ||
+                      c.what == std::string("a torn slot beside a whole one") ||
                       c.what == std::string("a slot with two bits flipped");
-    EXPECT_EQ(std::count_if(_log.Lines().begin(), _log.Lines().end(),
-                            [](const engine::LogLine& line) { return line.text.find("checksum") != std::string::npos; }),
-              torn ? 1 : 0);
+    EXPECT_EQ(
+        std::count_if(_log.Lines().begin(), _log.Lines().end(),
+                      [](const engine::LogLine& line) { return line.text.find("checksum") != std::string::npos; }),
+        torn ? 1 : 0);
   }
 }
 
@@ -268,9 +269,10 @@ TEST_F(FilePreferencesStoreTest, ValuesThatAreNotStringsAreKeptAndSaid) {
     EXPECT_FALSE(store.HasKey("volume"));
     store.SetString("Profile", "q");
   }
-  EXPECT_EQ(_log.Texts(), (std::vector<std::string>{
-                              "The preference \"flags\" is not a string: the game does not use it, and the file keeps it",
-                              "The preference \"volume\" is not a string: the game does not use it, and the file keeps it"}));
+  EXPECT_EQ(_log.Texts(),
+            (std::vector<std::string>{
+                "The preference \"flags\" is not a string: the game does not use it, and the file keeps it",
+                "The preference \"volume\" is not a string: the game does not use it, and the file keeps it"}));
   const nlohmann::json file = nlohmann::json::parse(Contents(_path));
   EXPECT_EQ(file["volume"], 0.5);
   EXPECT_EQ(file["flags"], nlohmann::json::parse(R"([1,{"a":null}])"));
@@ -282,8 +284,8 @@ TEST_F(FilePreferencesStoreTest, BytesThatAreNotUtf8DamageOnlyTheirOwnValue) {
   platform::FilePreferencesStore store(_path, _log);
   EXPECT_EQ(store.GetString("Profile"), R"({"_coin":5})");
   EXPECT_EQ(store.GetString("Note"), "caf\xEF\xBF\xBD \xF0\x9F\x98\x80");
-  EXPECT_EQ(_log.Texts(), std::vector<std::string>{
-                              "The preference \"Note\" held bytes that are not UTF-8; they now read as U+FFFD"});
+  EXPECT_EQ(_log.Texts(),
+            std::vector<std::string>{"The preference \"Note\" held bytes that are not UTF-8; they now read as U+FFFD"});
   // A value given with such bytes is written as valid text too.
   store.SetString("Other", "a\x80z\x01\n\"\\");
   EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Other"], "a\xEF\xBF\xBDz\x01\n\"\\");
@@ -326,8 +328,9 @@ TEST_F(FilePreferencesStoreTest, AFifoAtTheStorePathNeitherBlocksNorIsReplaced) 
   std::filesystem::create_directories(_path.parent_path());
   ASSERT_EQ(::mkfifo(_path.c_str(), 0600), 0);
   platform::FilePreferencesStore store(_path, _log);
-  EXPECT_EQ(_log.Texts(), std::vector<std::string>{"The preferences file " + _path.string() +
-                                                   " can't be read (not a regular file); nothing will be saved this run"});
+  EXPECT_EQ(_log.Texts(),
+            std::vector<std::string>{"The preferences file " + _path.string() +
+                                     " can't be read (not a regular file); nothing will be saved this run"});
   store.SetString("Profile", "new");
   EXPECT_EQ(store.GetString("Profile"), "new");
   EXPECT_EQ(std::filesystem::status(_path).type(), std::filesystem::file_type::fifo);
@@ -372,12 +375,11 @@ TEST_F(FilePreferencesStoreTest, AFailingSaveIsSaidOnceWithItsReasonAndKeepsTheO
   store.SetString("Profile", "works again");
 
   const std::string temporary = Beside((".tmp" + std::to_string(::getpid())).c_str()).string();
-  EXPECT_EQ(_log.Texts(), (std::vector<std::string>{
-                              "The preferences could not be saved to " + _path.string() + ": creating " + temporary +
-                                  ": Not a directory",
-                              "The preferences could not be saved to " + _path.string() + ": replacing " +
-                                  _path.string() + ": Is a directory",
-                              "The preferences are saved to " + _path.string() + " again"}));
+  EXPECT_EQ(_log.Texts(), (std::vector<std::string>{"The preferences could not be saved to " + _path.string() +
+                                                        ": creating " + temporary + ": Not a directory",
+                                                    "The preferences could not be saved to " + _path.string() +
+                                                        ": replacing " + _path.string() + ": Is a directory",
+                                                    "The preferences are saved to " + _path.string() + " again"}));
   EXPECT_EQ(nlohmann::json::parse(Contents(_path))["Profile"], "works again");
 }
 

@@ -20,8 +20,10 @@ class InZone {
     ::tzset();
   }
   ~InZone() {
-    if (_old) ::setenv("TZ", _old->c_str(), 1);
-    else ::unsetenv("TZ");
+    if (_old)
+      ::setenv("TZ", _old->c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
 

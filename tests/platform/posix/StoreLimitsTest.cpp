@@ -24,7 +24,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's allocator reports every allocation and release.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                          void (*free_hook)(const volatile void*));
+                                                         void (*free_hook)(const volatile void*));
 extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
 
@@ -71,9 +71,7 @@ std::string ProfileOfSize(std::size_t size, const std::string& member, const std
   return text;
 }
 
-std::string StoreWith(const std::string& profile) {
-  return nlohmann::json{{"Profile", profile}}.dump();
-}
+std::string StoreWith(const std::string& profile) { return nlohmann::json{{"Profile", profile}}.dump(); }
 
 struct Case {
   const char* what;
@@ -105,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"empty employees", [] { return StoreWith(ProfileOfSize(kDocument, "_employees", "{}")); }},
         Case{"office flags", [] { return StoreWith(ProfileOfSize(kDocument, "_officeUpgradeBought", "true")); }},
         Case{"an unknown member", [] { return StoreWith(ProfileOfSize(kDocument, "pad", R"("xxxxxxxxxxxxxxxx")")); }},
-        Case{"a document past the limit",
-             [] { return StoreWith(ProfileOfSize(kDocument + 1, "_employees", "null")); }},
+        Case{"a document past the limit", [] { return StoreWith(ProfileOfSize(kDocument + 1, "_employees", "null")); }},
         Case{"a document of quotes, escaped",
              [] { return StoreWith(ProfileOfSize(kDocument, "pad", R"("\"\"\"\"\"\"")")); }},
         Case{"a store of numbers at its limit",

@@ -68,8 +68,8 @@ TEST(StoreWorkerTest, SavesGoOnDuringAReplacementAndTheCloseWaitsForTheLastSaveT
   const std::filesystem::path path = folder.Path() / "preferences.json";
   engine::CapturedLog log;
   HeldSyncDisk disk(path);
-  auto store =
-      std::make_unique<platform::FilePreferencesStore>(path, log, std::vector<std::string>{}, disk, std::chrono::seconds(0));
+  auto store = std::make_unique<platform::FilePreferencesStore>(path, log, std::vector<std::string>{}, disk,
+                                                                std::chrono::seconds(0));
   store->ReplaceOnWorker();
   store->SetString("Profile", "first");
   disk.WaitUntilHeld();  // the worker is in its fsync

@@ -15,13 +15,13 @@ TEST(Utf8Test, OnlyWellFormedSequencesStayAndEveryOtherByteBecomesOneReplacement
   const std::vector<Case> cases = {
       {"plain ascii", "plain ascii"},
       {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
-      {"\xC0\xAF", R + R},                      // overlong '/'
-      {"\xE0\x80\xAF", R + R + R},              // overlong in three bytes
-      {"\xED\xA0\x80", R + R + R},              // a surrogate
-      {"\xF4\x90\x80\x80", R + R + R + R},      // above U+10FFFF
-      {"\xF5\x80", R + R},                      // a lead byte that starts nothing
-      {"ab\xE2\x82", "ab" + R + R},             // cut off at the end
-      {"\x80z", R + "z"},                       // a lone continuation byte
+      {"\xC0\xAF", R + R},                  // overlong '/'
+      {"\xE0\x80\xAF", R + R + R},          // overlong in three bytes
+      {"\xED\xA0\x80", R + R + R},          // a surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
+      {"\xF5\x80", R + R},                  // a lead byte that starts nothing
+      {"ab\xE2\x82", "ab" + R + R},         // cut off at the end
+      {"\x80z", R + "z"},                   // a lone continuation byte
   };
   for (const Case& c : cases) {
     std::string text = c.text;

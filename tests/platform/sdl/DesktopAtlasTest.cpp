@@ -25,8 +25,8 @@ class DesktopAtlasTest : public ::testing::Test {
 
   fs::path Write(const std::vector<std::uint8_t>& bytes) const {
     const fs::path file = dir / "atlas.bin";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 
@@ -61,9 +61,9 @@ TEST_F(DesktopAtlasTest, ADamagedOrUnreadableFileFallsBackToTheFontsWithItsReaso
   engine::CapturedLog log;
   const fs::path damaged = Write({'n', 'o', 't', ' ', 'a', 'n', ' ', 'a', 't', 'l', 'a', 's'});
   ExpectTheBuiltAtlas(platform::DesktopAtlas::Load(log, damaged));
-  EXPECT_THAT(log.Texts(), testing::ElementsAre("render: the font atlas file cannot be used: not an atlas file",
-                                                "deskwork: building the font atlas from the fonts instead of " +
-                                                    damaged.string()));
+  EXPECT_THAT(log.Texts(),
+              testing::ElementsAre("render: the font atlas file cannot be used: not an atlas file",
+                                   "deskwork: building the font atlas from the fonts instead of " + damaged.string()));
 
   engine::CapturedLog folderLog;
   ExpectTheBuiltAtlas(platform::DesktopAtlas::Load(folderLog, dir));

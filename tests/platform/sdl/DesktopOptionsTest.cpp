@@ -13,10 +13,9 @@ std::optional<platform::DesktopOptions> Parse(std::vector<const char*> arguments
 
 TEST(DesktopOptionsTest, ReadsEveryOption) {
   std::string error;
-  const auto options = Parse(
-      {"--store=/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--import", "--save.json", "--dev",
-       "--verbose", "-h", "--version"},
-      error);
+  const auto options = Parse({"--store=/tmp/s.json", "--screenshot", "out.png", "--frames", "12", "--import",
+                              "--save.json", "--dev", "--verbose", "-h", "--version"},
+                             error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->storePath, "/tmp/s.json");
   // A value that looks like an option is still the value, as getopt_long has it.

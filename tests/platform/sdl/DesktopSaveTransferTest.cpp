@@ -92,8 +92,8 @@ TEST_F(DesktopSaveTransferTest, AnOfferedFileArrivesAsItsTextOrEmptyWithTheReaso
   ASSERT_EQ(arrived.size(), 2u);
   EXPECT_EQ(arrived[1], "");
   EXPECT_EQ(_log.Lines().back(),
-            (engine::LogLine{engine::LogLevel::Error,
-                             "The save to import can't be read from " + _documents.string() + ": it is no regular file"}));
+            (engine::LogLine{engine::LogLevel::Error, "The save to import can't be read from " + _documents.string() +
+                                                          ": it is no regular file"}));
 
   // A game that is gone (one that started over) hears nothing: the file waits for the next.
   listener.reset();

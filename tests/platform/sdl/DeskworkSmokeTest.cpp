@@ -112,7 +112,8 @@ class DeskworkSmokeTest : public ::testing::Test {
 TEST_F(DeskworkSmokeTest, WithoutADisplayItSaysWhatItTriedAndExitsWithStatusOne) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "deskwork: no display found (set DISPLAY or use --screenshot)\n"},
-      {{"DISPLAY=:4093"}, "deskwork: the display \":4093\" (DISPLAY) cannot be opened (is it running? or use --screenshot)\n"},
+      {{"DISPLAY=:4093"},
+       "deskwork: the display \":4093\" (DISPLAY) cannot be opened (is it running? or use --screenshot)\n"},
   };
   for (const auto& [env, said] : cases) {
     const Outcome outcome = Run({"--store", (dir / "store.json").string()}, env);
@@ -182,9 +183,10 @@ TEST_F(DeskworkSmokeTest, SigtermTakesTheQuitPath) {
 TEST_F(DeskworkSmokeTest, AWrongOptionShowsTheUsage) {
   const Outcome outcome = Run({"--frames", "2"});
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.err,
-            std::string("deskwork: --frames goes with --screenshot\n") +
-                "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--reduced-motion] [--dev] [--verbose]\n");
+  EXPECT_EQ(
+      outcome.err,
+      std::string("deskwork: --frames goes with --screenshot\n") +
+          "usage: deskwork [--store PATH] [--import FILE] [--screenshot PATH [--frames N]] [--reduced-motion] [--dev] [--verbose]\n");
 }
 
 // The game's lines go to the log file, each after its time and level, the
@@ -231,7 +233,8 @@ TEST_F(DeskworkSmokeTest, AFileNamedByImportIsReadThroughTheImportsChecks) {
   const Outcome outcome = Run({"--screenshot", (dir / "office.png").string(), "--frames", "3", "--store",
                                (dir / "store.json").string(), "--import=" + missing.string()});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  const std::string refused = "The save to import can't be read from " + missing.string() + ": No such file or directory";
+  const std::string refused =
+      "The save to import can't be read from " + missing.string() + ": No such file or directory";
   EXPECT_NE(outcome.err.find(refused + "\n"), std::string::npos) << outcome.err;
   EXPECT_NE(Log().find("ERROR " + refused), std::string::npos) << Log();
 }
@@ -241,7 +244,8 @@ TEST_F(DeskworkSmokeTest, AFileNamedByImportIsReadThroughTheImportsChecks) {
 TEST_F(DeskworkSmokeTest, AnOutboxLeftBesideTheStoreMovesToTheStateFolder) {
   const std::string earlier = R"({"event":"progression","status":"start","progression01":"level Main"})";
   std::ofstream(dir / "analytics-outbox.jsonl") << earlier << '\n';
-  const Outcome outcome = Run({"--screenshot", (dir / "office.png").string(), "--store", (dir / "store.json").string()});
+  const Outcome outcome =
+      Run({"--screenshot", (dir / "office.png").string(), "--store", (dir / "store.json").string()});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_FALSE(fs::exists(dir / "analytics-outbox.jsonl"));
   EXPECT_TRUE(ReadText(dir / "state" / "deskwork" / "analytics-outbox.jsonl").starts_with(earlier + '\n'));

@@ -22,8 +22,7 @@ void DragReporter::OnDrag(const engine::ui::PointerEventData& eventData) {
 void DragReporter::OnEndDrag(const engine::ui::PointerEventData& eventData) {
   const std::string target =
       _dropTarget->ContainsScreenPoint(eventData.position) ? _dropTarget->Object().Name() : std::string("nothing");
-  GetLog().Info("drag: " + Object().Name() + " end after " + std::to_string(_moves) + " moves over " +
-                           target);
+  GetLog().Info("drag: " + Object().Name() + " end after " + std::to_string(_moves) + " moves over " + target);
 }
 
 }  // namespace scenes::sim

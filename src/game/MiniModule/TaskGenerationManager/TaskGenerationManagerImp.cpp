@@ -42,18 +42,13 @@ std::int32_t TaskGenerationManagerImp::GetMaxTaskLevel(std::int32_t highestLevel
     case 0:
     case 1:
     case 2:
-    case 3:
-      return 1;
+    case 3: return 1;
     case 4:
     case 5:
-    case 6:
-      return 3;
-    case 7:
-      return 4;
-    case 8:
-      return 6;
-    default:
-      return 0;
+    case 6: return 3;
+    case 7: return 4;
+    case 8: return 6;
+    default: return 0;
   }
 }
 

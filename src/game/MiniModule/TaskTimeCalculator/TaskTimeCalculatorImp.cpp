@@ -46,9 +46,8 @@ float TaskTimeCalculatorImp::GetCalculated(std::int32_t employeeLevel, std::int3
                       {"moraleLevel", std::to_string(moraleLevel), "MaxTimeIncreaseMorale",
                        std::to_string(_dataSO->MaxTimeIncreaseMorale())}));
 
-  const auto t = static_cast<float>(
-      _dataSO->TaskTimesByEmployeeLevel()[static_cast<std::size_t>(employeeLevel)]
-          .TaskLevel[static_cast<std::size_t>(taskLevel)]);
+  const auto t = static_cast<float>(_dataSO->TaskTimesByEmployeeLevel()[static_cast<std::size_t>(employeeLevel)]
+                                        .TaskLevel[static_cast<std::size_t>(taskLevel)]);
   const auto p = static_cast<float>(_dataSO->TimeIncrease_percentage()[static_cast<std::size_t>(moraleLevel)]);
   // In 32-bit floats, in this order: the product, the division, the sum.
   return t * p / 100.0f + t;

@@ -57,9 +57,12 @@ class EmployeeTaskManagerImpTest : public ::testing::Test {
     container.Build();
     timer = &container.Resolve<EmployeeTaskManagerController>();
     const std::pair<const char*, EmployeeTaskManagerController::TaskEvent*> events[] = {
-        {"StartedNew", &timer->OnStartedNew()},     {"Paused", &timer->OnPaused()},
-        {"Resumed", &timer->OnResumed()},           {"Ticked", &timer->OnTicked()},
-        {"TickedFaster", &timer->OnTickedFaster()}, {"Finished", &timer->OnFinished()},
+        {"StartedNew", &timer->OnStartedNew()},
+        {"Paused", &timer->OnPaused()},
+        {"Resumed", &timer->OnResumed()},
+        {"Ticked", &timer->OnTicked()},
+        {"TickedFaster", &timer->OnTickedFaster()},
+        {"Finished", &timer->OnFinished()},
         {"ResetRemainingTime", &timer->OnResetRemainingTime()}};
     for (const auto& [name, event] : events)
       event->Subscribe([this, name = std::string(name)](std::shared_ptr<Task> task) {
@@ -103,13 +106,12 @@ TEST_F(EmployeeTaskManagerImpTest, CheckFinishedEndsOnlyAFinishedTaskWithARoutin
     bool withRoutine;
     bool finished;
   };
-  for (const Case c : {Case{0.0f, true, true}, Case{-0.5f, true, true}, Case{0.1f, true, false},
-                       Case{-3.0f, false, false}}) {
+  for (const Case c :
+       {Case{0.0f, true, true}, Case{-0.5f, true, true}, Case{0.1f, true, false}, Case{-3.0f, false, false}}) {
     trace.clear();
     const engine::RoutineHandle routine = idle.Begin();
     const auto task = NewTask(c.remaining);
-    EXPECT_EQ(timer->CheckFinished(task, c.withRoutine ? routine : engine::RoutineHandle{}), c.finished)
-        << c.remaining;
+    EXPECT_EQ(timer->CheckFinished(task, c.withRoutine ? routine : engine::RoutineHandle{}), c.finished) << c.remaining;
     EXPECT_EQ(scene.Scheduler().IsRunning(routine), !c.finished) << c.remaining;
     EXPECT_EQ(trace, c.finished ? std::vector<std::string>{"Finished"} : std::vector<std::string>{}) << c.remaining;
     idle.StopAllRoutines();

@@ -17,7 +17,7 @@ TEST(MoraleTimerSectionCalculatorImp, EveryOfficeLevelRaisesEverySection) {
   config.Configure(container);
   MoraleTimerSectionCalculatorController& sections = container.Resolve<MoraleTimerSectionCalculatorController>();
 
-  const std::tuple<int, int, int> cases[] = {{0, 0, 0},  {0, 10, 50},  {0, 20, 100}, {5, 2, 130},
+  const std::tuple<int, int, int> cases[] = {{0, 0, 0},  {0, 10, 50}, {0, 20, 100}, {5, 2, 130},
                                              {3, 3, 75}, {4, 8, 120}, {2, 15, 115}, {1, 1, 25}};
   for (const auto& [morale, office, seconds] : cases)
     EXPECT_EQ(sections.GetCalculated(morale, office), seconds) << morale << ", " << office;

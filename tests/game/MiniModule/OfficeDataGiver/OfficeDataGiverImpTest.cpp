@@ -17,7 +17,6 @@ TEST(OfficeDataGiverImp, ItsOwnScopeServesTheUpgradeCosts) {
   container.Build();
   OfficeDataGiverController& office = container.Resolve<OfficeDataGiverController>();
 
-  const std::pair<int, int> costs[] = {{0, 0},      {1, 50},     {2, 150},     {8, 10000},
-                                       {9, 13000}, {18, 200000}, {19, 250000}};
+  const std::pair<int, int> costs[] = {{0, 0}, {1, 50}, {2, 150}, {8, 10000}, {9, 13000}, {18, 200000}, {19, 250000}};
   for (const auto& [level, cost] : costs) EXPECT_EQ(office.GetUpgradeCost(level), cost) << level;
 }

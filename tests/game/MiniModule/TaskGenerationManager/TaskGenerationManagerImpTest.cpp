@@ -63,8 +63,8 @@ TEST_F(TaskGenerationManagerImpTest, SpawnsACopyOfTheBaseTaskWithItsLogLinesAndE
   EXPECT_EQ(task->RemainingTime, 0.0f);
   EXPECT_EQ(task->Income, 0.0f);
   EXPECT_EQ(generation->GetSpawnedTasks(), spawned);
-  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"-: Green-: 0", "spawn count is:0", "-: Green-: 0",
-                                                    "spawn count is:1"}));
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{"-: Green-: 0", "spawn count is:0", "-: Green-: 0", "spawn count is:1"}));
 
   // A distinct object: changing it leaves the base data alone.
   task->ResetTimesTo(3.0f);

@@ -34,9 +34,8 @@ struct TimeCase {
 
 TEST_F(TaskTimeCalculatorImpTest, GivesTheTableTimeLengthenedByTheMoralePercentage) {
   // The non-whole results are the nearest 32-bit floats of the decimals.
-  const TimeCase cases[] = {{0, 0, 0, 24.0f}, {0, 0, 1, 25.2f}, {0, 0, 2, 27.6f}, {0, 0, 3, 33.6f},
-                            {0, 1, 3, 47.6f}, {2, 1, 1, 27.3f}, {5, 2, 2, 20.7f}, {4, 6, 3, 840.0f},
-                            {8, 5, 3, 0.0f}};
+  const TimeCase cases[] = {{0, 0, 0, 24.0f}, {0, 0, 1, 25.2f}, {0, 0, 2, 27.6f},  {0, 0, 3, 33.6f}, {0, 1, 3, 47.6f},
+                            {2, 1, 1, 27.3f}, {5, 2, 2, 20.7f}, {4, 6, 3, 840.0f}, {8, 5, 3, 0.0f}};
   for (const TimeCase& c : cases)
     EXPECT_EQ(Rule().GetCalculated(c.employeeLevel, c.taskLevel, c.moraleLevel), c.seconds)
         << c.employeeLevel << ", " << c.taskLevel << ", " << c.moraleLevel;

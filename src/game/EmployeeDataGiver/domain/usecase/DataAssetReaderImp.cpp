@@ -13,7 +13,9 @@ std::int32_t DataAssetReaderImp::ReadHireCost(std::int32_t employeeCount) {
   return _employeeDataRepo->ReadHireCost(employeeCount);
 }
 
-std::int32_t DataAssetReaderImp::ReadPay(std::int32_t employeeLevel) { return _employeeDataRepo->ReadPay(employeeLevel); }
+std::int32_t DataAssetReaderImp::ReadPay(std::int32_t employeeLevel) {
+  return _employeeDataRepo->ReadPay(employeeLevel);
+}
 
 std::int32_t DataAssetReaderImp::ReadUpgradeCost(std::int32_t employeeLevel) {
   return _employeeDataRepo->ReadUpgradeCost(employeeLevel);

@@ -47,7 +47,8 @@ TEST_F(EmployeeEconomyTest, AnswersFromTheTablesByIndex) {
 }
 
 TEST_F(EmployeeEconomyTest, KeepsTheDataSetTakenAtInitialisation) {
-  const config::EmployeeDataSO other({1, 1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3, 3, 3, 3});
+  const config::EmployeeDataSO other({1, 1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2},
+                                     {3, 3, 3, 3, 3, 3, 3, 3, 3});
   holder.SetEmployeeDataSO(other);
   EXPECT_EQ(Economy().GetPay(4), 25);
   EXPECT_EQ(Economy().GetUpgradeCost(4), 5000);
